@@ -1,0 +1,61 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+#
+# A module is one folder of src/: every .cpp and .h in it (not below it) becomes
+# the static library Quillo_<Name>, where <Name> is the folder path with "/"
+# turned into "_" (src/Platform/Net -> Quillo_Platform_Net).
+
+set(QUILLO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+
+if(QUILLO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(QUILLO_MOLD mold)
+if(QUILLO_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+find_program(QUILLO_CCACHE ccache)
+if(QUILLO_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QUILLO_CCACHE})
+endif()
+
+function(quillo_module_name out dir)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${dir})
+  string(REPLACE "/" "_" name "${rel}")
+  set(${out} Quillo_${name} PARENT_SCOPE)
+endfunction()
+
+# quillo_module(DEPS target...) in a folder of src/.
+function(quillo_module)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  quillo_module_name(target ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${target} PRIVATE ${QUILLO_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# quillo_tests(DEPS target... [QT]) in a folder of tests/: one GoogleTest binary
+# of every .cpp in the folder. QT tests get a QGuiApplication and run inside the
+# X server and session bus that tools/sandbox provides.
+function(quillo_tests)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name "${rel}")
+  set(target test_${name})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${QUILLO_WARNINGS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  set(labels unit)
+  set(main Quillo_TestMain)
+  if(ARG_QT)
+    set(labels qt)
+    set(main Quillo_TestQtMain)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${main} GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${labels} ENVIRONMENT "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,101 @@
+#include "Core/File.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace Core {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+}
+
+void WriteAll(int fd, std::string_view data, const fs::path& path) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot write", path);
+        }
+        data.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+}  // namespace
+
+void WriteFileAtomic(const fs::path& path, std::string_view data) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw std::system_error(ec, "cannot create " + folder.string());
+
+    std::random_device random;
+    const fs::path temporary = folder / ("." + path.filename().string() + "." + std::to_string(random()) + ".part");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) Fail("cannot create", temporary);
+    try {
+        WriteAll(fd, data, temporary);
+        if (::fsync(fd) != 0) Fail("cannot flush", temporary);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        ::unlink(temporary.c_str());
+        Fail("cannot close", temporary);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        errno = error;
+        Fail("cannot replace", path);
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+fs::path UnusedSibling(const fs::path& path, std::string_view tag) {
+    fs::path candidate = path;
+    candidate += "." + std::string(tag);
+    for (int n = 1; fs::exists(candidate); ++n) {
+        candidate = path;
+        candidate += "." + std::string(tag) + "." + std::to_string(n);
+    }
+    return candidate;
+}
+
+bool IsContainedRelativePath(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/' || relative.front() == '\\') return false;
+    if (relative.find('\0') != std::string_view::npos) return false;
+    if (relative.size() >= 2 && relative[1] == ':') return false;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        if (relative.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace Core

@@ -1,0 +1,97 @@
+#include "Core/File.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Core/Json.h"
+#include "Core/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quillo-core-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+};
+
+TEST_F(TempDir, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+    const fs::path file = dir_ / "a" / "save.json";
+    Core::WriteFileAtomic(file, "old");
+    Core::WriteFileAtomic(file, "new");
+    EXPECT_EQ(Core::ReadFile(file), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1);
+}
+
+TEST_F(TempDir, FailedWriteKeepsTheOldFile) {
+    const fs::path file = dir_ / "save.json";
+    Core::WriteFileAtomic(file, "old");
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(Core::WriteFileAtomic(file, "new"), std::system_error);
+    EXPECT_EQ(Core::ReadFile(file), "old");
+}
+
+TEST_F(TempDir, UnusedSiblingOverwritesNothing) {
+    const fs::path file = dir_ / "x-sys";
+    std::ofstream(file.string() + ".broken") << "1";
+    EXPECT_EQ(Core::UnusedSibling(file, "broken"), fs::path(file.string() + ".broken.1"));
+}
+
+TEST(Path, ContainedRelativePaths) {
+    struct Row {
+        const char* path;
+        bool contained;
+    };
+    for (const Row& row : std::initializer_list<Row>{{"a/b.png", true},
+                                                     {"uuid-1234", true},
+                                                     {"", false},
+                                                     {"/etc/passwd", false},
+                                                     {"../x", false},
+                                                     {"a/../../x", false},
+                                                     {"a\\..\\x", false},
+                                                     {"C:x", false},
+                                                     {"..data", true}}) {
+        EXPECT_EQ(Core::IsContainedRelativePath(row.path), row.contained) << row.path;
+    }
+}
+
+TEST(Json, KeepsOrderAndNumberKinds) {
+    const Core::Json value = Core::ParseJson(R"({"b":1,"a":1.0})");
+    EXPECT_EQ(value.dump(), R"({"b":1,"a":1.0})");
+    EXPECT_TRUE(value["a"].is_number_float());
+    EXPECT_TRUE(value["b"].is_number_integer());
+}
+
+TEST(Json, RefusesAbsurdNesting) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    EXPECT_THROW(Core::ParseJson(deep), Core::JsonError);
+    EXPECT_FALSE(Core::TryParseJson(deep).has_value());
+    EXPECT_EQ(Core::JsonNestingDepth(R"({"a":"[[[[", "b":[{}]})"), 3);
+}
+
+TEST(Text, AbsentDiffersFromEmpty) {
+    Core::Text absent;
+    Core::Text empty("");
+    EXPECT_TRUE(absent.IsNull());
+    EXPECT_FALSE(empty.IsNull());
+    EXPECT_NE(absent, empty);
+    EXPECT_EQ(absent.Str(), "");
+    Core::Text copy = Core::Text("shared");
+    Core::Text other = copy;
+    EXPECT_EQ(&copy.Str(), &other.Str());
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// Main of test binaries that need a Qt application (drawing, input, network).
+// They run inside tools/sandbox, which provides the X server.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
