@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 
 #include "Core/Json.h"
 #include "Core/Text.h"
@@ -35,13 +37,21 @@ TEST_F(TempDir, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1);
 }
 
-TEST_F(TempDir, FailedWriteKeepsTheOldFile) {
+TEST_F(TempDir, WriteOnAFullDiskKeepsTheOldFile) {
     const fs::path file = dir_ / "save.json";
     Core::WriteFileAtomic(file, "old");
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(Core::WriteFileAtomic(file, "new"), std::system_error);
+    // A file size limit fails the write as a full disk would, also for root.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_THROW(Core::WriteFileAtomic(file, "a new text longer than the limit"), std::system_error);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(Core::ReadFile(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
 TEST_F(TempDir, UnusedSiblingOverwritesNothing) {
