@@ -54,11 +54,11 @@ public:
         std::weak_ptr<Slots> weakSlots = slots_;
         std::weak_ptr<Slot> weakSlot = slot;
         return Connection([weakSlots, weakSlot] {
-            auto slots = weakSlots.lock();
+            auto list = weakSlots.lock();
             auto dead = weakSlot.lock();
-            if (!slots || !dead) return;
+            if (!list || !dead) return;
             dead->alive = false;
-            std::erase(slots->list, dead);
+            std::erase(list->list, dead);
         });
     }
 
