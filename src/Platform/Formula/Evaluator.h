@@ -50,7 +50,8 @@ struct FormulaError : std::runtime_error {
 
 using Arguments = std::span<const Value>;
 /// A function receives its evaluated arguments, left to right, already checked
-/// against its argument count. It reports failure by returning an error value.
+/// against its argument count. An error value among them is the call's result
+/// without calling the function. It reports failure by returning an error value.
 using Function = std::function<Value(Arguments)>;
 
 /// A parsed formula. Cheap to move; immutable.
@@ -106,6 +107,7 @@ public:
 
 private:
     std::unordered_map<std::string, Entry> functions_;  // by upper-cased name
+    std::shared_ptr<const Function> conditional_;       // the built-in IF, which evaluates one branch only
     std::mt19937_64 random_;
 };
 
