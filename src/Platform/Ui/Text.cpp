@@ -1,0 +1,187 @@
+#include "Platform/Ui/Text.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
+
+namespace Platform::Ui {
+
+namespace {
+constexpr int kMaxRasterSide = 8192;
+}
+
+Text::Text(QQuickItem* parent) : Control(parent, true) {
+    setFlag(ItemHasContents);
+    layout_.SetSettings(settings_);
+    layout_.SetBox(size());
+}
+
+void Text::SetText(const QString& text) {
+    if (text == settings_.text) return;
+    settings_.text = text;
+    Changed(true);
+    emit textChanged();
+}
+
+void Text::SetRichText(bool rich) {
+    if (rich == settings_.richText) return;
+    settings_.richText = rich;
+    Changed(true);
+}
+
+void Text::SetFontName(const QString& name) {
+    std::string value = name.toStdString();
+    if (value == settings_.fontName) return;
+    settings_.fontName = std::move(value);
+    Changed(true);
+}
+
+void Text::SetFontSize(qreal pixels) {
+    if (pixels == settings_.fontSize) return;
+    settings_.fontSize = pixels;
+    Changed(true);
+}
+
+void Text::SetStyle(FontStyle style) {
+    if (style == settings_.fontStyle) return;
+    settings_.fontStyle = style;
+    Changed(true);
+}
+
+void Text::SetAlignment(TextAnchor anchor) {
+    if (anchor == settings_.anchor) return;
+    settings_.anchor = anchor;
+    Changed(true);
+}
+
+void Text::SetLineSpacing(qreal spacing) {
+    if (spacing == settings_.lineSpacing) return;
+    settings_.lineSpacing = spacing;
+    Changed(true);
+}
+
+void Text::SetWrap(bool wrap) {
+    if (wrap == settings_.wrap) return;
+    settings_.wrap = wrap;
+    Changed(true);
+}
+
+void Text::SetColor(const QColor& color) {
+    if (color == settings_.color) return;
+    settings_.color = color;
+    Changed(false);
+}
+
+void Text::SetOutlineColor(const QColor& color) { SetOutline(color, outline_.distance); }
+void Text::SetOutlineDistance(qreal distance) { SetOutline(outline_.color, distance); }
+
+void Text::SetOutline(const QColor& color, qreal distance) {
+    if (distance < 0) distance = outline_.distance;
+    const TextOutline outline{color, distance};
+    if (outline == outline_) return;
+    outline_ = outline;
+    Changed(false);
+}
+
+void Text::SetVisibleCharacters(int count) {
+    if (count < 0) count = -1;
+    if (count == visibleCharacters_) return;
+    visibleCharacters_ = count;
+    polish();
+    emit visibleCharactersChanged();
+}
+
+int Text::LineCount() { return layout_.LineCount(); }
+int Text::CharacterCount() { return layout_.CharacterCount(); }
+qreal Text::PreferredWidth() { return layout_.PreferredWidth(); }
+qreal Text::PreferredHeight() { return layout_.PreferredHeight(); }
+QString Text::ShownText() { return layout_.ShownText(); }
+TextLayout& Text::Layout() { return layout_; }
+
+void Text::Changed(bool layout) {
+    layout_.SetSettings(settings_);
+    polish();
+    if (layout) emit layoutChanged();
+    emit styleChanged();
+}
+
+void Text::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    Control::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size()) return;
+    layout_.SetBox(newGeometry.size());
+    polish();
+    emit layoutChanged();
+}
+
+void Text::itemChange(ItemChange change, const ItemChangeData& data) {
+    Control::itemChange(change, data);
+    if (change != ItemSceneChange) return;
+    disconnect(windowWidth_);
+    disconnect(windowHeight_);
+    if (data.window) {
+        // A window resize usually rescales the stage; draw again at the new scale.
+        windowWidth_ = connect(data.window, &QWindow::widthChanged, this, [this] { polish(); });
+        windowHeight_ = connect(data.window, &QWindow::heightChanged, this, [this] { polish(); });
+        polish();
+    }
+}
+
+qreal Text::RasterScale() const {
+    bool ok = false;
+    const QTransform toScene = itemTransform(nullptr, &ok);
+    qreal scale = 1;
+    if (ok) scale = std::max(std::hypot(toScene.m11(), toScene.m12()), std::hypot(toScene.m21(), toScene.m22()));
+    if (window()) scale *= window()->effectiveDevicePixelRatio();
+    return std::clamp(scale, 0.1, 8.0);
+}
+
+void Text::updatePolish() {
+    const QRectF bounds = layout_.InkBounds(outline_);
+    imageChanged_ = true;
+    if (bounds.isEmpty() || visibleCharacters_ == 0) {
+        raster_ = QImage();
+        rasterRect_ = {};
+        update();
+        return;
+    }
+    qreal scale = RasterScale();
+    const qreal side = std::max(bounds.width(), bounds.height()) * scale;
+    if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
+    const QSize pixels(std::max(1, int(std::ceil(bounds.width() * scale))),
+                       std::max(1, int(std::ceil(bounds.height() * scale))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        painter.translate(-bounds.topLeft());
+        layout_.Paint(painter, visibleCharacters_, outline_);
+    }
+    raster_ = std::move(image);
+    rasterRect_ = bounds;
+    rasterScale_ = scale;
+    update();
+}
+
+QSGNode* Text::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (raster_.isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (imageChanged_ || !node) {
+        delete node;
+        node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(raster_));
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        imageChanged_ = false;
+    }
+    node->setRect(rasterRect_);
+    return node;
+}
+
+}  // namespace Platform::Ui
