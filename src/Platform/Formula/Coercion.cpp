@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "Platform/Formula/Utf8.h"
+#include "Core/Utf8.h"
 
 namespace Platform::Formula {
+
+namespace Utf8 = Core::Utf8;
 
 std::optional<bool> ToTruth(const Value& value) {
     if (value.IsBool()) return value.Bool();

@@ -5,9 +5,11 @@
 #include <charconv>
 
 #include "Platform/Formula/Syntax.h"
-#include "Platform/Formula/Utf8.h"
+#include "Core/Utf8.h"
 
 namespace Platform::Formula {
+
+namespace Utf8 = Core::Utf8;
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include "Platform/Formula/Builtins.h"
 #include "Platform/Formula/Coercion.h"
 #include "Platform/Formula/TextFormat.h"
-#include "Platform/Formula/Utf8.h"
+#include "Core/Utf8.h"
 
 namespace Platform::Formula {
+
+namespace Utf8 = Core::Utf8;
 
 namespace {
 

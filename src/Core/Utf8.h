@@ -1,12 +1,12 @@
 #pragma once
-// UTF-8 helpers for the text functions, which count characters (code points),
-// never bytes, so a position or length never splits a character. A byte that
+// UTF-8 helpers for code that counts characters (code points), never bytes:
+// a position or length taken from them never splits a character. A byte that
 // does not start a valid sequence counts as one character of its own.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Platform::Formula::Utf8 {
+namespace Core::Utf8 {
 
 /// Byte length of the character starting at `text[at]` (1 for a stray byte).
 size_t CharLength(std::string_view text, size_t at);
@@ -34,4 +34,4 @@ bool IsLetter(char32_t code);
 /// The text with every character mapped.
 std::string Map(std::string_view text, char32_t (*map)(char32_t));
 
-}  // namespace Platform::Formula::Utf8
+}  // namespace Core::Utf8

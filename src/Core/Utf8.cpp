@@ -1,6 +1,6 @@
-#include "Platform/Formula/Utf8.h"
+#include "Core/Utf8.h"
 
-namespace Platform::Formula::Utf8 {
+namespace Core::Utf8 {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::string Map(std::string_view text, char32_t (*map)(char32_t)) {
     return out;
 }
 
-}  // namespace Platform::Formula::Utf8
+}  // namespace Core::Utf8
