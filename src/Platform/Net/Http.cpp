@@ -55,6 +55,8 @@ std::string_view ToString(ErrorKind kind) {
             return "too large";
         case ErrorKind::Aborted:
             return "aborted";
+        case ErrorKind::Invalid:
+            return "invalid";
     }
     return "unknown";
 }

@@ -74,6 +74,7 @@ enum class ErrorKind {
     File,        ///< the body could not be written to its file
     TooLarge,    ///< the body outgrew the request's memory limit
     Aborted,     ///< the transfer was cancelled
+    Invalid,     ///< the request itself was unusable (address, method or a header); nothing was sent
 };
 
 std::string_view ToString(ErrorKind kind);

@@ -1,6 +1,8 @@
 #include "Platform/Net/Transfer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include <QNetworkAccessManager>
@@ -48,6 +50,19 @@ ErrorKind Classify(QNetworkReply::NetworkError error, int status) {
 
 std::string Describe(const QString& text) { return text.toStdString(); }
 
+bool IsToken(std::string_view text) {
+    static constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || kMarks.find(c) != std::string_view::npos;
+    });
+}
+
+// A line break or NUL in a header would let its text start a header (or a request) of its own.
+bool IsHeaderValue(std::string_view text) {
+    static constexpr std::string_view kBreaks("\r\n\0", 3);
+    return text.find_first_of(kBreaks) == std::string_view::npos;
+}
+
 Core::Task<Response> AwaitResponse(std::shared_ptr<const Response> response, Core::Future<void> done) {
     co_await done;
     co_return *response;
@@ -60,8 +75,18 @@ Transfer::Transfer(QNetworkAccessManager& manager, const QSslConfiguration& tls,
     const QUrl url(QString::fromStdString(request_.url), QUrl::StrictMode);
     response_->url = request_.url;
     if (!url.isValid() || !IsWebScheme(url) || url.host().isEmpty()) {
-        Fail(ErrorKind::Connection, "not an HTTP address: " + request_.url);
+        Fail(ErrorKind::Invalid, "not an HTTP address: " + request_.url);
         return;
+    }
+    if (!IsToken(request_.method)) {
+        Fail(ErrorKind::Invalid, "not an HTTP method: " + request_.method);
+        return;
+    }
+    for (const auto& [name, value] : request_.headers) {
+        if (!IsToken(name) || !IsHeaderValue(value)) {
+            Fail(ErrorKind::Invalid, "an unusable request header: " + (IsToken(name) ? name : std::string("?")));
+            return;
+        }
     }
     if (request_.timeoutSeconds > 0) {
         timer_ = new QTimer(context_.get());

@@ -116,9 +116,38 @@ TEST(HttpClient, FailuresWithoutAReplyHaveStatusZero) {
     const Response dropped = Send(client, Get(server.Url("/drop")));
     EXPECT_EQ(dropped.error, ErrorKind::Connection);
     EXPECT_EQ(dropped.status, 0);
+}
 
-    const Response nowhere = Send(client, Get("ftp://127.0.0.1/file"));
-    EXPECT_EQ(nowhere.error, ErrorKind::Connection);
+TEST(HttpClient, UnusableRequestsAreRefusedBeforeAnythingIsSent) {
+    HttpServer server;
+    server.Handle([](const SeenRequest&) { return Answer::Status(200); });
+    Client client;
+    struct Row {
+        const char* what;
+        std::string url;
+        std::string method;
+        std::string header;
+        std::string value;
+    };
+    const Row rows[] = {
+        {"other scheme", "ftp://127.0.0.1/file", "GET", "X-A", "1"},
+        {"no host", "http:///path", "GET", "X-A", "1"},
+        {"not a URL", "not a url", "GET", "X-A", "1"},
+        {"method with a space", server.Url("/"), "GET /x", "X-A", "1"},
+        {"line break in a value", server.Url("/"), "GET", "Referer", "a\r\nX-Injected: 1"},
+        {"NUL in a value", server.Url("/"), "GET", "Referer", std::string("a\0b", 3)},
+        {"colon in a name", server.Url("/"), "GET", "X-A: b", "1"},
+    };
+    for (const Row& row : rows) {
+        Request request = Get(row.url);
+        request.method = row.method;
+        request.headers.Set(row.header, row.value);
+        auto transfer = client.Start(request);
+        EXPECT_TRUE(transfer->Done()) << row.what;
+        EXPECT_EQ(transfer->Result().error, ErrorKind::Invalid) << row.what;
+    }
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(HttpClient, ABodyBeyondTheLimitFails) {
@@ -284,6 +313,7 @@ TEST(HttpClient, VerifiesCertificatesAndTrustsAddedOnes) {
     EXPECT_TRUE(untrusted.body.empty());
 
     EXPECT_THROW(client.Trust("not a certificate"), std::invalid_argument);
+    EXPECT_THROW(client.TrustFile("/nonexistent/extra.pem"), std::invalid_argument);
     client.Trust(Testing::kLoopbackCertificate);
     const Response trusted = Send(client, Get(secure.Url("/")));
     EXPECT_TRUE(trusted.Ok()) << trusted.errorText;
