@@ -1,0 +1,138 @@
+#include "Platform/Ui/Image.h"
+
+#include "Platform/Ui/ImageNode.h"
+
+namespace Platform::Ui {
+
+Image::Image(QQuickItem* parent) : Control(parent, true) { setFlag(ItemHasContents); }
+
+void Image::Changed() {
+    update();
+    emit changed();
+}
+
+void Image::SetSprite(const Sprite& sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = sprite;
+    Changed();
+}
+
+void Image::SetOverrideSprite(const Sprite& sprite) {
+    if (sprite == overrideSprite_) return;
+    overrideSprite_ = sprite;
+    Changed();
+}
+
+void Image::SetColor(const QColor& color) {
+    if (color == color_) return;
+    color_ = color;
+    Changed();
+}
+
+void Image::SetType(ImageType type) {
+    if (type == shape_.type) return;
+    shape_.type = type;
+    Changed();
+}
+
+void Image::SetPreserveAspect(bool preserve) {
+    if (preserve == shape_.preserveAspect) return;
+    shape_.preserveAspect = preserve;
+    Changed();
+}
+
+void Image::SetAspectAlign(QPointF align) {
+    align = QPointF(std::clamp(align.x(), 0.0, 1.0), std::clamp(align.y(), 0.0, 1.0));
+    if (align == shape_.aspectAlign) return;
+    shape_.aspectAlign = align;
+    Changed();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+    if (method == shape_.fillMethod) return;
+    shape_.fillMethod = method;
+    Changed();
+}
+
+void Image::SetFillOrigin(FillOrigin origin) {
+    origin = std::clamp(origin, 0, 3);
+    if (origin == shape_.fillOrigin) return;
+    shape_.fillOrigin = origin;
+    Changed();
+}
+
+void Image::SetFillAmount(qreal amount) {
+    amount = std::clamp(amount, 0.0, 1.0);
+    if (amount == shape_.fillAmount) return;
+    shape_.fillAmount = amount;
+    Changed();
+}
+
+void Image::SetFillClockwise(bool clockwise) {
+    if (clockwise == shape_.clockwise) return;
+    shape_.clockwise = clockwise;
+    Changed();
+}
+
+void Image::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    Control::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) update();
+}
+
+QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const QRectF box = boundingRect();
+    const Sprite& sprite = ActiveSprite();
+    const bool hasSprite = !sprite.IsNull();
+    const std::vector<ImageVertex> triangles =
+        hasSprite ? ImageTriangles(box, sprite.Size(), sprite.NormalizedRect(), sprite.Border(), shape_)
+                  : ImageTriangles(box, box.size(), QRectF(0, 0, 1, 1), {}, shape_);
+    if (triangles.empty() || color_.alpha() == 0) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<ImageNode*>(old) : new ImageNode;
+    node->Update(window(), hasSprite ? &sprite.Image() : nullptr, color_, triangles);
+    return node;
+}
+
+RawImage::RawImage(QQuickItem* parent) : Control(parent, true) { setFlag(ItemHasContents); }
+
+void RawImage::SetImage(const QImage& image) {
+    if (image.cacheKey() == image_.cacheKey() && image.isNull() == image_.isNull()) return;
+    image_ = image;
+    update();
+    emit changed();
+}
+
+void RawImage::SetUvRect(const QRectF& rect) {
+    if (rect == uvRect_) return;
+    uvRect_ = rect;
+    update();
+    emit changed();
+}
+
+void RawImage::SetColor(const QColor& color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+    emit changed();
+}
+
+void RawImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    Control::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) update();
+}
+
+QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const QRectF box = boundingRect();
+    const std::vector<ImageVertex> triangles = ImageTriangles(box, box.size(), uvRect_, {}, ImageShape{});
+    if (triangles.empty() || color_.alpha() == 0) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<ImageNode*>(old) : new ImageNode;
+    node->Update(window(), image_.isNull() ? nullptr : &image_, color_, triangles);
+    return node;
+}
+
+}  // namespace Platform::Ui

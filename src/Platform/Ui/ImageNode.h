@@ -1,0 +1,37 @@
+#pragma once
+// The scene-graph node of the image controls: triangles from ImageGeometry drawn
+// with a shared texture of the image, or in a flat colour when there is none; the
+// colour's alpha fades the whole. Lives on the render thread.
+#include <QColor>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
+#include <QSGNode>
+#include <QSGTextureMaterial>
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Ui/ImageGeometry.h"
+
+class QImage;
+class QQuickWindow;
+class QSGTexture;
+
+namespace Platform::Ui {
+
+class ImageNode : public QSGOpacityNode {
+public:
+    ImageNode();
+
+    /// Draws `triangles` with `image` tinted by `color` (none: a flat `color`).
+    void Update(QQuickWindow* window, const QImage* image, const QColor& color,
+                const std::vector<ImageVertex>& triangles);
+
+private:
+    QSGGeometryNode* geometryNode_;
+    std::shared_ptr<QSGTexture> texture_;
+    QSGTextureMaterial* textured_ = nullptr;  // the one of these in use, owned by the geometry node
+    QSGFlatColorMaterial* flat_ = nullptr;
+};
+
+}  // namespace Platform::Ui

@@ -1,0 +1,50 @@
+#pragma once
+// A sprite: a rectangle of an image, with optional nine-slice borders. Sprites are
+// values; copies share the image's pixels, and every sprite cut from one image
+// draws from one texture of that image (SharedTexture).
+#include <QImage>
+#include <QMarginsF>
+#include <QRectF>
+
+#include <memory>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace Platform::Ui {
+
+class Sprite {
+public:
+    Sprite() = default;  ///< none
+    /// `rect` in image pixels (y down); an empty rect means the whole image.
+    /// The rect is kept inside the image; `border` (pixels) is kept inside the rect.
+    explicit Sprite(QImage image, QRectF rect = {}, QMarginsF border = {});
+
+    bool IsNull() const { return image_.isNull(); }
+    const QImage& Image() const { return image_; }
+    QRectF Rect() const { return rect_; }
+    QSizeF Size() const { return rect_.size(); }
+    QMarginsF Border() const { return border_; }
+    /// The rect in 0..1 image coordinates.
+    QRectF NormalizedRect() const;
+
+    friend bool operator==(const Sprite& a, const Sprite& b) {
+        return a.image_.cacheKey() == b.image_.cacheKey() && a.rect_ == b.rect_ && a.border_ == b.border_;
+    }
+
+private:
+    QImage image_;
+    QRectF rect_;
+    QMarginsF border_;
+};
+
+/// The texture of `image` for `window`, tinted by `tint` (its red, green and blue
+/// multiply the image's; white leaves it as it is). One texture per image and tint
+/// is made and shared; it is freed with its last holder. Call on the render thread
+/// (from updatePaintNode), and drop the holders there too.
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow* window, const QImage& image, QRgb tint = 0xffffffff);
+
+/// How many shared textures `window` holds now.
+size_t SharedTextureCount(QQuickWindow* window);
+
+}  // namespace Platform::Ui

@@ -1,0 +1,167 @@
+// Image controls on a real window: which pixels a sprite, its sub-rectangle, an
+// override, a tint, a fill and nine-slice borders produce.
+#include <QPainter>
+
+#include "Platform/Ui/Image.h"
+#include "Stage.h"
+
+namespace Platform::Ui {
+namespace {
+
+// 40 by 40: red, green above; blue, yellow below.
+QImage Quadrants() {
+    QImage image(40, 40, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 20, 20, Qt::red);
+    painter.fillRect(20, 0, 20, 20, Qt::green);
+    painter.fillRect(0, 20, 20, 20, Qt::blue);
+    painter.fillRect(20, 20, 20, 20, Qt::yellow);
+    return image;
+}
+
+QImage Solid(QSize size, QColor color) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+class ImageTest : public Testing::Stage {
+protected:
+    // The image covers window pixels 100..199 both ways.
+    Image* MakeImage() { return new Image(Object({100, 100, 100, 100})); }
+};
+
+TEST_F(ImageTest, SubRectangleAndOverrideSpriteDrawTheirPixels) {
+    const QImage sheet = Quadrants();
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(sheet, QRectF(20, 0, 20, 20)));
+    QImage frame = Grab();
+    for (QPoint p : {QPoint(104, 104), QPoint(150, 150), QPoint(195, 195)}) {
+        EXPECT_TRUE(Near(frame, p.x(), p.y(), Qt::green)) << p.x() << "," << p.y();
+    }
+    EXPECT_TRUE(Near(frame, 95, 150, Qt::white));
+
+    image->SetOverrideSprite(Sprite(sheet, QRectF(0, 20, 20, 20)));
+    EXPECT_TRUE(Near(Grab(), 150, 150, Qt::blue));
+    image->SetOverrideSprite(Sprite());
+    EXPECT_TRUE(Near(Grab(), 150, 150, Qt::green));
+}
+
+TEST_F(ImageTest, SpritesOfOneImageShareOneTexture) {
+    const QImage sheet = Quadrants();
+    Image* first = MakeImage();
+    first->SetSprite(Sprite(sheet, QRectF(0, 0, 20, 20)));
+    auto* second = new Image(Object({250, 100, 50, 50}));
+    second->SetSprite(Sprite(sheet, QRectF(20, 20, 20, 20)));
+    QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 150, 150, Qt::red));
+    EXPECT_TRUE(Near(frame, 275, 125, Qt::yellow));
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);
+
+    second->SetSprite(Sprite(Solid({4, 4}, Qt::black)));
+    Grab();
+    EXPECT_EQ(SharedTextureCount(Window()), 2u);
+    delete first->parentItem();
+    delete second->parentItem();
+    Grab();
+    EXPECT_EQ(SharedTextureCount(Window()), 0u);
+}
+
+TEST_F(ImageTest, ColourTintsTheSpriteOrFillsWithoutOne) {
+    Image* image = MakeImage();
+    image->SetColor(QColor(255, 0, 0, 128));
+    EXPECT_TRUE(Near(Grab(), 150, 150, QColor(255, 127, 127)));  // half red over white
+
+    image->SetSprite(Sprite(Solid({8, 8}, Qt::white)));
+    image->SetColor(QColor(0, 0, 255));
+    EXPECT_TRUE(Near(Grab(), 150, 150, Qt::blue));
+}
+
+TEST_F(ImageTest, FillShowsThePartTheAmountAsksFor) {
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        qreal amount;
+        bool clockwise;
+        std::vector<QPoint> filled;  // offsets inside the 100 by 100 image
+        std::vector<QPoint> empty;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, 0.5, true, {{10, 50}, {45, 50}}, {{55, 50}, {90, 50}}},
+        {FillMethod::Horizontal, 1, 0.25, true, {{90, 50}}, {{70, 50}, {10, 50}}},
+        {FillMethod::Vertical, 0, 0.25, true, {{50, 90}}, {{50, 70}, {50, 10}}},
+        {FillMethod::Vertical, 1, 0.5, true, {{50, 10}}, {{50, 60}}},
+        // A quarter clockwise from the top: the upper right quarter.
+        {FillMethod::Radial360, 2, 0.25, true, {{75, 25}}, {{25, 25}, {25, 75}, {75, 75}}},
+        // Half clockwise from the bottom: the left half on screen.
+        {FillMethod::Radial360, 0, 0.5, true, {{25, 25}, {25, 75}}, {{75, 25}, {75, 75}}},
+        {FillMethod::Radial360, 0, 0.5, false, {{75, 25}, {75, 75}}, {{25, 25}, {25, 75}}},
+        {FillMethod::Radial360, 1, 0.75, true, {{75, 75}, {25, 75}, {25, 25}}, {{75, 25}}},
+        {FillMethod::Radial360, 2, 0, true, {}, {{50, 20}, {75, 75}}},
+    };
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(Solid({10, 10}, Qt::black)));
+    image->SetType(ImageType::Filled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.method) << "/" << c.origin << "/" << c.amount << "/" << c.clockwise);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        image->SetFillClockwise(c.clockwise);
+        const QImage frame = Grab();
+        for (QPoint p : c.filled)
+            EXPECT_TRUE(Near(frame, 100 + p.x(), 100 + p.y(), Qt::black)) << p.x() << "," << p.y();
+        for (QPoint p : c.empty) EXPECT_TRUE(Near(frame, 100 + p.x(), 100 + p.y(), Qt::white)) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(ImageTest, PreserveAspectFitsTheSpriteInsideTheBox) {
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(Solid({40, 20}, Qt::black)));
+    image->SetPreserveAspect(true);
+    QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 150, 110, Qt::white));
+    EXPECT_TRUE(Near(frame, 150, 150, Qt::black));
+    EXPECT_TRUE(Near(frame, 150, 190, Qt::white));
+    image->SetAspectAlign({0.5, 0});
+    frame = Grab();
+    EXPECT_TRUE(Near(frame, 150, 110, Qt::black));
+    EXPECT_TRUE(Near(frame, 150, 160, Qt::white));
+}
+
+TEST_F(ImageTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+    // 30 by 30: red corners, blue edges, green middle, borders of 10.
+    QImage framed = Solid({30, 30}, Qt::blue);
+    {
+        QPainter painter(&framed);
+        painter.fillRect(10, 10, 10, 10, Qt::green);
+        for (QPoint corner : {QPoint(0, 0), QPoint(20, 0), QPoint(0, 20), QPoint(20, 20)}) {
+            painter.fillRect(QRect(corner, QSize(10, 10)), Qt::red);
+        }
+    }
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(framed, {}, QMarginsF(10, 10, 10, 10)));
+    image->SetType(ImageType::Sliced);
+    const QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 104, 104, Qt::red));
+    EXPECT_TRUE(Near(frame, 195, 195, Qt::red));
+    EXPECT_TRUE(Near(frame, 150, 104, Qt::blue));
+    EXPECT_TRUE(Near(frame, 104, 150, Qt::blue));
+    EXPECT_TRUE(Near(frame, 130, 130, Qt::green));  // stretched: green well past pixel 20
+    EXPECT_TRUE(Near(frame, 170, 170, Qt::green));
+}
+
+TEST_F(ImageTest, RawImageShowsItsTextureRectangle) {
+    auto* raw = new RawImage(Object({100, 100, 100, 100}));
+    raw->SetImage(Quadrants());
+    QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 125, 125, Qt::red));
+    EXPECT_TRUE(Near(frame, 175, 175, Qt::yellow));
+    raw->SetUvRect({0.5, 0, 0.5, 0.5});
+    frame = Grab();
+    EXPECT_TRUE(Near(frame, 110, 110, Qt::green));
+    EXPECT_TRUE(Near(frame, 190, 190, Qt::green));
+}
+
+}  // namespace
+}  // namespace Platform::Ui
