@@ -218,7 +218,12 @@ TEST(HttpClient, DownloadsToAFileThatAppearsOnlyWhole) {
     std::vector<std::pair<int64_t, int64_t>> progress;
     auto connection =
         transfer->Progress().Connect([&](int64_t got, int64_t total) { progress.emplace_back(got, total); });
-    ASSERT_TRUE(RunUntil([&] { return transfer->Done(); }));
+    auto waited = transfer->Wait();
+    ASSERT_TRUE(RunUntil([&] { return waited.Done(); }));
+    EXPECT_TRUE(waited.Result().Ok());
+    auto late = transfer->Wait();
+    ASSERT_TRUE(late.Done()) << "a finished transfer is awaited at once";
+    EXPECT_EQ(late.Result().received, static_cast<int64_t>(body.size()));
     ASSERT_TRUE(transfer->Result().Ok()) << transfer->Result().errorText;
     EXPECT_EQ(Core::ReadFile(target), body);
     EXPECT_TRUE(transfer->Result().body.empty());
