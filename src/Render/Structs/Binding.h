@@ -1,0 +1,317 @@
+#pragma once
+// Reading, writing and merging records through their one field list.
+//
+// A record declares its fields once, in writing order:
+//
+//     template <class V>
+//     static void Fields(V&& field) {
+//         field("_cid", &Element::_cid);
+//         field("type", &Element::type, kNotMerged);
+//     }
+//
+// and may add `static void Defaults(R&)` (values taken before its members are
+// read, so a key that is present, even null, overrides them) and
+// `static void Merge(R& target, const R& source)`.
+//
+// Reading matches a key exactly first, then without regard to letter case, and
+// ignores keys the record does not declare. A value of the wrong kind fails the
+// whole read with DocumentError naming its place, such as "scenes[12].seq".
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "Render/Structs/Fields.h"
+
+namespace Render::Structs {
+
+/// An unreadable document or reply: not JSON, nested absurdly deep, or a value that
+/// does not fit its field. The message starts with the place, e.g. "scenes[12].seq: ".
+struct DocumentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class R>
+concept Record = requires(R& record) {
+    R::Fields([](auto&&...) {});
+};
+
+namespace binding {
+
+class Reader;
+
+struct Event {
+    enum Kind { Null, Bool, Int, UInt, Float, String, BeginObject, BeginArray } kind = Null;
+    bool boolean = false;
+    int64_t integer = 0;
+    uint64_t unsignedInteger = 0;
+    double number = 0;
+    std::string_view text;  // a string, or a float as written
+};
+
+/// Binds one value (or the start of one container) to a field.
+using OnValue = void (*)(void* field, const Event& event, Reader& reader);
+
+struct FieldEntry {
+    std::string_view key;
+    size_t offset;
+    OnValue on;
+};
+
+struct RecordTable {
+    std::vector<FieldEntry> fields;
+    std::unordered_map<std::string_view, size_t> exact;
+    std::unordered_map<std::string, size_t> folded;  // lower-cased keys
+    void (*defaults)(void*) = nullptr;
+
+    void Index();
+    const FieldEntry* Find(std::string_view key) const;
+};
+
+// What the field binders ask of the reader.
+[[noreturn]] void Fail(Reader& reader, std::string_view problem);
+[[noreturn]] void Unexpected(Reader& reader, const Event& event, std::string_view wanted);
+Text Intern(Reader& reader, std::string_view text);
+void PushRecord(Reader& reader, void* record, const RecordTable& table);
+void PushList(Reader& reader, void* list, void* (*append)(void*), OnValue item);
+void PushMap(Reader& reader, void* map, void* (*insert)(void*, std::string_view), OnValue item);
+
+void OnText(void* field, const Event& event, Reader& reader);
+void OnInt(void* field, const Event& event, Reader& reader);
+void OnFloat(void* field, const Event& event, Reader& reader);
+void OnBool(void* field, const Event& event, Reader& reader);
+void OnJson(void* field, const Event& event, Reader& reader);
+void OnJsonValue(void* field, const Event& event, Reader& reader);
+
+template <class T>
+struct Ops;
+template <>
+struct Ops<Text> {
+    static constexpr OnValue on = &OnText;
+};
+template <>
+struct Ops<int> {
+    static constexpr OnValue on = &OnInt;
+};
+template <>
+struct Ops<float> {
+    static constexpr OnValue on = &OnFloat;
+};
+template <>
+struct Ops<bool> {
+    static constexpr OnValue on = &OnBool;
+};
+template <>
+struct Ops<Core::Json> {
+    static constexpr OnValue on = &OnJson;
+};
+template <>
+struct Ops<JsonValue> {
+    static constexpr OnValue on = &OnJsonValue;
+};
+
+template <Record R>
+const RecordTable& TableOf();
+
+template <Record R>
+struct Ops<R> {
+    static void On(void* field, const Event& event, Reader& reader) {
+        if (event.kind != Event::BeginObject) Unexpected(reader, event, "an object");
+        *static_cast<R*>(field) = R{};  // a repeated key replaces the earlier record
+        PushRecord(reader, field, TableOf<R>());
+    }
+    static constexpr OnValue on = &On;
+};
+
+template <Record R>
+struct Ops<Box<R>> {
+    static void On(void* field, const Event& event, Reader& reader) {
+        if (event.kind != Event::BeginObject) Unexpected(reader, event, "an object");
+        auto& box = *static_cast<Box<R>*>(field);
+        box = Box<R>(R{});
+        PushRecord(reader, &box.Mut(), TableOf<R>());
+    }
+    static constexpr OnValue on = &On;
+};
+
+template <class T>
+struct Ops<List<T>> {
+    static void On(void* field, const Event& event, Reader& reader) {
+        auto& list = *static_cast<List<T>*>(field);
+        if (event.kind == Event::Null) {
+            list.reset();
+            return;
+        }
+        if (event.kind != Event::BeginArray) Unexpected(reader, event, "an array");
+        list = MakeList<T>();
+        PushList(reader, list.get(), &Append, Ops<T>::on);
+    }
+    static void* Append(void* items) {
+        auto& vector = *static_cast<std::vector<T>*>(items);
+        vector.emplace_back();
+        return &vector.back();
+    }
+    static constexpr OnValue on = &On;
+};
+
+template <class T>
+struct Ops<Map<T>> {
+    using Entries = nlohmann::ordered_map<std::string, T>;
+    static void On(void* field, const Event& event, Reader& reader) {
+        auto& map = *static_cast<Map<T>*>(field);
+        if (event.kind == Event::Null) {
+            map.reset();
+            return;
+        }
+        if (event.kind != Event::BeginObject) Unexpected(reader, event, "an object");
+        map = MakeMap<T>();
+        PushMap(reader, map.get(), &Insert, Ops<T>::on);
+    }
+    static void* Insert(void* entries, std::string_view key) {
+        auto& slot = (*static_cast<Entries*>(entries))[std::string(key)];
+        slot = T{};  // a repeated key replaces the earlier value
+        return &slot;
+    }
+    static constexpr OnValue on = &On;
+};
+
+template <Record R>
+const RecordTable& TableOf() {
+    static const RecordTable table = [] {
+        RecordTable result;
+        const R probe{};
+        const auto* base = reinterpret_cast<const char*>(&probe);
+        R::Fields([&]<class F>(std::string_view key, F R::*member, unsigned = kMerged) {
+            const auto* at = reinterpret_cast<const char*>(&(probe.*member));
+            result.fields.push_back({key, static_cast<size_t>(at - base), Ops<F>::on});
+        });
+        if constexpr (requires(R & record) { R::Defaults(record); }) {
+            result.defaults = [](void* record) { R::Defaults(*static_cast<R*>(record)); };
+        }
+        result.Index();
+        return result;
+    }();
+    return table;
+}
+
+void ReadText(std::string_view text, void* target, OnValue on);
+void ReadJson(const Core::Json& value, void* target, OnValue on);
+
+// Writing: every field under its key, empty fields as null.
+Core::Json Write(const Text& value);
+Core::Json Write(int value);
+Core::Json Write(float value);
+Core::Json Write(bool value);
+Core::Json Write(const Core::Json& value);
+Core::Json Write(const JsonValue& value);
+template <class T>
+Core::Json Write(const List<T>& value);
+template <class T>
+Core::Json Write(const Map<T>& value);
+template <Record R>
+Core::Json Write(const Box<R>& value);
+template <Record R>
+Core::Json Write(const R& value);
+
+template <class T>
+Core::Json Write(const List<T>& value) {
+    if (!value) return nullptr;
+    Core::Json out = Core::Json::array();
+    for (const auto& item : *value) out.push_back(Write(item));
+    return out;
+}
+template <class T>
+Core::Json Write(const Map<T>& value) {
+    if (!value) return nullptr;
+    Core::Json out = Core::Json::object();
+    for (const auto& [key, item] : *value) out[key] = Write(item);
+    return out;
+}
+template <Record R>
+Core::Json Write(const Box<R>& value) {
+    return Write(value.Get());
+}
+template <Record R>
+Core::Json Write(const R& value) {
+    Core::Json out = Core::Json::object();
+    R::Fields([&]<class F>(std::string_view key, F R::*member, unsigned = kMerged) {
+        out[std::string(key)] = Write(value.*member);
+    });
+    return out;
+}
+
+// Merging: a field is copied only when the source has it; maps merge key by key;
+// nested records merge by their own rule; numbers and booleans are never merged.
+void MergeField(Text& target, const Text& source, bool skipBlank);
+void MergeField(JsonValue& target, const JsonValue& source, bool skipBlank);
+inline void MergeField(int&, const int&, bool) {}
+inline void MergeField(float&, const float&, bool) {}
+inline void MergeField(bool&, const bool&, bool) {}
+template <class T>
+void MergeField(List<T>& target, const List<T>& source, bool) {
+    if (source) target = source;
+}
+template <class T>
+void MergeField(Map<T>& target, const Map<T>& source, bool) {
+    if (!source) return;
+    if (!target) target = MakeMap<T>();
+    if (target == source) return;
+    for (const auto& [key, value] : *source) (*target)[key] = value;
+}
+template <Record R>
+void MergeRecord(R& target, const R& source);
+template <Record R>
+void MergeField(Box<R>& target, const Box<R>& source, bool) {
+    if (source.Present()) MergeRecord(target.Mut(), source.Get());
+}
+template <Record R>
+void MergeField(R& target, const R& source, bool) {
+    MergeRecord(target, source);
+}
+
+}  // namespace binding
+
+/// Merges every mergeable field of `source` into `target`; with `skipBlankTexts`,
+/// a blank text of the source leaves the target's text as it was.
+template <Record R>
+void MergeFields(R& target, const R& source, bool skipBlankTexts = false) {
+    R::Fields([&]<class F>(std::string_view, F R::*member, unsigned flags = kMerged) {
+        if (!(flags & kNotMerged)) binding::MergeField(target.*member, source.*member, skipBlankTexts);
+    });
+}
+
+template <Record R>
+void binding::MergeRecord(R& target, const R& source) {
+    if constexpr (requires { R::Merge(target, source); }) {
+        R::Merge(target, source);
+    } else {
+        MergeFields(target, source);
+    }
+}
+
+/// Reads a record from JSON text. Fails with DocumentError.
+template <Record R>
+R ReadDocument(std::string_view text) {
+    R record{};
+    binding::ReadText(text, &record, binding::Ops<R>::on);
+    return record;
+}
+
+/// Reads a record from a JSON value with the same rules. Fails with DocumentError.
+template <Record R>
+R FromJson(const Core::Json& value) {
+    R record{};
+    binding::ReadJson(value, &record, binding::Ops<R>::on);
+    return record;
+}
+
+/// Writes a record: every field under its key, in declaration order, empty fields as null.
+template <Record R>
+Core::Json ToJson(const R& record) {
+    return binding::Write(record);
+}
+
+}  // namespace Render::Structs
