@@ -1,0 +1,173 @@
+#include "Platform/Scene/FrameLoop.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+#include "Core/Clock.h"
+#include "Platform/Scene/Component.h"
+#include "Platform/Scene/Node.h"
+
+namespace Platform::Scene {
+
+namespace {
+// A frame that comes late (a stall, a debugger) counts as at most this long,
+// so timers and tweens do not leap.
+constexpr double kLongestFrame = 0.25;
+
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+FrameLoop& FrameLoop::Main() {
+    static FrameLoop loop;
+    return loop;
+}
+
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = std::clamp(framesPerSecond, 1, 1000);
+    if (timer_) timer_->setInterval(1000 / targetFrameRate_);
+}
+
+void FrameLoop::Start() {
+    if (running_ || !QCoreApplication::instance()) return;
+    running_ = true;
+    if (!timer_) {
+        // Parented to the application so that it goes with it, before this static does.
+        timer_ = new QTimer(QCoreApplication::instance());
+        timer_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer_, &QTimer::timeout, timer_, [this] { OnTimer(); });
+        if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, timer_, [this] { Wake(); });
+        }
+    }
+    timer_->setInterval(1000 / targetFrameRate_);
+    Wake();
+}
+
+void FrameLoop::Stop() {
+    running_ = false;
+    if (timer_) timer_->stop();
+}
+
+bool FrameLoop::Ticking() const { return timer_ && timer_->isActive(); }
+
+void FrameLoop::Wake() {
+    if (!running_ || !timer_ || timer_->isActive() || !HasWork()) return;
+    lastTickNs_ = NowNs();
+    timer_->start();
+}
+
+void FrameLoop::OnTimer() {
+    const int64_t now = NowNs();
+    const double seconds = std::min(kLongestFrame, double(now - lastTickNs_) / 1e9);
+    lastTickNs_ = now;
+    Tick(seconds);
+    if (!HasWork() && timer_) timer_->stop();
+}
+
+bool FrameLoop::HasWork() const {
+    auto& clock = Core::Clock::Main();
+    if (requested_ || clock.PendingCount() > 0 || clock.Stepped().HasHandlers()) return true;
+    if (!doomedNodes_.empty() || !doomedComponents_.empty()) return true;
+    for (auto* component : components_) {
+        if (component && (component->StartDue() || (component->ActiveAndEnabled() && component->Updating()))) {
+            return true;
+        }
+    }
+    for (const auto& check : *checks_) {
+        if ((*check)()) return true;
+    }
+    return false;
+}
+
+Core::Connection FrameLoop::AddWorkCheck(std::function<bool()> check) {
+    auto entry = std::make_shared<std::function<bool()>>(std::move(check));
+    checks_->push_back(entry);
+    std::weak_ptr<std::vector<std::shared_ptr<std::function<bool()>>>> list = checks_;
+    return Core::Connection([list, entry] {
+        if (auto checks = list.lock()) std::erase(*checks, entry);
+    });
+}
+
+void FrameLoop::Register(Component* component) {
+    if (component->loopIndex_ != static_cast<size_t>(-1)) return;
+    component->loopIndex_ = components_.size();
+    components_.push_back(component);
+    ++live_;
+}
+
+void FrameLoop::Unregister(Component* component) {
+    const size_t index = component->loopIndex_;
+    if (index >= components_.size() || components_[index] != component) return;
+    components_[index] = nullptr;
+    component->loopIndex_ = static_cast<size_t>(-1);
+    --live_;
+}
+
+void FrameLoop::DestroyAtEndOfFrame(Node* node) { doomedNodes_.emplace_back(node); }
+
+void FrameLoop::DestroyAtEndOfFrame(Node* node, Component* component) {
+    doomedComponents_.push_back({node, component});
+}
+
+void FrameLoop::Tick(double seconds) {
+    if (inTick_) return;
+    inTick_ = true;
+    ++frames_;
+    requested_ = false;
+    frameStarted_.Emit();
+
+    // Components added during a pass wait for the next frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (auto* component = components_[i]; component && component->StartDue()) component->RunStart();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        auto* component = components_[i];
+        if (component && component->ActiveAndEnabled() && component->Updating() && component->started_) {
+            component->RunUpdate();
+        }
+    }
+
+    Core::Clock::Main().Step(seconds);
+    FlushDestruction();
+
+    if (live_ < components_.size()) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->loopIndex_ = i;
+    }
+    frameEnded_.Emit();
+    inTick_ = false;
+}
+
+void FrameLoop::FlushDestruction() {
+    // Destroy hooks may destroy more; keep going until nothing is left.
+    while (!doomedNodes_.empty() || !doomedComponents_.empty()) {
+        auto components = std::exchange(doomedComponents_, {});
+        for (auto& doomed : components) {
+            Node* node = doomed.node;
+            if (!node) continue;  // went with its object
+            auto found = std::find_if(node->components.begin(), node->components.end(),
+                                      [&](const auto& owned) { return owned.get() == doomed.component; });
+            if (found == node->components.end()) continue;
+            doomed.component->Sync();
+            doomed.component->RunDestroy();
+            // Find it again: the hooks may have changed the list.
+            std::erase_if(node->components, [&](const auto& owned) { return owned.get() == doomed.component; });
+        }
+        auto nodes = std::exchange(doomedNodes_, {});
+        for (auto& doomed : nodes) {
+            if (!doomed) continue;  // went with an ancestor
+            doomed->TearDown();
+            delete doomed.data();
+        }
+    }
+}
+
+}  // namespace Platform::Scene

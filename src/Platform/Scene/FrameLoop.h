@@ -1,0 +1,96 @@
+#pragma once
+// The frame loop. Each frame, in order: scene loads that are due, Start of newly
+// enabled components, Update of components that asked for it, one step of
+// Core::Clock::Main() (timers, routines, tweens), then the destruction of what
+// was destroyed during the frame.
+//
+// Frames tick at the target rate only while something needs them: a timer or
+// routine pending on the main clock, a listener on its Stepped signal (a
+// running tween), a component that asked for updates or has yet to start, a
+// destruction or scene load due, or input that arrived. Otherwise the loop
+// sleeps, and since nothing on the stage changes, the window draws no frame.
+// The loop notices new work each time Qt's event loop is about to wait.
+//
+// One per program (Main()), on the main thread. Tests call Tick() by hand.
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Core/Signal.h"
+
+class QTimer;
+
+namespace Platform::Scene {
+
+class Component;
+class Node;
+
+class FrameLoop {
+public:
+    static FrameLoop& Main();
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond);
+
+    /// Starts driving frames from Qt's event loop. Needs the application object.
+    void Start();
+    void Stop();
+    bool Running() const { return running_; }
+    /// True while frames are ticking (the loop is not asleep).
+    bool Ticking() const;
+
+    /// Runs one frame of `seconds` now. Ignored when called from inside a frame.
+    void Tick(double seconds);
+    uint64_t FrameCount() const { return frames_; }
+
+    /// True when something needs another frame.
+    bool HasWork() const;
+    /// Asks for at least one more frame.
+    void RequestFrame() { requested_ = true; }
+    /// Adds a source of work; it is asked while the returned connection lives.
+    [[nodiscard]] Core::Connection AddWorkCheck(std::function<bool()> check);
+
+    /// Raised first in each frame.
+    Core::Signal<>& FrameStarted() { return frameStarted_; }
+    /// Raised last in each frame, after end-of-frame destruction.
+    Core::Signal<>& FrameEnded() { return frameEnded_; }
+
+    // For the scene layer.
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void DestroyAtEndOfFrame(Node* node);
+    void DestroyAtEndOfFrame(Node* node, Component* component);
+    /// Destroys now what waits for the end of the frame.
+    void FlushDestruction();
+
+private:
+    FrameLoop() = default;
+    void Wake();
+    void OnTimer();
+
+    int targetFrameRate_ = 60;
+    bool running_ = false;
+    bool inTick_ = false;
+    bool requested_ = false;
+    uint64_t frames_ = 0;
+    QPointer<QTimer> timer_;
+    int64_t lastTickNs_ = 0;
+
+    std::vector<Component*> components_;  // registration order; null where one left
+    size_t live_ = 0;
+    std::vector<QPointer<Node>> doomedNodes_;
+    struct DoomedComponent {
+        QPointer<Node> node;
+        Component* component;
+    };
+    std::vector<DoomedComponent> doomedComponents_;
+    std::shared_ptr<std::vector<std::shared_ptr<std::function<bool()>>>> checks_ =
+        std::make_shared<std::vector<std::shared_ptr<std::function<bool()>>>>();
+    Core::Signal<> frameStarted_;
+    Core::Signal<> frameEnded_;
+};
+
+}  // namespace Platform::Scene
