@@ -70,7 +70,7 @@ Node* CloneTree(const Node& source, Node* parent, std::string name) {
 
 }  // namespace
 
-Object::Object(Node* node) : node_(node) {}
+Object::Object(Node* node) : node_(node), bound_(node != nullptr) {}
 
 bool operator==(const Object& a, const Object& b) { return a.node_.data() == b.node_.data(); }
 
@@ -79,7 +79,13 @@ Node* Object::GetNode() const { return Live(); }
 QQuickItem* Object::Item() const { return Live(); }
 Object::operator bool() const { return Live() != nullptr; }
 
+Object Object::Create(std::string name) { return Object(MakeNode(std::move(name), nullptr, true)); }
+
 Object Object::Create(std::string name, Object parent) {
+    if (parent.bound_ && !parent.Live()) {
+        Core::Log::Error("cannot make object " + name + ": its parent is gone");
+        return {};
+    }
     return Object(MakeNode(std::move(name), parent.Live(), true));
 }
 
@@ -197,9 +203,11 @@ void Object::SetActive(bool active) {
 
 namespace Platform::Scene {
 
+Object Object::Clone() const { return Clone(Object()); }
+
 Object Object::Clone(Object parent) const {
     Node* node = Live();
-    if (!node) return {};
+    if (!node || (parent.bound_ && !parent.Live())) return {};
     Node* copy = CloneTree(*node, parent.Live(), node->name + "(Clone)");
     if (!copy) return {};
     copy->RefreshActive();

@@ -34,8 +34,10 @@ public:
     explicit Object(Node* node);
 
     /// A new active object under `parent`, or a root of the scene being loaded
-    /// (else the active scene) when `parent` is none. None when no stage exists.
-    static Object Create(std::string name, Object parent = {});
+    /// (else the active scene) when no parent is given. None, with an error line,
+    /// when there is no stage or `parent` names an object that is gone.
+    static Object Create(std::string name, Object parent);
+    static Object Create(std::string name);
 
     /// True while the object exists and has not been destroyed.
     explicit operator bool() const;
@@ -143,7 +145,8 @@ public:
     /// A deep copy of this object, its components (by their Clone hook) and its
     /// children, placed under `parent` (none: a root of the scene being loaded or the
     /// active scene). The copy's name gains "(Clone)".
-    Object Clone(Object parent = {}) const;
+    Object Clone(Object parent) const;
+    Object Clone() const;
 
     /// Destroys the object and its subtree at the end of the frame. From now on the
     /// handle tests false and no hook of the subtree but disable and destroy runs.
@@ -156,6 +159,7 @@ public:
 private:
     Node* Live() const;
     QPointer<Node> node_;
+    bool bound_ = false;  // made for an object, which may since be gone
 };
 
 }  // namespace Platform::Scene
