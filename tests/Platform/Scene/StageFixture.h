@@ -84,6 +84,13 @@ protected:
         return box;
     }
 
+    static Swatch* SwatchOf(Platform::Scene::Object object) {
+        for (auto* item : object.Item()->childItems()) {
+            if (auto* swatch = qobject_cast<Swatch*>(item)) return swatch;
+        }
+        return nullptr;
+    }
+
     /// The colour at a window point, y-up from the bottom-left.
     QColor Pixel(double x, double y) {
         const QImage image = window_->grabWindow();
