@@ -192,7 +192,15 @@ Value Evaluator::Evaluate(const Expression& expression) {
 }
 
 std::string Evaluator::Calculate(std::string_view formula) {
-    Value value = Evaluate(Parse(formula));
+    Expression expression = Parse(formula);
+    Value value;
+    try {
+        value = Evaluate(expression);
+    } catch (const FormulaError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw FormulaError(std::string("a function failed: ") + error.what());
+    }
     if (value.IsError()) throw FormulaError("the formula evaluates to " + std::string(ErrorText(value.Error())));
     return ToText(value);
 }

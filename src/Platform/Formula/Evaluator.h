@@ -92,7 +92,7 @@ public:
     Value Evaluate(const Expression& expression);
 
     /// Parses, evaluates and formats (ToText). Fails with FormulaError when the
-    /// formula does not parse or its value is an error value.
+    /// formula does not parse, a registered function throws, or the value is an error value.
     std::string Calculate(std::string_view formula);
 
     /// The random source of RAND, RANDBETWEEN and WEIGHTED; registered functions draw from it too.

@@ -138,7 +138,7 @@ Value FormatText(const Value& value, std::string_view format) {
     std::string digits = section.hasDigits ? Digits(magnitude, section) : "";
     if (sign && section.hasDigits && digits.find_first_not_of("0.,") == std::string::npos) sign = false;  // no "-0"
     std::string out = (sign ? "-" : "") + section.prefix + digits + section.suffix;
-    out = Replace(std::move(out), "@", ToText(value));
+    if (section.textAt) out = Replace(std::move(out), "@", ToText(value));
     if (out.size() > kMaxTextLength) return ErrorCode::Value;
     return out;
 }
