@@ -107,7 +107,7 @@ public:
 
     Text Intern(std::string_view text) {
         // Short texts ("img", "0", "true") repeat all over a document; keep one copy of each.
-        if (text.size() > 16) return Text(text);
+        if (text.size() > 64) return Text(text);
         if (auto found = interned_.find(text); found != interned_.end()) return found->second;
         Text kept(text);
         interned_.emplace(kept.View(), kept);
@@ -121,6 +121,7 @@ public:
         const RecordTable* table = nullptr;
         const FieldEntry* entry = nullptr;
         void* (*append)(void*) = nullptr;
+        void (*finish)(void*) = nullptr;
         void* (*insert)(void*, std::string_view) = nullptr;
         std::string key;
         long long index = -1;
@@ -148,6 +149,7 @@ private:
             --frame.skipDepth;
             return true;
         }
+        if (frame.finish) frame.finish(frame.target);
         frames_.pop_back();
         return true;
     }
@@ -223,9 +225,10 @@ void PushRecord(Reader& reader, void* record, const RecordTable& table) {
     reader.frames_.push_back(std::move(frame));
 }
 
-void PushList(Reader& reader, void* list, void* (*append)(void*), OnValue item) {
+void PushList(Reader& reader, void* list, void* (*append)(void*), void (*finish)(void*), OnValue item) {
     Reader::Frame frame{Reader::Frame::List, list, item};
     frame.append = append;
+    frame.finish = finish;
     reader.frames_.push_back(std::move(frame));
 }
 

@@ -76,7 +76,7 @@ struct RecordTable {
 [[noreturn]] void Unexpected(Reader& reader, const Event& event, std::string_view wanted);
 Text Intern(Reader& reader, std::string_view text);
 void PushRecord(Reader& reader, void* record, const RecordTable& table);
-void PushList(Reader& reader, void* list, void* (*append)(void*), OnValue item);
+void PushList(Reader& reader, void* list, void* (*append)(void*), void (*finish)(void*), OnValue item);
 void PushMap(Reader& reader, void* map, void* (*insert)(void*, std::string_view), OnValue item);
 
 void OnText(void* field, const Event& event, Reader& reader);
@@ -147,7 +147,12 @@ struct Ops<List<T>> {
         }
         if (event.kind != Event::BeginArray) Unexpected(reader, event, "an array");
         list = MakeList<T>();
-        PushList(reader, list.get(), &Append, Ops<T>::on);
+        PushList(reader, list.get(), &Append, &Finish, Ops<T>::on);
+    }
+    static void Finish(void* items) {
+        // Growth by doubling leaves up to half a big list unused; a loaded document keeps no slack.
+        auto& vector = *static_cast<std::vector<T>*>(items);
+        if (vector.capacity() - vector.size() > vector.size() / 8) vector.shrink_to_fit();
     }
     static void* Append(void* items) {
         auto& vector = *static_cast<std::vector<T>*>(items);

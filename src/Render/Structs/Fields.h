@@ -99,6 +99,8 @@ enum FieldFlags : unsigned {
 /// True for a text that is absent, empty or only white space.
 bool IsBlank(const Text& text);
 bool IsBlank(std::string_view text);
+inline bool IsBlank(const std::string& text) { return IsBlank(std::string_view(text)); }
+inline bool IsBlank(const char* text) { return IsBlank(std::string_view(text ? text : "")); }
 
 /// The flag rule of the document: an absent flag is true; otherwise true only for
 /// "true" in any letter case, surrounding white space ignored.
