@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "Platform/Formula/Evaluator.h"
@@ -71,6 +72,9 @@ TEST(Evaluator, RegisteredFunctionsReplaceBuiltinsAndSeeTheirArguments) {
     evaluator.Register("COUNTED", 1, 1, [&](Arguments) -> Value { return ++calls; });
     EXPECT_EQ(evaluator.Evaluate(evaluator.Parse("COUNTED(1/0)")), Value(ErrorCode::DivideByZero));
     EXPECT_EQ(calls, 0);
+    // A function that throws fails the formula like any other failure.
+    evaluator.Register("BROKEN", 0, 0, [](Arguments) -> Value { throw std::runtime_error("no"); });
+    EXPECT_THROW(evaluator.Calculate("1+BROKEN()"), FormulaError);
 }
 
 TEST(Evaluator, AParsedFormulaEvaluatesAgain) {
