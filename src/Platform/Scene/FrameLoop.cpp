@@ -43,7 +43,9 @@ void FrameLoop::Start() {
         timer_->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer_, &QTimer::timeout, timer_, [this] { OnTimer(); });
         if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            // Each pass of the event loop starts with one of these, waiting or not.
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, timer_, [this] { Wake(); });
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, timer_, [this] { Wake(); });
         }
     }
     timer_->setInterval(1000 / targetFrameRate_);

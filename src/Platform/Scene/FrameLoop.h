@@ -9,7 +9,7 @@
 // running tween), a component that asked for updates or has yet to start, a
 // destruction or scene load due, or input that arrived. Otherwise the loop
 // sleeps, and since nothing on the stage changes, the window draws no frame.
-// The loop notices new work each time Qt's event loop is about to wait.
+// The loop looks for new work at each pass of Qt's event loop.
 //
 // One per program (Main()), on the main thread. Tests call Tick() by hand.
 #include <QPointer>

@@ -1,0 +1,85 @@
+// The frame loop: the order of a frame, and no drawing while nothing changes.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Clock.h"
+#include "Platform/Scene/Component.h"
+#include "StageFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform::Scene;
+
+/// Asks for `frames` updates, changing nothing on stage, then stops asking.
+class Ticker : public Component {
+public:
+    explicit Ticker(int frames) : left_(frames) { SetUpdating(true); }
+    int done = 0;
+
+protected:
+    void Update() override {
+        ++done;
+        if (--left_ <= 0) SetUpdating(false);
+    }
+
+private:
+    int left_;
+};
+
+TEST_F(StageTest, AFrameRunsUpdatesThenTheClockThenDestruction) {
+    std::vector<std::string> log;
+    class Step : public Component {
+    public:
+        explicit Step(std::vector<std::string>& log) : log_(log) { SetUpdating(true); }
+        Core::Timer timer;
+
+    protected:
+        void Update() override {
+            log_.push_back("update");
+            timer = Core::Clock::Main().After(0, [this] { log_.push_back("zero delay"); });
+            GetObject().Destroy();
+        }
+        void OnDestroy() override { log_.push_back("destroy"); }
+
+    private:
+        std::vector<std::string>& log_;
+    };
+    Object::Create("step", canvas_).AddComponent<Step>(log);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "zero delay", "destroy"}));
+}
+
+TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
+    auto box = Box("box", canvas_, Qt::white, {100, 100}, {200, 150});
+    std::atomic<int> swaps{0};
+    QObject::connect(
+        window_.get(), &QQuickWindow::frameSwapped, window_.get(), [&] { ++swaps; }, Qt::DirectConnection);
+    auto& loop = FrameLoop::Main();
+    loop.SetTargetFrameRate(30);
+    auto* ticker = canvas_.AddComponent<Ticker>(20);
+    loop.Start();
+
+    // The new window's first frames go out while the first ticks run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticker->done >= 5 && swaps > 0; }, 10000));
+    const int before = swaps;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticker->done >= 20; }, 10000));
+    EXPECT_EQ(swaps, before) << "frames that change nothing draw nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.Ticking(); }, 10000)) << "the loop sleeps when nothing asks";
+    EXPECT_FALSE(loop.HasWork());
+    EXPECT_EQ(swaps, before);
+
+    // A timer due on the clock wakes the loop; its change is drawn; then all sleeps again.
+    const uint64_t frame = loop.FrameCount();
+    auto timer = Core::Clock::Main().After(0.1, [&] { SwatchOf(box)->SetColor(Qt::red); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swaps > before; }, 10000));
+    EXPECT_GT(loop.FrameCount(), frame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.Ticking(); }, 10000));
+    loop.Stop();
+    EXPECT_EQ(Pixel(200, 150), QColor(Qt::red));
+}
+
+}  // namespace
+}  // namespace Testing
