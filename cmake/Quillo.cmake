@@ -71,3 +71,14 @@ function(quillo_tests)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${labels} ENVIRONMENT "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# quillo_bench(Name DEPS target...) in bench/: the benchmark binary bench_<Name>
+# of <Name>Bench.cpp. tools/bench-table runs them all and prints one table.
+function(quillo_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(bench_${name} ${name}Bench.cpp)
+  target_compile_options(bench_${name} PRIVATE ${QUILLO_WARNINGS})
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
