@@ -163,12 +163,8 @@ std::shared_ptr<const Asset> Package::Load(std::string_view path, std::string_vi
 }
 
 void Package::Remember(const std::string& key, Slot& slot, const std::shared_ptr<const Asset>& asset) {
+    // A slot in the cache holds its asset, so one that is reloaded was not cached.
     slot.live = asset;
-    if (slot.cached) {  // an earlier copy that was still cached but no longer live cannot happen; be safe
-        order_.erase(slot.order);
-        cachedBytes_ -= slot.bytes;
-        slot.cached.reset();
-    }
     slot.bytes = asset->Bytes();
     if (slot.bytes > budget_) return;  // too big to keep; it lives while it is held
     slot.cached = asset;

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <system_error>
+#include <utility>
 
 #include "Core/File.h"
 #include "Core/Log.h"
@@ -66,7 +67,9 @@ TamperEvidentStore::~TamperEvidentStore() { Save(); }
 
 Core::Task<void> TamperEvidentStore::Load() {
     co_await FindKey();
-    ReadFile();
+    // What was set before the load is newer than the file.
+    Core::Json early = std::exchange(values_, ReadFile());
+    for (auto& [key, value] : early.items()) values_[key] = std::move(value);
 }
 
 Core::Task<void> TamperEvidentStore::FindKey() {
@@ -116,10 +119,10 @@ std::string TamperEvidentStore::Check(std::string_view key, const Core::Json& va
         .toStdString();
 }
 
-void TamperEvidentStore::ReadFile() {
-    values_ = Core::Json::object();
+Core::Json TamperEvidentStore::ReadFile() {
+    Core::Json verified = Core::Json::object();
     auto text = Core::ReadFile(file_);
-    if (!text) return;
+    if (!text) return verified;
     auto parsed = Core::TryParseJson(*text);
     const Core::Json* values = nullptr;
     const Core::Json* checks = nullptr;
@@ -130,19 +133,20 @@ void TamperEvidentStore::ReadFile() {
     if (!values || !checks) {
         Core::Log::Warning("checked preferences file " + file_.string() + " is not readable; starting empty");
         dirty_ = true;
-        return;
+        return verified;
     }
     for (const auto& [key, value] : values->items()) {
         auto check = checks->find(key);
         const bool valid = IsStorable(value) && check != checks->end() && check->is_string() &&
                            SameCheck(check->get_ref<const std::string&>(), Check(key, value));
         if (valid) {
-            values_[key] = value;
+            verified[key] = value;
         } else {
             Core::Log::Warning("checked preference \"" + key + "\" fails its check and is ignored");
             dirty_ = true;
         }
     }
+    return verified;
 }
 
 const Core::Json* TamperEvidentStore::Find(std::string_view key) const {

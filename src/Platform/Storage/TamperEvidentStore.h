@@ -22,7 +22,8 @@ namespace Platform::Storage {
 ///
 /// The installation key lives in the keyring when there is one, else in the file
 /// "checked-preferences.key" of the data folder, readable by its owner only.
-/// Await Load() once at start; until then the store is empty and Save does nothing.
+/// Await Load() once at start; until then only values set meanwhile are there
+/// (they win over the file's), and Save does nothing.
 /// Saving never raises: a failed write is logged and retried by the next Save.
 class TamperEvidentStore {
 public:
@@ -59,7 +60,7 @@ public:
 private:
     Core::Task<void> FindKey();
     void UseKeyFile();
-    void ReadFile();
+    Core::Json ReadFile();
     std::string Check(std::string_view key, const Core::Json& value) const;
     const Core::Json* Find(std::string_view key) const;
     void Put(std::string_view key, Core::Json value);

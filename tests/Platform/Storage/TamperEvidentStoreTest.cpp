@@ -50,8 +50,9 @@ TEST_F(TamperEvidentStoreTest, ValuesOfEveryKindComeBackInTheNextRun) {
 
     Keyring another(service_);  // as a new process would have
     TamperEvidentStore store(dir_, another);
+    store.SetString("PlayerLanguage", "ko-KR");  // set before the load: newer than the file
     Await(store.Load());
-    EXPECT_EQ(store.GetString("PlayerLanguage"), "zh-TW");
+    EXPECT_EQ(store.GetString("PlayerLanguage"), "ko-KR");
     EXPECT_EQ(store.GetIntList("InstalledGameStoreIDs"), (std::vector<std::int64_t>{12, 40}));
     EXPECT_EQ(store.GetStringList("FootSteps"), (std::vector<std::string>{"HomePanel", "StorePanel"}));
     EXPECT_TRUE(store.HasKey("SavedWishList"));
