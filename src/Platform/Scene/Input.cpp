@@ -11,9 +11,7 @@ Input& Input::Main() {
     return input;
 }
 
-Input::Input() {
-    static Core::Connection endFrame = FrameLoop::Main().FrameEnded().Connect([this] { EndFrame(); });
-}
+Input::Input() : endFrame_(FrameLoop::Main().FrameEnded().Connect([this] { EndFrame(); })) {}
 
 bool Input::EscapePressed() const { return GetKeyDown(Qt::Key_Escape); }
 

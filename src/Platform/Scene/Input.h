@@ -5,6 +5,8 @@
 // as events arrive. Keys are Qt::Key codes; mouse buttons 0 left, 1 right, 2 middle.
 #include <set>
 
+#include "Core/Signal.h"
+
 #include "Platform/Scene/Geometry.h"
 
 namespace Platform::Scene {
@@ -46,6 +48,7 @@ private:
     std::set<int> up_;
     Vec2 mouse_;
     double wheel_ = 0;
+    Core::Connection endFrame_;
 };
 
 }  // namespace Platform::Scene

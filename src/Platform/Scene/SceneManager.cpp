@@ -71,6 +71,8 @@ SceneManager::SceneManager(QQuickItem& stageRoot)
 }
 
 SceneManager::~SceneManager() {
+    // Someone may still hold a background load; its scene goes with the stage all the same.
+    for (auto& load : queue_) load->scene_.reset();
     queue_.clear();
     active_.reset();
     kept_.reset();

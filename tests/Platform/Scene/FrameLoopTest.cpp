@@ -58,6 +58,9 @@ TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
     QObject::connect(
         window_.get(), &QQuickWindow::frameSwapped, window_.get(), [&] { ++swaps; }, Qt::DirectConnection);
     auto& loop = FrameLoop::Main();
+    struct StopAfter {
+        ~StopAfter() { FrameLoop::Main().Stop(); }
+    } stop;
     loop.SetTargetFrameRate(30);
     auto* ticker = canvas_.AddComponent<Ticker>(20);
     loop.Start();
@@ -77,7 +80,6 @@ TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return swaps > before; }, 10000));
     EXPECT_GT(loop.FrameCount(), frame);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.Ticking(); }, 10000));
-    loop.Stop();
     EXPECT_EQ(Pixel(200, 150), QColor(Qt::red));
 }
 

@@ -142,6 +142,16 @@ TEST_F(InputTest, PressReleaseAndClickArriveInOrder) {
     EXPECT_EQ(events.SelectedName(), std::nullopt) << "pressing nothing clears the selection";
 }
 
+TEST_F(InputTest, ATouchTapIsAClickAndNotASecondOneFromTheMouse) {
+    auto button = Box("button", canvas_, Qt::white, {100, 100}, {200, 150});
+    button.AddComponent<Listener>(log_);
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(window_.get(), screen).press(0, At(200, 150));
+    QTest::touchEvent(window_.get(), screen).release(0, At(200, 150));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Take(), (Log{"button enter", "button down", "button up", "button click on button", "button exit"}));
+}
+
 TEST_F(InputTest, ADragBeginsPastTheThresholdMovesAndDrops) {
     auto handle = Box("handle", canvas_, Qt::white, {60, 60}, {100, 150});
     handle.AddComponent<Dragger>(log_);
