@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Core/Signal.h"
+#include "Platform/Scene/Component.h"
 #include "Platform/Scene/Object.h"
 
 class QQuickItem;
@@ -99,6 +100,18 @@ public:
     /// Moves a root object (or the root above it) into the kept scene.
     void KeepAcrossLoads(Object object);
 
+    /// The first enabled component of type T on an active object of the active scene,
+    /// else of the kept scene, searching each tree depth first; none when there is none.
+    template <class T>
+    T* FindComponent() const {
+        for (const Scene* scene : {active_.get(), kept_.get()}) {
+            for (const auto& root : scene->Roots()) {
+                if (auto* found = FindIn<T>(root)) return found;
+            }
+        }
+        return nullptr;
+    }
+
     /// Raised after a scene has replaced the previous ones.
     Core::Signal<Scene&>& SceneLoaded() { return sceneLoaded_; }
 
@@ -108,6 +121,15 @@ public:
     bool LoadDue() const;
 
 private:
+    template <class T>
+    static T* FindIn(const Object& object) {
+        if (!object.ActiveInHierarchy()) return nullptr;
+        if (auto* found = object.GetComponent<T>(); found && found->Enabled()) return found;
+        for (const auto& child : object.Children()) {
+            if (auto* found = FindIn<T>(child)) return found;
+        }
+        return nullptr;
+    }
     void Build(SceneLoad& load);
 
     QQuickItem& root_;

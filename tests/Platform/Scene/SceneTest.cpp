@@ -115,5 +115,18 @@ TEST_F(SceneTest, AKeptObjectSurvivesLoads) {
     EXPECT_EQ(scenes().Kept().Find("Canvas/bar"), bar);
 }
 
+TEST_F(SceneTest, FindsTheFirstLiveComponentOfAKind) {
+    scenes().Load("Mobile");
+    Frame();
+    auto* hooks = scenes().Active().Find("MobileCanvas/backdrop").GetComponent<Hooks>();
+    EXPECT_EQ(scenes().FindComponent<Hooks>(), hooks);
+    hooks->GetObject().SetActive(false);
+    EXPECT_EQ(scenes().FindComponent<Hooks>(), nullptr) << "inactive objects are not searched";
+    auto kept = Object::Create("kept");
+    auto* other = kept.AddComponent<Hooks>(log_, "kept");
+    scenes().KeepAcrossLoads(kept);
+    EXPECT_EQ(scenes().FindComponent<Hooks>(), other);
+}
+
 }  // namespace
 }  // namespace Testing
