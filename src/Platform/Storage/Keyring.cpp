@@ -56,7 +56,7 @@ Core::Task<Keyring::Outcome> Keyring::Run(Op op, std::string key, std::string se
 void Keyring::MarkUnavailable(const std::string& reason) {
     if (available_) {
         available_ = false;
-        Core::Log::Warning("no system keyring (" + reason + "); sign-in secrets are kept for this run only");
+        Core::Log::Warning("no system keyring (" + reason + "); secrets are kept for this run only");
     }
     throw KeyringError("no system keyring: " + reason);
 }

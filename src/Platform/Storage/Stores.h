@@ -1,0 +1,45 @@
+#pragma once
+// The stores of one data folder, made together at start and reachable from the
+// launcher and the engine without being passed down through every screen.
+#include <filesystem>
+#include <string>
+
+#include "Core/Task.h"
+#include "Platform/Storage/CredentialStore.h"
+#include "Platform/Storage/Keyring.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Storage/TamperEvidentStore.h"
+
+namespace Platform::Storage {
+
+/// The keyring, the plain preferences, the tamper-evident store and the
+/// credential store of one data folder. The program's wiring makes one after
+/// the Qt application and awaits Load() before the first screen; while it lives
+/// it is Current(). Destroying it saves what is unsaved (secrets in flight to
+/// the keyring may be lost: await Flush() before quitting).
+class Stores {
+public:
+    /// `service` names the stores' entries in the keyring.
+    explicit Stores(const std::filesystem::path& dataFolder, std::string service = "quillo");
+    ~Stores();
+    Stores(const Stores&) = delete;
+    Stores& operator=(const Stores&) = delete;
+
+    /// The live stores; none before the wiring has made them.
+    static Stores* Current();
+
+    /// Loads the secrets and the tamper-evident store's key and values.
+    Core::Task<void> Load();
+    /// Saves both files, then completes once every secret has reached the keyring.
+    Core::Task<void> Flush();
+
+    Keyring keyring;
+    Preferences preferences;
+    TamperEvidentStore checked;
+    CredentialStore credentials;
+
+private:
+    Stores* previous_;
+};
+
+}  // namespace Platform::Storage
