@@ -103,8 +103,10 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::Save() {
     if (!dirty_) return;
+    // Text that is not UTF-8 (a server's, say) is kept with its bad bytes replaced
+    // rather than failing the whole save.
     try {
-        Core::WriteFileAtomic(file_, values_.dump(2));
+        Core::WriteFileAtomic(file_, values_.dump(2, ' ', false, Core::Json::error_handler_t::replace));
         dirty_ = false;
     } catch (const std::system_error& error) {
         Core::Log::Error(std::string("cannot save the preferences: ") + error.what());

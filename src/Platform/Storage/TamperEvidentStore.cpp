@@ -111,8 +111,10 @@ void TamperEvidentStore::UseKeyFile() {
 }
 
 std::string TamperEvidentStore::Check(std::string_view key, const Core::Json& value) const {
-    // The key's length goes first so that no key and value pair reads as another.
-    const std::string message = std::to_string(key.size()) + ":" + std::string(key) + value.dump();
+    // Bad UTF-8 is replaced here as in the saved file, so a value checks the same
+    // before and after a reload. The key's length goes first so that no key and value pair reads as another.
+    const std::string message = std::to_string(key.size()) + ":" + std::string(key) +
+                                value.dump(-1, ' ', false, Core::Json::error_handler_t::replace);
     const QByteArray secret = QByteArray::fromHex(QByteArray::fromStdString(key_));
     return QMessageAuthenticationCode::hash(QByteArray::fromStdString(message), secret, QCryptographicHash::Sha256)
         .toHex()
@@ -199,7 +201,7 @@ void TamperEvidentStore::Save() {
     Core::Json document = {{"values", values_}, {"checks", Core::Json::object()}};
     for (const auto& [key, value] : values_.items()) document["checks"][key] = Check(key, value);
     try {
-        Core::WriteFileAtomic(file_, document.dump(2));
+        Core::WriteFileAtomic(file_, document.dump(2, ' ', false, Core::Json::error_handler_t::replace));
         dirty_ = false;
     } catch (const std::system_error& error) {
         Core::Log::Error(std::string("cannot save the checked preferences: ") + error.what());

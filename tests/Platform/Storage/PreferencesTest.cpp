@@ -40,6 +40,7 @@ TEST_F(PreferencesTest, PlainValuesSurviveARestartWithTheirTypes) {
         prefs.DeleteKey("FootSteps");
         prefs.SetInt("GamePurchased_12", 0);
         prefs.SetString("GamePurchased_12", "now a text");
+        prefs.SetString("PanelManager.lastPanel.SearchDetail", "caf\xC3");  // cut inside a character
         prefs.Save();
         prefs.SetString("LastUsername", "saved by the destructor");
     }
@@ -52,6 +53,7 @@ TEST_F(PreferencesTest, PlainValuesSurviveARestartWithTheirTypes) {
     EXPECT_FALSE(prefs.HasKey("FootSteps"));
     EXPECT_EQ(prefs.GetString("GamePurchased_12"), "now a text");
     EXPECT_EQ(prefs.GetString("LastUsername"), "saved by the destructor");
+    EXPECT_EQ(prefs.GetString("PanelManager.lastPanel.SearchDetail"), "caf\uFFFD");
 
     // A value of the other type reads as the fallback.
     EXPECT_EQ(prefs.GetInt("PreviousSceneForRender", -1), -1);

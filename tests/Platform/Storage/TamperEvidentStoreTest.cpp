@@ -29,6 +29,7 @@ protected:
         store.SetIntList("InstalledGameStoreIDs", {12, 40});
         store.SetStringList("FootSteps", {"HomePanel", "StorePanel"});
         store.SetInt("PanelManager.lastPanel.CartDetail.ShowBought", 1);
+        store.SetStringList("SavedWishList", {"{\"name\": \"caf\xC3\"}"});  // not UTF-8
         store.Save();
     }
     Core::Json ReadFile() const { return Core::ParseJson(*Core::ReadFile(dir_ / "checked-preferences.json")); }
@@ -44,7 +45,7 @@ TEST_F(TamperEvidentStoreTest, ValuesOfEveryKindComeBackInTheNextRun) {
     {
         TamperEvidentStore store(dir_, *keyring_);
         Await(store.Load());
-        store.SetStringList("SavedWishList", {});
+        store.SetStringList("FootSteps", {});
         store.DeleteKey("PanelManager.lastPanel.CartDetail.ShowBought");
     }  // saved on destruction
 
@@ -54,16 +55,16 @@ TEST_F(TamperEvidentStoreTest, ValuesOfEveryKindComeBackInTheNextRun) {
     Await(store.Load());
     EXPECT_EQ(store.GetString("PlayerLanguage"), "ko-KR");
     EXPECT_EQ(store.GetIntList("InstalledGameStoreIDs"), (std::vector<std::int64_t>{12, 40}));
-    EXPECT_EQ(store.GetStringList("FootSteps"), (std::vector<std::string>{"HomePanel", "StorePanel"}));
-    EXPECT_TRUE(store.HasKey("SavedWishList"));
-    EXPECT_TRUE(store.GetStringList("SavedWishList").empty());
+    EXPECT_TRUE(store.HasKey("FootSteps"));
+    EXPECT_TRUE(store.GetStringList("FootSteps").empty());
+    EXPECT_EQ(store.GetStringList("SavedWishList"), (std::vector<std::string>{"{\"name\": \"caf\uFFFD\"}"}));
     EXPECT_FALSE(store.HasKey("PanelManager.lastPanel.CartDetail.ShowBought"));
     EXPECT_EQ(store.GetInt("PanelManager.lastPanel.CartDetail.ShowBought"), 0);
 
     // The other kinds read as their fallbacks.
     EXPECT_EQ(store.GetInt("PlayerLanguage", -1), -1);
     EXPECT_TRUE(store.GetStringList("InstalledGameStoreIDs").empty());
-    EXPECT_TRUE(store.GetIntList("FootSteps").empty());
+    EXPECT_TRUE(store.GetIntList("SavedWishList").empty());
 
     // With a keyring the key stays out of the data folder.
     EXPECT_FALSE(std::filesystem::exists(store.KeyFile()));
