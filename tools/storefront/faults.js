@@ -3,6 +3,7 @@
 //
 //   POST   /__control/fault  {"mode": "stall"|"drop"|"status"|"cut", "status": 503,
 //                             "count": 1, "path": "/graphql", "body": "..."}
+//   GET    /__control/fault  the pending faults, and how many requests were stalled so far
 //   DELETE /__control/fault  forgets every pending fault
 //   POST   /__control/clock  {"advance": SECONDS} moves the server's clock on
 //   POST   /__control/user   {"email", "password", "balance", "verified", "country"}
@@ -21,6 +22,7 @@ const json = (res, status, value) =>
 class Faults {
   constructor() {
     this.pending = [];
+    this.stalled = 0;
   }
 
   /// Applies the first matching fault; yields false when the request is taken care of.
@@ -31,6 +33,7 @@ class Faults {
     if (fault.count <= 0) this.pending = this.pending.filter((f) => f !== fault);
     switch (fault.mode) {
       case 'stall':
+        this.stalled += 1;
         req.resume();
         return false;
       case 'drop':
@@ -71,6 +74,9 @@ class Faults {
       const count = Number(request.count ?? 1);
       this.pending.push({ mode: request.mode, status, count: count > 0 ? count : 1, path: request.path || '/', body: request.body });
       return json(res, 200, { pending: this.pending.length });
+    }
+    if (pathname === '/__control/fault' && method === 'GET') {
+      return json(res, 200, { pending: this.pending, stalled: this.stalled });
     }
     if (pathname === '/__control/fault' && method === 'DELETE') {
       this.pending = [];
