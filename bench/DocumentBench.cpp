@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "Render/Models/Game.h"
 #include "Render/Structs/GameRoot.h"
 
 namespace {
@@ -119,5 +120,32 @@ void BM_ReadRoot(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ReadRoot)->Unit(benchmark::kMillisecond);
+
+// Navigation in a story of state.range(0) scenes: the same cost at 100 as at 10,000.
+Render::Models::Game StoryOf(int scenes) {
+    return Render::Models::Game(Render::Structs::Game::ReadRoot(GenerateStory(scenes)));
+}
+
+void BM_FindScene(benchmark::State& state) {
+    auto game = StoryOf(static_cast<int>(state.range(0)));
+    const Core::Text last("scene-" + std::to_string(state.range(0) - 1) + "-5f0c3d2a-91b4-4e7a");
+    for (auto _ : state) benchmark::DoNotOptimize(game.FindSceneByUuid(last));
+}
+BENCHMARK(BM_FindScene)->Arg(100)->Arg(10000);
+
+void BM_NextScene(benchmark::State& state) {
+    auto game = StoryOf(static_cast<int>(state.range(0)));
+    const auto from = game.FindSceneByUuid("scene-50-5f0c3d2a-91b4-4e7a");
+    for (auto _ : state) benchmark::DoNotOptimize(game.NextScene(from, true));
+}
+BENCHMARK(BM_NextScene)->Arg(100)->Arg(10000);
+
+// From the last scene of a folder: the step climbs to the folder and enters the next one.
+void BM_NextSceneAcrossFolders(benchmark::State& state) {
+    auto game = StoryOf(static_cast<int>(state.range(0)));
+    const auto from = game.FindSceneByUuid("scene-99-5f0c3d2a-91b4-4e7a");
+    for (auto _ : state) benchmark::DoNotOptimize(game.NextScene(from, true));
+}
+BENCHMARK(BM_NextSceneAcrossFolders)->Arg(200)->Arg(10000);
 
 }  // namespace
