@@ -282,6 +282,7 @@ class Catalogue {
     const inRange = (v, from, to) => (!from || v >= new Date(from)) && (!to || v <= new Date(to));
     articles = articles.filter((a) => inRange(new Date(a.published_at), args.published_at_start, args.published_at_end));
     if (args.state && !args.state.includes(1)) return [];
+    if (!args.uuid) articles = [...articles].sort((a, b) => Date.parse(b.published_at) - Date.parse(a.published_at));
     return articles.map((a) => this.article(a));
   }
 }

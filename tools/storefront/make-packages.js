@@ -3,7 +3,8 @@
 // Writes small playable stand-in packages for every store of the catalogue:
 //   <id>.ab         the full edition
 //   Trial_<id>.ab   the trial edition, for stores that offer one
-//   <id>.json       the full edition's game document, as the content host serves it
+//   <id>.json       the public part of the game document (settings and store, no
+//                   scenes), which the content host serves to anyone
 // A package is a ZIP holding Assets/AssetBundleResources/game.json and the
 // pictures it names: a few scenes with a painted background, a line of text
 // in English and Traditional Chinese, and a button that leaves the game.
@@ -105,6 +106,12 @@ function gameDocument(store, edition) {
   };
 }
 
+/// What of a game document may be shown to anyone: the story itself is
+/// sold, so it stays inside the package.
+function publicDocument(document) {
+  return { ...document, scenes: [], cg: [], components: [], plugins: [] };
+}
+
 /// The archive of one edition, as bytes.
 function packageBytes(store, edition) {
   const art = store.art;
@@ -144,12 +151,12 @@ function writePackages(catalogue, dir, { force = false } = {}) {
   for (const store of catalogue.stores) {
     put(`${store.id}.ab`, () => packageBytes(store, 'official'));
     if (store.trial) put(`Trial_${store.id}.ab`, () => packageBytes(store, 'trial'));
-    put(`${store.id}.json`, () => JSON.stringify(gameDocument(store, 'official'), null, 2));
+    put(`${store.id}.json`, () => JSON.stringify(publicDocument(gameDocument(store, 'official')), null, 2));
   }
   return written;
 }
 
-module.exports = { gameDocument, packageBytes, writePackages };
+module.exports = { gameDocument, packageBytes, publicDocument, writePackages };
 
 if (require.main === module) {
   const args = process.argv.slice(2);

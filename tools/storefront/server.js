@@ -22,6 +22,7 @@ const { writePackages } = require('./make-packages');
 
 const HOST = '127.0.0.1';
 const MAX_BODY = 1 << 20;
+const MAX_TOKENS = 50000;
 
 /// What a client's settings file needs to talk to a server at `base`.
 function settingsFor(base) {
@@ -70,7 +71,7 @@ function runGraphql(schema, root, body, context) {
   }
   let document;
   try {
-    document = parse(request.query);
+    document = parse(request.query, { maxTokens: MAX_TOKENS });
   } catch (e) {
     return [400, envelope(400, null, [{ message: e.message }])];
   }
@@ -134,6 +135,10 @@ async function startServer({ port = 0, dataDir, packagesDir, catalogueFile } = {
     const url = new URL(req.url, 'http://local');
     try {
       if (url.pathname.startsWith('/__control/')) {
+        // A JSON content type makes a browser ask first, so no web page can steer the server.
+        if (req.method !== 'GET' && !/^application\/json/.test(req.headers['content-type'] || '')) {
+          return res.send(415, { 'Content-Type': 'text/plain' }, 'Control requests are JSON');
+        }
         const body = req.method === 'POST' ? await readBody(req, MAX_BODY) : '';
         return faults.control(req.method, url.pathname, body, store, res);
       }

@@ -81,7 +81,7 @@ test('the content host serves our covers, the country list and game documents', 
     assert.ok(countries.some((c) => c.alpha2Code === 'TW' && c.nativeName === '臺灣'));
   }
   const game = await (await fetch(`${s.url}/cdn/games/1.json`)).json();
-  assert.equal(game.store.id, 1);
+  assert.deepEqual([game.store.id, game.app.name, game.scenes], [1, 'The Ferry at Dusk', []]);
 });
 
 test('mail links confirm an address and reset a password once', async (t) => {

@@ -34,10 +34,10 @@ test('every client document is accepted and answered', async (t) => {
 
   const user = await run('login', LAUNCHER.login, login, null);
   assert.equal(user.firebaseLogin.account[0].balance, 1000);
-  await run('signin', LAUNCHER.signin, { ...login, register: { type: 'unity', meta: { lang: 'en-US', storeId: 1 } } }, null);
-  await run('signup', LAUNCHER.signup, { email: 'second@example.com', password: 'secret-123', lang: 'zh-TW', register: { type: 'unity', meta: { lang: 'zh-TW' } } }, null);
+  await run('signin', LAUNCHER.signin, { ...login, register: { type: 'app', meta: { lang: 'en-US', storeId: 1 } } }, null);
+  await run('signup', LAUNCHER.signup, { email: 'second@example.com', password: 'secret-123', lang: 'zh-TW', register: { type: 'app', meta: { lang: 'zh-TW' } } }, null);
   await run('country', LAUNCHER.country, { country: 'TW' });
-  await run('register', LAUNCHER.register, { type: 'unity', meta: { lang: 'en-US' } });
+  await run('register', LAUNCHER.register, { type: 'app', meta: { lang: 'en-US' } });
   await run('me', LAUNCHER.me, { role: 'player' });
   const profile = { nickname: { show: 'always', type: 'string', value: 'Reader' }, head: { show: 'show', type: 'img', value: '' } };
   const changed = await run('set user', LAUNCHER.setUser, { uuid: me.uuid, profile });

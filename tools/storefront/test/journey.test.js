@@ -88,7 +88,7 @@ test('a shopper signs up, tops up, buys and downloads the full package', async (
   assert.notEqual(theirs.trial_app.url, '');
   const forged = [
     urls.official_app.url.replace(/user=[^&]+/, `user=${bob.uuid}`),
-    urls.official_app.url.replace(/signature=./, 'signature=0'),
+    urls.official_app.url.replace(/signature=(.)/, (_, c) => `signature=${c === '0' ? '1' : '0'}`),
     urls.official_app.url.replace(/1\.ab/, '2.ab'),
     urls.official_app.url.split('?')[0],
   ];

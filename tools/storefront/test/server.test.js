@@ -6,16 +6,15 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn, spawnSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const readline = require('readline');
-const { boot, PACKAGES } = require('../test-support/helpers');
+const { boot, tempDir, PACKAGES } = require('../test-support/helpers');
 const { unzip } = require('../art');
 
 const SERVER = path.join(__dirname, '..', 'server.js');
 
 test('started with --port 0 it prints its address and answers there', async (t) => {
-  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'storefront-cli-'));
+  const data = tempDir('storefront-cli-');
   const settingsFile = path.join(data, 'settings.json');
   const child = spawn(process.execPath, [SERVER, '--port', '0', '--data', data, '--packages', PACKAGES, '--write-settings', settingsFile], { stdio: ['ignore', 'pipe', 'inherit'] });
   t.after(() => child.kill());
