@@ -48,11 +48,18 @@ function envelope(code, data, errors) {
   return reply;
 }
 
-const errorOf = (e) => ({
-  message: e.message,
-  ...(e.path ? { path: e.path } : {}),
-  extensions: { code: e.originalError instanceof ShopError ? e.originalError.code : 400 },
-});
+/// An error of the reply. A refusal keeps its code; anything else that a
+/// resolver threw is the server's own fault and is logged.
+function errorOf(e) {
+  const original = e.originalError;
+  let code = 400;
+  if (original instanceof ShopError) code = original.code;
+  else if (original && e.path) {
+    code = 500;
+    process.stderr.write(`storefront: ${original.stack}\n`);
+  }
+  return { message: e.message, ...(e.path ? { path: e.path } : {}), extensions: { code } };
+}
 
 /// Runs one GraphQL request body; yields [HTTP status, reply envelope].
 function runGraphql(schema, root, body, context) {
