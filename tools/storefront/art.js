@@ -174,8 +174,8 @@ function paint(width, height, palette, motif, variant = 0) {
       }
       break;
     case 'road':
-      c.triangle([width * 0.42, base], [width * 0.58, base], [width * 0.5, height * 0.62], accent);
-      c.rect(width * 0.3, base, width * 0.4, height - base, accent);
+      c.triangle([width * 0.15, height], [width * 0.85, height], [width * 0.5, height * 0.64], accent);
+      for (let i = 0; i < 3; i++) c.circle(width * (0.2 + i * 0.12), height * 0.6 - i * 0.2 * u, 0.3 * u, accent);
       break;
     case 'snow':
       for (let i = 0; i < 40; i++) {
