@@ -141,7 +141,8 @@ SceneRecord Game::NextScene(const SceneRecord& scene, bool runFolder) const {
 
 bool Game::CheckSceneInScene(const SceneRecord& top, const SceneRecord& check) {
     if (top.uuid.IsNull()) return false;
-    if (sceneFolderDict.empty()) {
+    if (!foldersIndexed) {
+        foldersIndexed = true;
         // One pass fills every folder's children; a stable sort keeps document order among equal seqs.
         std::unordered_map<std::string, std::vector<const SceneRecord*>> children;
         for (const auto& scene : Items(Store().document.scenes)) {
@@ -210,6 +211,7 @@ const SceneRecord& Game::AddPlugin(std::string_view id, SceneRecord config) {
 
 void Game::Destroy() {
     sceneFolderDict.clear();
+    foldersIndexed = false;
     auto& stored = Store();
     stored.document = Root{};
     stored.IndexScenes();

@@ -48,6 +48,7 @@ private:
 
     // sceneFolderDict: a scene's uuid to its children's uuids, ordered by seq.
     std::unordered_map<std::string, std::vector<std::string>> sceneFolderDict;
+    bool foldersIndexed = false;
 };
 
 }  // namespace Render::Models

@@ -1,6 +1,10 @@
 #include "Render/Utils/LogLog.h"
 
+#include <cxxabi.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <typeinfo>
@@ -41,7 +45,10 @@ int MillisecondPart() {
 }  // namespace
 
 std::string LogLog::ToText(const std::exception& error) {
-    return std::string(typeid(error).name()) + ": " + error.what();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return std::string(status == 0 && name ? name.get() : typeid(error).name()) + ": " + error.what();
 }
 
 std::string LogLog::ToText(const std::exception_ptr& error) {

@@ -53,7 +53,7 @@ TEST(LogLog, ErrorsWriteExceptionsWhole) {
     Testing::LogCapture log;
     LogLog::Error(std::runtime_error("disk full"));
     ASSERT_EQ(log.Errors(), 1u);
-    EXPECT_TRUE(log.Contains("runtime_error")) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Contains("std::runtime_error: disk full")) << log.Lines()[0].text;
     EXPECT_TRUE(log.Contains("disk full"));
 }
 
