@@ -1,0 +1,164 @@
+#include "Render/Apis/GraphqlTransport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+#include "Core/Log.h"
+#include "Platform/Storage/Preferences.h"
+#include "Render/Apis/ClockedSend.h"
+#include "Render/Utils/Json.h"
+#include "Render/Utils/LogLog.h"
+
+namespace Render::Apis {
+namespace {
+
+using Core::Json;
+using Render::Utils::JSON;
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string HeaderValue(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+bool IsSecretName(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"token", "password", "secret"}) {
+        if (name.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Only what cannot have reached the server: a request refused before sending, or a
+// TLS handshake that failed before any of the request went out.
+bool NeverSent(const Platform::Net::Response& response) {
+    using Platform::Net::ErrorKind;
+    return response.error == ErrorKind::Invalid || response.error == ErrorKind::Tls;
+}
+
+}  // namespace
+
+std::string ReplyCode(const Json& reply) {
+    const Json* code = reply.is_object() ? JSON::Get(reply, "code") : nullptr;
+    if (!code || code->is_null()) return "";
+    return code->is_string() ? code->get<std::string>() : code->dump();
+}
+
+std::string FirstErrorMessage(const Json& reply) {
+    if (!reply.is_object()) return "";
+    const Json* message = JSON::Get(reply, "errors[0].message");
+    if (!message || message->is_null()) return "";
+    return message->is_string() ? message->get<std::string>() : message->dump();
+}
+
+Json WithoutSecrets(const Json& value) {
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto& item : value) out.push_back(WithoutSecrets(item));
+        return out;
+    }
+    if (!value.is_object()) return value;
+    Json out = Json::object();
+    for (const auto& [name, member] : value.items()) {
+        out[name] = IsSecretName(name) && !member.is_null() ? Json("[hidden]") : WithoutSecrets(member);
+    }
+    return out;
+}
+
+GraphqlTransport::GraphqlTransport(Endpoints endpoints, Services services, bool logNoUrls)
+    : endpoints_(std::move(endpoints)),
+      fallbacks_(endpoints_.fallbacks),
+      services_(std::move(services)),
+      logNoUrls_(logNoUrls) {}
+
+std::string GraphqlTransport::PickOneGraphqlUrl() {
+    if (EnginePlatform::platform == "steam") return endpoints_.main;
+    if (fallbacks_.empty()) {
+        if (logNoUrls_) Render::LogLog::Error("no urls");
+        return endpoints_.main;
+    }
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<size_t> index(0, fallbacks_.size() - 1);
+    const auto at = fallbacks_.begin() + static_cast<std::ptrdiff_t>(index(random));
+    std::string chosen = std::move(*at);
+    fallbacks_.erase(at);
+    return chosen;
+}
+
+const std::string& GraphqlTransport::EnsureEndpoint() {
+    if (IsBlank(current_)) current_ = PickOneGraphqlUrl();
+    return current_;
+}
+
+Core::Task<Json> GraphqlTransport::GraphqlApiAsync(Json body, Json headers, PostOptions options) {
+    // Chosen before the first wait, so requests started together share the endpoint.
+    std::string url = EnsureEndpoint();
+    co_return co_await PostAsync(std::move(url), std::move(body), std::move(headers), options);
+}
+
+Platform::Net::Request GraphqlTransport::BuildRequest(const std::string& url, const Json& body, const Json& headers,
+                                                      const std::string& token) const {
+    Platform::Net::Request request;
+    request.method = "POST";
+    request.url = url;
+    request.body = JSON::Stringify(body);
+    if (headers.is_object()) {
+        for (const auto& [name, value] : headers.items()) request.headers.Set(name, HeaderValue(value));
+    }
+    request.headers.Set("Content-Type", "application/json");
+    request.headers.Set("Accept", "application/json");
+    if (!token.empty()) request.headers.Set("Authorization", "Bearer " + token);
+    return request;
+}
+
+Core::Task<Json> GraphqlTransport::PostAsync(std::string url, Json body, Json headers, PostOptions options) {
+    if (body.is_null()) body = Json::object();
+    if (headers.is_null()) headers = Json::object();
+    auto& preferences = *services_.preferences;
+    for (;;) {
+        std::string token = options.authorize ? preferences.GetString("token") : std::string();
+        if (options.authorize && options.renew && !token.empty() && renewal_) {
+            co_await renewal_();
+            // The renewal may have replaced the token; the request carries the current one.
+            token = preferences.GetString("token");
+        }
+        Core::Log::Debug("POST " + url);
+        auto response = co_await SendWithin(*services_.http, *services_.clock, BuildRequest(url, body, headers, token),
+                                            {.total = kTimeoutSeconds});
+        if (!response.Ok()) {
+            Render::LogLog::Error(response.errorText + ", URL:" + url);
+            if (response.status < 200 || response.status > 400) {
+                if (EnginePlatform::platform == "steam" || fallbacks_.empty()) {
+                    throw RequestError(RequestError::Kind::Transport, response.errorText, response.status);
+                }
+                current_ = PickOneGraphqlUrl();
+                if (options.once && !NeverSent(response)) {
+                    // It may have run there: later requests go elsewhere, this one is not repeated.
+                    throw RequestError(RequestError::Kind::Transport, response.errorText, response.status);
+                }
+                url = current_;
+                continue;
+            }
+        }
+        co_return ReadReply(url, response, options);
+    }
+}
+
+Json GraphqlTransport::ReadReply(const std::string& url, const Platform::Net::Response& response,
+                                 const PostOptions& options) const {
+    Json reply = JSON::Parse(response.body);
+    if (!reply.is_object()) {
+        throw RequestError(RequestError::Kind::Format,
+                           std::string("the reply is a JSON ") + reply.type_name() + ", not an object",
+                           response.status);
+    }
+    const std::string code = ReplyCode(reply);
+    if (code == "0") return reply;
+    Json shown = WithoutSecrets(reply);
+    if (options.privateReply && shown.contains("data") && !shown["data"].is_null()) shown["data"] = "[hidden]";
+    Render::LogLog::Error(code + ", URL:" + url + ", response " + JSON::Stringify(shown));
+    throw RequestError(RequestError::Kind::Reply, FirstErrorMessage(reply), response.status);
+}
+
+}  // namespace Render::Apis
