@@ -65,8 +65,9 @@ Core::Json* Save::UpdateOrCreateOne(const Fields& condition, Core::Json row) {
 void Save::Clear() { Set(Core::Json::array()); }
 
 double Env::VolumeOf(const Core::Text& text) {
-    const std::string_view trimmed = Trimmed(text.View());
+    std::string_view trimmed = Trimmed(text.View());
     if (trimmed.empty()) return 0.6;
+    if (trimmed.front() == '+') trimmed.remove_prefix(1);
     double volume = 0;
     const auto result = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), volume);
     if (result.ec != std::errc() || result.ptr != trimmed.data() + trimmed.size()) return 0;

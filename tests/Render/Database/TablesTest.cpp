@@ -140,7 +140,7 @@ TEST_F(Tables, SavingTwiceUnderOneKeyKeepsCreationAndRenewsTheUpdate) {
 }
 
 TEST_F(Tables, ANewSettingsRowGetsEveryDefault) {
-    Sys::Env env({.music = "0.25", .sound = "", .voice = "loud", .video = nullptr});
+    Sys::Env env({.music = " +0.25 ", .sound = "", .voice = "loud", .video = nullptr});
     Json row = *env.UpdateOrCreateOne({{"id", 1}}, {{"id", 1}, {"language", "en"}, {"cg", 9}});
     EXPECT_EQ(row["created_at"], FormatStamp(now_));
     row.erase("created_at");
