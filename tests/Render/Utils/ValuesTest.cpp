@@ -20,10 +20,9 @@ TEST(Number, FirstIntegerInText) {
 }
 
 TEST(Number, FirstDecimalInText) {
-    const std::pair<const char*, float> rows[] = {
-        {"x12.5%", 12.5f}, {"-0.5s", -0.5f}, {"1,5", 1.0f},
-        {"12.", 12.0f},    {"1e3", 1.0f},    {".5", 5.0f},
-        {"no1.25", 1.25f}, {"abc", 0.0f},    {std::string(60, '9').c_str(), 0}};
+    const std::pair<std::string, float> rows[] = {{"x12.5%", 12.5f}, {"-0.5s", -0.5f}, {"1,5", 1.0f},
+                                                  {"12.", 12.0f},    {"1e3", 1.0f},    {".5", 5.0f},
+                                                  {"no1.25", 1.25f}, {"abc", 0.0f},    {std::string(60, '9'), 0}};
     for (auto [text, expected] : rows) EXPECT_FLOAT_EQ(Float::FromString(text), expected) << text;
 }
 
