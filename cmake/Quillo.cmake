@@ -68,8 +68,14 @@ function(quillo_tests)
     set(main Quillo_TestQtMain)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${main} GTest::gmock)
+  # Windows of tests running side by side on one X server would expose and redraw
+  # one another, so tests with a Qt application take the display one at a time.
+  set(lock)
+  if(ARG_QT)
+    set(lock RESOURCE_LOCK display)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${labels} ENVIRONMENT "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES LABELS ${labels} ENVIRONMENT "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock})
 endfunction()
 
 # quillo_bench(Name DEPS target...) in bench/: the benchmark binary bench_<Name>
