@@ -12,10 +12,12 @@
 
 #include "Core/Json.h"
 #include "Core/Text.h"
+#include "Render/Utils/Color.h"
 
 namespace Render::Structs {
 
 using Core::Text;
+using Utils::ColorRgba;
 
 /// A list field; null when the document has none. Walk it with Items().
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -16,7 +17,7 @@ namespace Render {
 namespace {
 
 std::mutex mutex;
-bool enableDebug = false;
+std::atomic<bool> enableDebug{false};
 std::unordered_map<std::string, std::string> filepathColor;
 
 // Readable on dark and light consoles: at least one strong component, never all three pale.
@@ -63,9 +64,11 @@ std::string LogLog::ToText(const std::exception_ptr& error) {
 }
 
 bool LogLog::DebugEnabled() {
-    std::lock_guard lock(mutex);
-    if (!enableDebug && EngineEnvironment::env == "dev") enableDebug = true;
-    return enableDebug;
+    // Checked on every debug call, so the common case costs one relaxed load.
+    if (enableDebug.load(std::memory_order_relaxed)) return true;
+    if (EngineEnvironment::env != "dev") return false;
+    enableDebug = true;
+    return true;
 }
 
 std::string_view LogLog::MemberName(std::string_view signature) {
