@@ -9,6 +9,13 @@
 
 #include "Core/File.h"
 #include "Core/Json.h"
+#include "Core/Task.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Device/Notices.h"
+#include "Platform/Net/Client.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Database/LocalDb.h"
+#include "Settings.h"
 
 namespace {
 
@@ -18,7 +25,7 @@ struct Options {
     std::filesystem::path dataDir;
     QSize size;
     QStringList packages;
-    Core::Json settings = Core::Json::object();
+    Settings settings;
 };
 
 [[noreturn]] void Fail(const QString& line) {
@@ -26,7 +33,7 @@ struct Options {
     std::exit(2);
 }
 
-Options ReadOptions(const QCoreApplication& app) {
+Options ReadOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Quillo: a storefront of illustrated story games, and their player.");
     parser.addHelpOption();
@@ -37,7 +44,7 @@ Options ReadOptions(const QCoreApplication& app) {
     const QCommandLineOption size("size", "Window size in pixels.", "WxH");
     const QCommandLineOption package("package", "Play FILE stand-alone, in place of android.ab.", "FILE");
     parser.addOptions({launcher, settings, dataDir, size, package});
-    if (!parser.parse(app.arguments())) Fail(parser.errorText());
+    if (!parser.parse(arguments)) Fail(parser.errorText());
     if (parser.isSet("help")) parser.showHelp(0);
     if (parser.isSet("version")) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
@@ -54,11 +61,12 @@ Options ReadOptions(const QCoreApplication& app) {
         const auto text = Core::ReadFile(options.settingsFile);
         if (!text) Fail("cannot read the settings file " + parser.value(settings));
         try {
-            options.settings = Core::ParseJson(*text);
+            options.settings = Settings::FromJson(Core::ParseJson(*text));
         } catch (const Core::JsonError& e) {
             Fail("the settings file " + parser.value(settings) + " is not JSON: " + e.what());
+        } catch (const std::invalid_argument& e) {
+            Fail("the settings file " + parser.value(settings) + ": " + e.what());
         }
-        if (!options.settings.is_object()) Fail("the settings file " + parser.value(settings) + " holds no object");
     }
     if (parser.isSet(dataDir)) options.dataDir = parser.value(dataDir).toStdString();
     if (parser.isSet(size)) {
@@ -77,15 +85,51 @@ Options ReadOptions(const QCoreApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The command line is read before the display is opened, so --help, --version and
+    // a mistyped option work anywhere.
+    QCoreApplication::setApplicationName("quillo");
+    QCoreApplication::setApplicationVersion(QUILLO_VERSION);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const Options options = ReadOptions(arguments);
+
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("quillo");
     QGuiApplication::setApplicationDisplayName("Quillo");
-    QGuiApplication::setApplicationVersion(QUILLO_VERSION);
-    const Options options = ReadOptions(app);
+
+    if (!options.dataDir.empty()) Platform::Device::SetDataFolder(options.dataDir);
+    if (!options.settings.trustedCertificate.empty()) {
+        try {
+            const auto& certificate = options.settings.trustedCertificate;
+            if (certificate.find("-----BEGIN") != std::string::npos) {
+                Platform::Net::Client::Main().Trust(certificate);
+            } else {
+                Platform::Net::Client::Main().TrustFile(certificate);
+            }
+        } catch (const std::invalid_argument& e) {
+            Fail(QString("the trusted certificate of the settings file: ") + e.what());
+        }
+    }
+
+    Render::Database::LocalDb::SetDataFolder(Platform::Device::DataFolder());
+    Platform::Storage::Stores stores(Platform::Device::DataFolder());
+    Core::Owner tasks;
+    tasks.Spawn(stores.Load());
 
     QQuickWindow window;
     window.setTitle("Quillo");
     window.resize(options.size.isValid() ? options.size : QSize(585, 1040));
+
+    // Closing the window, SIGINT and SIGTERM all end here: save, then leave.
+    auto& notices = Platform::Device::Notices::Main();
+    notices.CatchTerminationSignals();
+    notices.WatchWindow(window);
+    auto quitting = notices.Quit().Connect([&](Platform::Device::QuitReason) {
+        tasks.Spawn([](Platform::Storage::Stores& stores) -> Core::Task<void> {
+            co_await stores.Flush();
+            QGuiApplication::quit();
+        }(stores));
+    });
+
     window.show();
     return QGuiApplication::exec();
 }

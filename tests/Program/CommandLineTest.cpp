@@ -1,0 +1,76 @@
+// Starts the real program with bad command lines and settings files: each gives one
+// clear line and a non-zero exit, before any window opens.
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString error;
+};
+
+Outcome RunProgram(const QStringList& arguments) {
+    QProcess process;
+    // No display: a mistake on the command line must be reported without one.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.start(QUILLO_PROGRAM, arguments);
+    process.waitForFinished(20000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
+}
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / ("quillo-cli-" + std::to_string(::getpid()) + name);
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+TEST(CommandLine, MistakesGiveOneClearLine) {
+    struct Row {
+        QStringList arguments;
+        const char* says;
+    };
+    const std::vector<Row> rows = {
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"--launcher", "grid"}, "--launcher takes panel or vel"},
+        {{"--size", "12"}, "--size takes WIDTHxHEIGHT"},
+        {{"--settings", "/nonexistent/settings.json"}, "cannot read the settings file"},
+        {{"--settings", QString::fromStdString(WriteTemp("bad.json", "[1"))}, "is not JSON"},
+        {{"--settings", QString::fromStdString(WriteTemp("list.json", "[1]"))}, "must be a JSON object"},
+        {{"--settings", QString::fromStdString(WriteTemp("http.json", R"({"urls":["http://shop.example/graphql"]})"))},
+         "must be an https:// address unless it is on loopback"},
+        {{"--settings", QString::fromStdString(WriteTemp("type.json", R"({"platform":3})"))},
+         "\"platform\" must be a text"},
+    };
+    for (const Row& row : rows) {
+        const Outcome outcome = RunProgram(row.arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << row.arguments.join(' ').toStdString();
+        EXPECT_TRUE(outcome.error.contains(row.says)) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.error.count('\n'), 0) << outcome.error.toStdString();
+    }
+}
+
+TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
+    QProcess process;
+    process.start(QUILLO_PROGRAM, {"--version"});
+    process.waitForFinished(20000);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("quillo "));
+
+    process.start(QUILLO_PROGRAM, {"--help"});
+    process.waitForFinished(20000);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* option : {"--launcher", "--settings", "--data-dir", "--size", "--package"}) {
+        EXPECT_TRUE(help.contains(option)) << option;
+    }
+}
+
+}  // namespace
