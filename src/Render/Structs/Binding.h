@@ -248,7 +248,8 @@ Core::Json Write(const R& value) {
     return out;
 }
 
-// Merging: a field is copied only when the source has it; maps merge key by key;
+// Merging: a field is copied only when the source has it; maps merge key by key
+// (into a copy, so a map shared with other records is left alone);
 // nested records merge by their own rule; numbers and booleans are never merged.
 void MergeField(Text& target, const Text& source, bool skipBlank);
 void MergeField(JsonValue& target, const JsonValue& source, bool skipBlank);
@@ -261,10 +262,12 @@ void MergeField(List<T>& target, const List<T>& source, bool) {
 }
 template <class T>
 void MergeField(Map<T>& target, const Map<T>& source, bool) {
-    if (!source) return;
-    if (!target) target = MakeMap<T>();
-    if (target == source) return;
-    for (const auto& [key, value] : *source) (*target)[key] = value;
+    if (!source || target == source) return;
+    // The target's map may be shared with the document, which stays as loaded for
+    // the whole run; the merged entries go into a map of the target's own.
+    auto merged = target ? std::make_shared<typename Map<T>::element_type>(*target) : MakeMap<T>();
+    for (const auto& [key, value] : *source) (*merged)[key] = value;
+    target = std::move(merged);
 }
 template <Record R>
 void MergeRecord(R& target, const R& source);

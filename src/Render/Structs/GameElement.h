@@ -187,8 +187,9 @@ struct Element {
     bool IsWebPosition() const { return ReadFlag(isWebPosition); }
 
     /// Copies the fields that `source` has into `target`. Parameters merge key by key
-    /// into the target's own map; a sprite-sheet description is taken whole, and only
-    /// when it has frames; type, newVolume, isPlaying and component are left alone.
+    /// into a map of the target's own, so a map it shares with the document stays as
+    /// it was; a sprite-sheet description is taken whole, and only when it has frames;
+    /// type, newVolume, isPlaying and component are left alone.
     static void Merge(Element& target, const Element& source);
     /// A new element of this type with this element merged into it.
     Element DeepClone() const;

@@ -138,7 +138,7 @@ TEST(Element, MergeCopiesWhatTheSourceHas) {
     Element target =
         ElementOf(R"({"type": "img", "url": "a.png", "text": "keep", "style": {"color": "#111", "top": "5"},
                                    "params": {"a": 0, "b": 2}, "config": {"frames": {"f": {}}}})");
-    const auto targetParams = target.paramsObj;
+    const Element sharing = target;  // shares the target's parameter map, as a copy of a document record does
     const Element source = ElementOf(R"({"type": "btn", "url": "b.png", "style": {"color": "  ", "top": "7"},
                                          "params": {"a": 1}, "config": {"meta": {"image": "x"}}, "newVolume": 0.5,
                                          "fadeIn": {"duration": "300"}})");
@@ -148,8 +148,8 @@ TEST(Element, MergeCopiesWhatTheSourceHas) {
     EXPECT_EQ(target.text, "keep");
     EXPECT_EQ(target.style.color, "#111");
     EXPECT_EQ(target.style.top, "7");
-    EXPECT_EQ(target.paramsObj, targetParams);
     EXPECT_EQ(Json(*target.paramsObj), Json::parse(R"({"a": 1, "b": 2})"));
+    EXPECT_EQ(Json(*sharing.paramsObj), Json::parse(R"({"a": 0, "b": 2})"));
     EXPECT_EQ(Entries(target.config->frames).size(), 1u);
     EXPECT_EQ(target.newVolume, 0.0f);
     EXPECT_EQ(target.fadeIn->duration, "300");
