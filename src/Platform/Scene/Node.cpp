@@ -95,6 +95,12 @@ void Node::Layout() {
     transform_->Set({pivot.x * size.x, (1 - pivot.y) * size.y}, rotation, scale.x, scale.y);
 }
 
+void Node::itemChange(ItemChange change, const ItemChangeData& value) {
+    // A graphic that nobody owns is deleted with the object that shows it.
+    if (change == ItemChildAddedChange && value.item && !value.item->parent()) value.item->setParent(this);
+    QQuickItem::itemChange(change, value);
+}
+
 void Node::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size()) return;

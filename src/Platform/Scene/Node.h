@@ -1,7 +1,8 @@
 #pragma once
 // The Qt Quick item behind every scene object. Code outside this folder holds
 // an Object handle, never a Node; graphics (plain items that fill the object)
-// may be parented to Object::Item(). Root objects of every scene are siblings
+// may be parented to Object::Item(), and the object owns them from then on
+// (unless they already have an owner). Root objects of every scene are siblings
 // under the stage's root item, so root canvases sort against each other
 // whichever scene they belong to.
 //
@@ -81,6 +82,7 @@ public:
     static Node* Enclosing(QQuickItem* item);
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:

@@ -152,7 +152,8 @@ public:
     /// handle tests false and no hook of the subtree but disable and destroy runs.
     void Destroy();
 
-    /// The item to parent graphics to; none for a dead handle. Graphics at a z below 1
+    /// The item to parent graphics to; none for a dead handle. The object deletes the
+    /// graphics that have no other owner. Graphics at a z below 1
     /// draw under the object's children.
     QQuickItem* Item() const;
     Node* GetNode() const;
