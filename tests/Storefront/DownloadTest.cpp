@@ -1,0 +1,269 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Core/Clock.h"
+#include "DownloadFixture.h"
+#include "Platform/Net/Transfer.h"
+#include "Support/LogCapture.h"
+
+namespace StorefrontTests {
+namespace {
+
+using Render::View::DownloadCallbacks;
+using Render::View::DownloadError;
+using Testing::PackageAnswer;
+using Testing::RunUntil;
+
+class Downloads : public PackageFolderTest {
+protected:
+    void SetUp() override {
+        PackageFolderTest::SetUp();
+        server_.Handle([this](const std::string& path) {
+            const auto found = answers_.find(path);
+            return found == answers_.end() ? PackageAnswer::Status(404) : found->second;
+        });
+    }
+
+    void Serve(const std::string& path, PackageAnswer answer) { answers_[path] = std::move(answer); }
+
+    Core::Task<void> Start(int storeId, const std::string& path, bool trial, bool recording = true,
+                           DownloadCallbacks callbacks = {}) {
+        return PackageDownloads::DownloadPackage(storeId, server_.Url(path), trial, recording, std::move(callbacks));
+    }
+
+    static void Finish(Core::Task<void>& task) {
+        ASSERT_TRUE(RunUntil([&] { return task.Done(); }));
+    }
+
+    static std::shared_ptr<Platform::Net::Transfer> Listed(const std::string& key) {
+        auto entry = PackageDownloads::GetDownloadRequest(key);
+        return entry ? entry->Request : nullptr;
+    }
+
+    // Waits until the listed download of `key` has received `bytes`.
+    static void Receive(const std::string& key, int64_t bytes) {
+        ASSERT_TRUE(RunUntil([&] {
+            auto transfer = Listed(key);
+            return transfer && transfer->Received() >= bytes;
+        }));
+    }
+
+    Testing::PackageServer server_;
+    std::map<std::string, PackageAnswer> answers_;
+};
+
+TEST_F(Downloads, TrialAndFullPackagesGetTheirOwnFilesAndEntries) {
+    Serve("/trial", PackageAnswer::Whole("trial bytes"));
+    Serve("/full", PackageAnswer::Whole("the full game"));
+    auto trial = Start(12, "/trial", true);
+    Finish(trial);
+    auto full = Start(12, "/full", false);
+    Finish(full);
+    trial.Result();
+    full.Result();
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"12.ab", "ABDatas.json", "Trial_12.ab"}));
+    EXPECT_EQ(Read("Trial_12.ab"), "trial bytes");
+    const auto entries = PackageDownloads::LoadDownloadABData();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].ID, "Trial_12");
+    EXPECT_EQ(entries[0].Type, "trial_app");
+    EXPECT_EQ(entries[0].size, 11);
+    EXPECT_EQ(entries[0].filepath, (Folder() / "Trial_12.ab").string());
+    EXPECT_EQ(entries[0].boughtUserID, (std::vector<std::string>{"user-1"}));
+    EXPECT_EQ(entries[1].ID, "12");
+    EXPECT_EQ(entries[1].Type, "official_app");
+    EXPECT_EQ(entries[1].size, 13);
+    EXPECT_FALSE(PackageDownloads::GetDownloadRequest("12.ab"));
+}
+
+TEST_F(Downloads, ARepeatedDownloadRefreshesItsEntryAndListsTheUserAgain) {
+    Serve("/a", PackageAnswer::Whole("first"));
+    Serve("/b", PackageAnswer::NoLength("second, longer"));
+    auto first = Start(12, "/a", false);
+    Finish(first);
+    const std::string firstTime = PackageDownloads::GetDownloadABDataByStoreID("12")->downloaded_at;
+    Render::View::SignedInUser::quilloUser.reset();  // nobody signed in: nobody is added
+    auto nobody = Start(12, "/a", false);
+    Finish(nobody);
+    Render::View::SignedInUser::quilloUser = Render::View::QuilloUser{"user-1"};
+    auto second = Start(12, "/b", false);
+    Finish(second);
+
+    const auto entries = PackageDownloads::LoadDownloadABData();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].boughtUserID, (std::vector<std::string>{"user-1", "user-1"}));
+    // Without a Content-Length the size is what arrived.
+    EXPECT_EQ(entries[0].size, 14);
+    EXPECT_EQ(Read("12.ab"), "second, longer");
+    EXPECT_GE(entries[0].downloaded_at, firstTime);
+}
+
+// Whatever goes wrong, the earlier package stays as it was, nothing partial is left
+// or listed, the record is unchanged, and the caller hears of it.
+TEST_F(Downloads, AFailedDownloadLeavesTheEarlierPackagePlayable) {
+    const std::string body(64 * 1024, 'n');
+    struct Row {
+        const char* what;
+        PackageAnswer answer;
+        bool stalls;
+    };
+    const std::vector<Row> rows = {
+        {"cut short of its length", PackageAnswer::Cut(body, body.size() / 2), false},
+        {"stalled for a minute", PackageAnswer::Stall(body, body.size() / 2), true},
+        {"refused with 404", PackageAnswer::Status(404), false},
+        {"closed before any byte", PackageAnswer::Cut(body, 0), false},
+    };
+    Serve("/old", PackageAnswer::Whole("old package"));
+    auto old = Start(12, "/old", false);
+    Finish(old);
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Serve("/new", row.answer);
+        Testing::LogCapture log;
+        std::string reported;
+        auto task = Start(12, "/new?signature=secret", false, true,
+                          {.onFailure = [&](const std::string& why) { reported = why; }});
+        if (row.stalls) {
+            Receive("12.ab", static_cast<int64_t>(body.size() / 2));
+            EXPECT_FALSE(PackageDownloads::CheckInstalled(12)) << "a listed download is not installed yet";
+            Core::Clock::Main().Step(PackageDownloads::kStallSeconds - 1);
+            EXPECT_FALSE(task.Done());
+            Core::Clock::Main().Step(2);
+        }
+        Finish(task);
+
+        EXPECT_THROW(task.Result(), DownloadError);
+        EXPECT_FALSE(reported.empty());
+        EXPECT_TRUE(log.Contains(", URL:" + server_.Url("/new") + "|"));
+        EXPECT_FALSE(log.Contains("secret"));
+        EXPECT_EQ(Read("12.ab"), "old package");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"12.ab", "ABDatas.json"}));
+        EXPECT_FALSE(PackageDownloads::GetDownloadRequest("12.ab"));
+        EXPECT_TRUE(PackageDownloads::CheckInstalled(12));
+        const auto entries = PackageDownloads::LoadDownloadABData();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].size, 11);
+        EXPECT_EQ(entries[0].boughtUserID.size(), 1u);
+    }
+}
+
+TEST_F(Downloads, AListedDownloadIsFollowedAndNotInstalledUntilWhole) {
+    const std::string body(32 * 1024, 'p');
+    Serve("/slow", PackageAnswer::Stall(body, 1000));
+    Put("12.ab", "earlier copy");
+    auto task = Start(12, "/slow", false);
+    Receive("12.ab", 1000);
+
+    auto transfer = Listed("12.ab");
+    ASSERT_TRUE(transfer);
+    EXPECT_NEAR(transfer->Fraction(), 1000.0 / body.size(), 1e-9);
+    EXPECT_FALSE(PackageDownloads::CheckInstalled(12));
+    EXPECT_EQ(Read("12.ab"), "earlier copy");
+
+    server_.ReleaseStalled();
+    Finish(task);
+    task.Result();
+    EXPECT_EQ(Read("12.ab"), body);
+    EXPECT_TRUE(PackageDownloads::CheckInstalled(12));
+}
+
+TEST_F(Downloads, TwoDownloadsOfOnePackageNeverShareAFile) {
+    const std::string slow(20000, 's');
+    Serve("/slow", PackageAnswer::Stall(slow, 5000));
+    Serve("/fast", PackageAnswer::Whole("fast copy"));
+    auto first = Start(12, "/slow", false);
+    Receive("12.ab", 5000);
+    auto second = Start(12, "/fast", false);
+    Finish(second);
+    EXPECT_EQ(Read("12.ab"), "fast copy");
+
+    server_.ReleaseStalled();
+    Finish(first);
+    first.Result();
+    EXPECT_EQ(Read("12.ab"), slow);
+    EXPECT_EQ(PackageDownloads::GetDownloadABDataByStoreID("12")->boughtUserID.size(), 2u);
+}
+
+TEST_F(Downloads, ACancelledDownloadAndAKilledRunLeaveNothingPartial) {
+    Serve("/slow", PackageAnswer::Stall(std::string(20000, 'k'), 3000));
+    Put("12.ab", "earlier copy");
+    {
+        auto task = Start(12, "/slow", false);
+        Receive("12.ab", 3000);
+    }  // dropping the routine cancels it
+    EXPECT_FALSE(PackageDownloads::GetDownloadRequest("12.ab"));
+
+    // What a run killed in the middle of a download and of a record write leaves behind.
+    Put("12.ab.4242-1.part", "half");
+    Put("Trial_7.ab.4242-3.part.Ab12Cd", "half");
+    Put(".ABDatas.json.123.part", "[");
+    Put("notes.part", "someone else's");
+    ASSERT_TRUE(RunUntil([] { return Names().size() == 5; })) << "the cancelled partial file is gone";
+    PackageDownloads::ClearLeftovers();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"12.ab", "notes.part"}));
+    EXPECT_EQ(Read("12.ab"), "earlier copy");
+    EXPECT_TRUE(PackageDownloads::CheckInstalled(12));
+}
+
+TEST_F(Downloads, AProgressDownloadReportsEachFrameAndItsFailure) {
+    const std::string body(40000, 'q');
+    Serve("/game", PackageAnswer::Stall(body, 10000));
+    std::vector<float> progress;
+    int succeeded = 0;
+    auto task =
+        Start(12, "/game", true, false,
+              {.onSuccess = [&] { ++succeeded; }, .onProgressUpdate = [&](float share) { progress.push_back(share); }});
+    ASSERT_EQ(progress, (std::vector<float>{0.0f}));
+    ASSERT_TRUE(RunUntil([&] {
+        Core::Clock::Main().Step(0.016);
+        return !progress.empty() && progress.back() >= 0.25f;
+    }));
+    EXPECT_FALSE(PackageDownloads::GetDownloadRequest("Trial_12.ab")) << "a progress download is not listed";
+    server_.ReleaseStalled();
+    Finish(task);
+    task.Result();
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Read("Trial_12.ab"), body);
+    EXPECT_TRUE(PackageDownloads::LoadDownloadABData().empty());
+
+    Serve("/gone", PackageAnswer::Status(500));
+    std::string reported;
+    auto failing = Start(12, "/gone", true, false,
+                         {.onSuccess = [&] { ++succeeded; },
+                          .onProgressUpdate = [&](float share) { progress.push_back(share); },
+                          .onFailure = [&](const std::string& why) { reported = why; }});
+    Finish(failing);
+    EXPECT_THROW(failing.Result(), DownloadError);
+    EXPECT_FALSE(reported.empty());
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Read("Trial_12.ab"), body);
+}
+
+TEST_F(Downloads, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
+    Put("ABDatas.json", "[{\"ID\": 12, ");
+    Serve("/game", PackageAnswer::Whole("game"));
+    auto task = Start(12, "/game", false);
+    Finish(task);
+    task.Result();
+    EXPECT_EQ(Read("ABDatas.json.broken"), "[{\"ID\": 12, ");
+    const auto entries = PackageDownloads::LoadDownloadABData();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].ID, "12");
+}
+
+TEST_F(Downloads, ANegativeStoreIdNamesNoFile) {
+    auto task = Start(-3, "/game", false);
+    ASSERT_TRUE(task.Done());
+    EXPECT_THROW(task.Result(), std::invalid_argument);
+    EXPECT_EQ(server_.Requests(), 0);
+    EXPECT_FALSE(PackageDownloads::CheckInstalled(-3));
+}
+
+}  // namespace
+}  // namespace StorefrontTests
