@@ -63,6 +63,8 @@ bool IsHeaderValue(std::string_view text) {
     return text.find_first_of(kBreaks) == std::string_view::npos;
 }
 
+constexpr qint64 kFileReadBufferBytes = 1 << 20;
+
 Core::Task<Response> AwaitResponse(std::shared_ptr<const Response> response, Core::Future<void> done) {
     co_await done;
     co_return *response;
@@ -163,6 +165,9 @@ void Transfer::StartHop(Hop hop) {
         reply = manager_->sendCustomRequest(request, verb, QByteArray::fromStdString(hop_.body));
     }
     reply_ = reply;
+    // A body on its way to a file is taken from the network only as fast as it is written;
+    // unlimited, the reply would buffer whatever the disk has not yet taken (all of a big package).
+    if (!request_.saveTo.empty()) reply->setReadBufferSize(kFileReadBufferBytes);
     QObject* context = context_.get();
     QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [this] { OnMetaData(); });
     QObject::connect(reply, &QNetworkReply::readyRead, context, [this] { OnReadyRead(); });
