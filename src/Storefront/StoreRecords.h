@@ -122,14 +122,12 @@ struct Profile {
         ProfileEntry::Defaults(profile.head);
         ProfileEntry::Defaults(profile.nickname);
     }
-    ProfileEntry::Defaults(profile.head), ProfileEntry::Defaults(profile.nickname);
-} template <class V>
-static void Fields(V&& field) {
-    field("head", &Profile::head);
-    field("nickname", &Profile::nickname);
-}
-}
-;
+    template <class V>
+    static void Fields(V&& field) {
+        field("head", &Profile::head);
+        field("nickname", &Profile::nickname);
+    }
+};
 
 struct Metadata {
     Text name;
