@@ -16,6 +16,9 @@ Text::Text(QQuickItem* parent) : Control(parent, true) {
     setFlag(ItemHasContents);
     layout_.SetSettings(settings_);
     layout_.SetBox(size());
+    // Made with a parent already on a window, the scene change came before this
+    // class's override could see it.
+    WatchWindow(window());
 }
 
 void Text::SetText(const QString& text) {
@@ -117,15 +120,25 @@ void Text::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) 
 
 void Text::itemChange(ItemChange change, const ItemChangeData& data) {
     Control::itemChange(change, data);
-    if (change != ItemSceneChange) return;
+    if (change == ItemSceneChange) WatchWindow(data.window);
+}
+
+void Text::WatchWindow(QQuickWindow* window) {
     disconnect(windowWidth_);
     disconnect(windowHeight_);
-    if (data.window) {
-        // A window resize usually rescales the stage; draw again at the new scale.
-        windowWidth_ = connect(data.window, &QWindow::widthChanged, this, [this] { polish(); });
-        windowHeight_ = connect(data.window, &QWindow::heightChanged, this, [this] { polish(); });
-        polish();
-    }
+    disconnect(windowFrame_);
+    if (!window) return;
+    // A window resize usually rescales the stage; draw again at the new scale.
+    windowWidth_ = connect(window, &QWindow::widthChanged, this, [this] { polish(); });
+    windowHeight_ = connect(window, &QWindow::heightChanged, this, [this] { polish(); });
+    // So does a scaled parent (a zoom effect): once a frame, when the scale shown
+    // has moved well away from the one drawn, draw again so the text stays sharp.
+    windowFrame_ = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+        if (raster_.isNull() || wantedScale_ <= 0) return;
+        const qreal ratio = RasterScale() / wantedScale_;
+        if (ratio > 1.25 || ratio < 0.8) polish();
+    });
+    polish();
 }
 
 qreal Text::RasterScale() const {
@@ -147,6 +160,7 @@ void Text::updatePolish() {
         return;
     }
     qreal scale = RasterScale();
+    wantedScale_ = scale;
     const qreal side = std::max(bounds.width(), bounds.height()) * scale;
     if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
     const QSize pixels(std::max(1, int(std::ceil(bounds.width() * scale))),

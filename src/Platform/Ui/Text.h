@@ -92,6 +92,7 @@ private:
     int AlignmentValue() const { return int(settings_.anchor); }
     void SetAlignmentValue(int value) { SetAlignment(TextAnchor(std::clamp(value, 0, 8))); }
     void Changed(bool layout);
+    void WatchWindow(QQuickWindow* window);
     qreal RasterScale() const;
 
     TextSettings settings_;
@@ -102,8 +103,10 @@ private:
     QRectF rasterRect_;
     qreal rasterScale_ = 0;
     bool imageChanged_ = false;
+    qreal wantedScale_ = 0;  // the scale asked for at the last raster, before any size cap
     QMetaObject::Connection windowWidth_;
     QMetaObject::Connection windowHeight_;
+    QMetaObject::Connection windowFrame_;
 };
 
 }  // namespace Platform::Ui

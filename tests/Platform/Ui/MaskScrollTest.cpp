@@ -97,7 +97,8 @@ TEST_F(ScrollTest, DragAndTouchMoveTheContentWithThePointer) {
     EXPECT_NEAR(view_->VerticalNormalizedPosition(), 2.0 / 3, 1e-6);  // dragged up by 100
     EXPECT_TRUE(Shows(Qt::green));
 
-    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    // One device for the process: Qt keeps devices registered until it exits.
+    static QPointingDevice* const touchscreen = QTest::createTouchDevice();
     QTest::touchEvent(Window(), touchscreen).press(0, QPoint(150, 60));
     QTest::touchEvent(Window(), touchscreen).move(0, QPoint(150, 110));
     QTest::touchEvent(Window(), touchscreen).release(0, QPoint(150, 110));

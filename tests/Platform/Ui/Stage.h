@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ protected:
         item->setPosition(rect.topLeft());
         item->setSize(rect.size());
         return item;
+    }
+
+    /// Lets the window draw `frames` frames of its own, as it does when shown
+    /// (grabbing draws outside that loop). Waits for the frames, not for a time.
+    void DrawFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            QSignalSpy swapped(window_.get(), &QQuickWindow::frameSwapped);
+            window_->update();
+            ASSERT_TRUE(swapped.wait(10000));
+        }
     }
 
     QImage Grab() { return window_->grabWindow().convertToFormat(QImage::Format_ARGB32); }

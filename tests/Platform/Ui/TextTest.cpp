@@ -158,6 +158,36 @@ TEST_F(TextTest, ColourTagAndOutlineDrawTheirColours) {
     EXPECT_FALSE(hasPixel(Grab(), blue));
 }
 
+TEST_F(TextTest, AScaledParentGetsTheTextDrawnAtItsNewScale) {
+    // Share of the ink that is near black: high for crisp glyphs, low for a small
+    // raster stretched up.
+    auto sharpness = [](const QImage& image) {
+        int ink = 0, dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                if (grey < 200) ++ink;
+                if (grey < 60) ++dark;
+            }
+        }
+        return ink ? double(dark) / ink : 0.0;
+    };
+    Text* text = MakeText({10, 10, 100, 40}, "Ink", 10);
+    Grab();
+    QQuickItem* object = text->parentItem();
+    object->setTransformOrigin(QQuickItem::TopLeft);
+    object->setScale(8);
+    const double stretched = sharpness(Grab());
+    DrawFrames(2);
+    const double redrawn = sharpness(Grab());
+
+    MakeText({10, 10, 800, 320}, "Ink", 80);
+    object->setVisible(false);
+    const double reference = sharpness(Grab());
+    EXPECT_LT(stretched, reference / 2);
+    EXPECT_GT(redrawn, reference * 0.8);
+}
+
 TEST_F(TextTest, VisibleCharactersNeverSplitACharacter) {
     // e + combining acute, a Thai consonant with its vowel and tone marks, a surrogate pair.
     const QString word = QString::fromUtf8("e\u0301ที่😀x");
