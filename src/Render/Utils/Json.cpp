@@ -48,20 +48,10 @@ bool JSON::IsQuery(std::string_view path) {
 }
 
 std::string JSON::IndexedQuery(std::string_view path) {
+    // First every "." followed by digits: the digits become an index ("a.0.b" to "a[0].b").
     std::string out;
     out.reserve(path.size() + 4);
-    size_t i = 0;
-    // Leading digits followed by "." become an index.
-    size_t digits = 0;
-    while (digits < path.size() && IsDigit(path[digits])) ++digits;
-    if (digits > 0 && digits < path.size() && path[digits] == '.') {
-        out += '[';
-        out += path.substr(0, digits);
-        out += "].";
-        i = digits + 1;
-    }
-    // Every "." followed by digits: the digits become an index.
-    while (i < path.size()) {
+    for (size_t i = 0; i < path.size();) {
         if (path[i] == '.' && i + 1 < path.size() && IsDigit(path[i + 1])) {
             size_t end = i + 1;
             while (end < path.size() && IsDigit(path[end])) ++end;
@@ -73,6 +63,11 @@ std::string JSON::IndexedQuery(std::string_view path) {
             out += path[i++];
         }
     }
+    // Then leading digits followed by ".": "0.name" to "[0].name".
+    size_t digits = 0;
+    while (digits < out.size() && IsDigit(out[digits])) ++digits;
+    if (digits > 0 && digits < out.size() && out[digits] == '.')
+        out = "[" + out.substr(0, digits) + "]" + out.substr(digits);
     return out;
 }
 
