@@ -1,6 +1,7 @@
 #include "Platform/Ui/RichText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Platform::Ui {
 
@@ -43,12 +44,10 @@ QStringView Unquote(QStringView value) {
     return value;
 }
 
-// Reads a tag starting at `at` (a '<'); none when the characters there are not one.
-std::optional<Token> ReadTag(const QString& source, int at) {
-    const int close = int(source.indexOf(u'>', at + 1));
-    if (close < 0) return std::nullopt;
+// Reads the tag from `at` (a '<') to `close` (the next '>', with no '<' between);
+// none when the characters there are not one.
+std::optional<Token> ReadTag(const QString& source, int at, int close) {
     QStringView body = QStringView(source).mid(at + 1, close - at - 1);
-    if (body.contains(u'<')) return std::nullopt;
     Token token;
     token.begin = at;
     token.end = close + 1;
@@ -115,44 +114,63 @@ Markup PlainMarkup(const QString& source) {
 }
 
 Markup ParseMarkup(const QString& source) {
+    // One pass: a '<' starts a tag only when the next '>' comes before the next '<'.
     std::vector<Token> tokens;
-    for (int at = int(source.indexOf(u'<')); at >= 0; at = int(source.indexOf(u'<', at + 1))) {
-        if (auto token = ReadTag(source, at)) {
-            tokens.push_back(*token);
-            at = token->end - 1;
+    int close = -1;
+    for (int at = int(source.indexOf(u'<')); at >= 0;) {
+        const int next = int(source.indexOf(u'<', at + 1));
+        if (close <= at) close = int(source.indexOf(u'>', at + 1));
+        if (close < 0) break;
+        if (next < 0 || next > close) {
+            if (auto token = ReadTag(source, at, close)) tokens.push_back(*token);
         }
+        at = next;
     }
 
     // Pair every end tag with the nearest open start tag of its kind; start tags
     // skipped over that way, and end tags with nothing to close, stay text.
+    // Counting the open tags of each kind keeps this linear: the stack is searched
+    // only when the search will succeed, and what it passes over is dropped.
     std::vector<size_t> open;
-    std::vector<size_t> partner(tokens.size(), SIZE_MAX);
+    std::array<size_t, 4> openOfKind{};
     for (size_t i = 0; i < tokens.size(); ++i) {
+        const size_t kind = size_t(tokens[i].tag);
         if (!tokens[i].closing) {
             open.push_back(i);
+            ++openOfKind[kind];
             continue;
         }
-        auto match = std::find_if(open.rbegin(), open.rend(), [&](size_t o) { return tokens[o].tag == tokens[i].tag; });
-        if (match == open.rend()) continue;
-        const size_t start = *match;
-        open.erase(std::next(match).base(), open.end());
-        tokens[start].paired = tokens[i].paired = true;
-        partner[start] = i;
-        partner[i] = start;
+        if (openOfKind[kind] == 0) continue;
+        while (tokens[open.back()].tag != tokens[i].tag) {
+            --openOfKind[size_t(tokens[open.back()].tag)];
+            open.pop_back();
+        }
+        tokens[open.back()].paired = tokens[i].paired = true;
+        --openOfKind[kind];
+        open.pop_back();
     }
 
+    // Paired tags nest properly, so an end tag always closes the innermost style.
     Markup markup;
-    std::vector<const Token*> active;
+    std::vector<TextRun> styles{TextRun{}};
     TextRun current;
     auto flush = [&] {
         current.length = int(markup.text.size()) - current.start;
         if (current.length > 0) markup.runs.push_back(current);
+        current = styles.back();
         current.start = int(markup.text.size());
     };
-    auto restyle = [&] {
-        TextRun style;
-        for (const Token* token : active) {
-            switch (token->tag) {
+
+    int copied = 0;
+    for (const Token& token : tokens) {
+        if (!token.paired) continue;
+        markup.text += QStringView(source).mid(copied, token.begin - copied);
+        copied = token.end;
+        if (token.closing) {
+            styles.pop_back();
+        } else {
+            TextRun style = styles.back();
+            switch (token.tag) {
                 case Tag::Bold:
                     style.bold = true;
                     break;
@@ -160,32 +178,15 @@ Markup ParseMarkup(const QString& source) {
                     style.italic = true;
                     break;
                 case Tag::Color:
-                    style.color = token->color;
+                    style.color = token.color;
                     break;
                 case Tag::Size:
-                    style.size = token->size;
+                    style.size = token.size;
                     break;
             }
+            styles.push_back(style);
         }
-        current.bold = style.bold;
-        current.italic = style.italic;
-        current.color = style.color;
-        current.size = style.size;
-    };
-
-    int copied = 0;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const Token& token = tokens[i];
-        if (!token.paired) continue;
-        markup.text += QStringView(source).mid(copied, token.begin - copied);
-        copied = token.end;
         flush();
-        if (token.closing) {
-            std::erase(active, &tokens[partner[i]]);
-        } else {
-            active.push_back(&token);
-        }
-        restyle();
     }
     markup.text += QStringView(source).mid(copied);
     flush();

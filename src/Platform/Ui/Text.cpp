@@ -9,8 +9,11 @@
 namespace Platform::Ui {
 
 namespace {
-constexpr int kMaxRasterSide = 8192;
-}
+// Bounds on the drawn image, so a very long text costs a softer picture rather than
+// an unbounded allocation.
+constexpr qreal kMaxRasterSide = 8192;
+constexpr qreal kMaxRasterPixels = 4096.0 * 4096.0;
+}  // namespace
 
 Text::Text(QQuickItem* parent) : Control(parent, true) {
     setFlag(ItemHasContents);
@@ -163,9 +166,11 @@ void Text::updatePolish() {
     wantedScale_ = scale;
     const qreal side = std::max(bounds.width(), bounds.height()) * scale;
     if (side > kMaxRasterSide) scale *= kMaxRasterSide / side;
-    const QSize pixels(std::max(1, int(std::ceil(bounds.width() * scale))),
-                       std::max(1, int(std::ceil(bounds.height() * scale))));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const qreal pixels = bounds.width() * bounds.height() * scale * scale;
+    if (pixels > kMaxRasterPixels) scale *= std::sqrt(kMaxRasterPixels / pixels);
+    const QSize size(std::max(1, int(std::ceil(bounds.width() * scale))),
+                     std::max(1, int(std::ceil(bounds.height() * scale))));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);

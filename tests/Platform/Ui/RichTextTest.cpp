@@ -54,6 +54,19 @@ TEST(Markup, AppliesItsFourTagsAndLeavesEverythingElseAsText) {
     }
 }
 
+TEST(Markup, HostileTextIsReadInOnePass) {
+    // Each of these takes minutes when a tag search restarts per character.
+    const int n = 100000;
+    const QString lessThans(n, u'<');
+    EXPECT_EQ(ParseMarkup(lessThans + ">").text.size(), n + 1);
+    const QString unmatched = QString("<b>").repeated(n) + QString("</i>").repeated(n);
+    EXPECT_EQ(ParseMarkup(unmatched).text, unmatched);
+    const QString nested = QString("<i>").repeated(n) + "x" + QString("</i>").repeated(n);
+    const Markup markup = ParseMarkup(nested);
+    EXPECT_EQ(markup.text, "x");
+    EXPECT_EQ(markup.runs, std::vector<TextRun>{Italic(0, 1)});
+}
+
 TEST(Markup, PlainTextKeepsTags) {
     const Markup markup = PlainMarkup("<b>x</b>");
     EXPECT_EQ(markup.text, "<b>x</b>");
