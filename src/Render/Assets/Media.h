@@ -1,0 +1,34 @@
+#pragma once
+// The media that the asset loader hands out besides sprites and fonts. Their
+// decoders live with the media players; the loader only names them, so stage
+// objects can hold them without knowing how they are made.
+#include <memory>
+#include <string_view>
+
+#include <QImage>
+
+#include "Platform/Storage/Asset.h"
+
+namespace Render::Assets {
+
+/// Samples to play, decoded whole or streamed from a file.
+class AudioClip;
+/// A skeleton with its atlas, ready to pose.
+class SkeletonData;
+/// A video to play into a texture.
+class VideoClip;
+
+/// A picture decoded from a package entry. An entry that is no picture is refused
+/// (the package reports it as a PackageError naming the entry).
+class ImageAsset : public Platform::Storage::Asset {
+public:
+    static constexpr std::string_view kKind = "image";
+    explicit ImageAsset(QImage image) : image(std::move(image)) {}
+    size_t Bytes() const override { return size_t(image.sizeInBytes()); }
+    const QImage image;
+
+    /// Registers the decoder of this kind for every package; done by the loader before its first read.
+    static void Register();
+};
+
+}  // namespace Render::Assets

@@ -1,0 +1,167 @@
+#pragma once
+// The engine's asset loader. Stage objects ask it for media by the URL text the
+// game document gives; it decides by the form of the URL and by its mode where
+// the asset comes from:
+//
+//   blank           the empty sprite (or no object, for the other kinds)
+//   Base64 text     decoded from the URL itself
+//   bundle mode     the opened game package, under "Assets/AssetBundleResources"
+//   otherwise       a fresh cache file, else the network (then cached)
+//
+// The callback forms deliver at once when the asset is at hand (package,
+// Base64, fresh cache file) and later, on the main thread, when it must be
+// fetched. What waits for the network runs in the caller's Core::Owner, so a
+// stage object that goes away takes its pending loads with it; a callback must
+// not destroy that owner. Loads never throw for missing or broken assets: they
+// deliver the empty sprite or none, and say why in the log.
+//
+// One game runs at a time, so the loader's state is process-wide. Use on the
+// main thread only; cache files are written on worker threads.
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QFont>
+
+#include "Core/Task.h"
+#include "Platform/Storage/Package.h"
+#include "Platform/Ui/Sprite.h"
+#include "Render/Assets/Media.h"
+#include "Render/Structs/GameElement.h"
+
+namespace Render {
+
+class Request {
+public:
+    using Sprite = Platform::Ui::Sprite;
+    using SpriteCallback = std::function<void(Sprite)>;
+    using SpritesCallback = std::function<void(std::vector<Sprite>)>;
+    using AudioCallback = std::function<void(std::shared_ptr<Assets::AudioClip>)>;
+    using SkeletonCallback = std::function<void(std::shared_ptr<Assets::SkeletonData>)>;
+    using VideoCallback = std::function<void(std::shared_ptr<Assets::VideoClip>)>;
+    using FontCallback = std::function<void(std::optional<QFont>)>;
+    using FaultCallback = std::function<void(std::exception_ptr)>;
+
+    /// The opened game package; set by the engine instance, cleared by the host when a game exits.
+    static inline std::shared_ptr<Platform::Storage::Package> assetBundle;
+    /// Bundle mode (assets from the package) when true; remote mode when false.
+    static inline bool useBundle = false;
+    /// Put before relative URLs that are fetched from the network.
+    static inline std::string resourceBaseUrl = "http://127.0.0.1:8080/";
+    /// The folder of every asset inside the package.
+    static constexpr std::string_view assetBundlePath = "Assets/AssetBundleResources";
+    /// A cache file older than this many days is fetched again.
+    static inline int expireDay = 7;
+    /// Set while the program quits; the storefront's own image loader then drops what it fetched.
+    static inline bool AppQuit = false;
+
+    /// Handed to a fault callback when a sheet or audio load is asked for without a callback.
+    static std::exception_ptr CallbackNullException();
+
+    // Sprites.
+
+    /// Blank: the empty sprite. Base64: the decoded picture. An absolute URL, or any URL
+    /// in remote mode: a fresh cache file, else (unless the URL is an unexpanded template,
+    /// which gives the empty sprite) the network, cached once fetched. Otherwise the
+    /// package's sprite, none when the package lacks it. A failed transfer delivers the
+    /// empty sprite and caches nothing; a reply that is no picture delivers nothing.
+    static void LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner);
+    /// As LoadSpriteCallback, except that bundle mode reads every non-Base64 URL from the package.
+    static Core::Task<Sprite> LoadSpriteAsync(std::string url);
+    /// LoadSpriteAsync for what is at hand; a load that would have to wait for the network
+    /// gives the empty sprite and an error line instead.
+    static Sprite LoadSprite(std::string_view url);
+    /// The picture of Base64 text; the empty sprite for blank text or bytes that are no picture.
+    static Core::Task<Sprite> LoadSpriteFromBase64Async(std::string text);
+    /// The package's sprite at the URL's package path; the empty sprite for a blank URL.
+    static Core::Task<Sprite> LoadSpriteFromAssetBundleAsync(std::string url);
+    /// The picture in a file; the empty sprite for a blank path or a file that is no picture.
+    static Core::Task<Sprite> LoadSpriteFromFileAsync(std::filesystem::path path);
+    /// The picture at the URL (the base URL put before a relative one); the empty sprite when
+    /// the transfer fails or the reply is no picture.
+    static Core::Task<Sprite> LoadSpriteFromRemoteAsync(std::string url);
+    /// As LoadSpriteFromRemoteAsync, delivering through the callback; a reply that is no
+    /// picture delivers nothing.
+    static void LoadSpriteFromRemoteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner);
+    /// The shared 1x1 transparent sprite that stands in for a missing picture.
+    static const Sprite& GetEmptySprite();
+
+    // Sprite sheets, audio, skeletons and video: the entry points of the media loaders.
+    // Until those arrive a load is refused with NotSupportedYet (through the fault
+    // callback, or as the task's error) or delivers none, with an error line. A load
+    // without a callback, blank audio, skeleton and video URLs, and the skeleton and
+    // video loads that never deliver already behave as they will then.
+
+    static void LoadAnimationSpritesheetCallback(std::string_view url, const Structs::Game::Animation& config,
+                                                 SpritesCallback callback, FaultCallback onFault, Core::Owner& owner);
+    static Core::Task<std::vector<Sprite>> LoadAnimationSpritesheetAsync(std::string url,
+                                                                         Structs::Game::Animation config);
+    static std::vector<Sprite> LoadAnimation(std::string_view url, const Structs::Game::Animation& config);
+
+    static void LoadAudioCallback(std::string_view url, AudioCallback callback, FaultCallback onFault,
+                                  Core::Owner& owner);
+    static Core::Task<std::shared_ptr<Assets::AudioClip>> LoadAudioAsync(std::string url);
+    static std::shared_ptr<Assets::AudioClip> LoadAudio(std::string_view url);
+
+    /// Never calls back for an absolute URL or in remote mode.
+    static void LoadSpineCallback(std::string_view url, SkeletonCallback callback, Core::Owner& owner);
+    static Core::Task<std::shared_ptr<Assets::SkeletonData>> LoadSpineFromAssetBundleAsync(std::string url);
+
+    /// Never calls back for an absolute URL or in remote mode.
+    static void LoadVideoCallback(std::string_view url, VideoCallback callback, Core::Owner& owner);
+    static Core::Task<std::shared_ptr<Assets::VideoClip>> LoadVideoFromAssetBundleAsync(std::string url);
+
+    static std::shared_ptr<Assets::SkeletonData> GetEmptySkeletonDataAsset() { return nullptr; }
+    static std::shared_ptr<Assets::VideoClip> GetEmptyVideo() { return nullptr; }
+
+    // Fonts.
+
+    /// The built-in font of that name ("NotoSans-Medium", "NotoSansCJKtc-Medium", ...), handed
+    /// to the callback at once and returned; none for a name that no built-in font has.
+    static std::optional<QFont> LoadFont(std::string_view name, const FontCallback& callback = {});
+
+    // The file cache.
+
+    /// The cache file of a URL as the caller gave it: a name made from a hash of the URL, so
+    /// no URL chooses a path, keeping the letters and digits of its extension.
+    static std::filesystem::path CachePath(std::string_view url);
+    /// True when the file exists and was last written less than expireDay days ago (or in the future).
+    static bool IsFresh(const std::filesystem::path& file);
+    /// PNG-encodes the sprite's picture here and writes it on a worker thread.
+    static std::shared_future<void> SaveSpriteToFileAsync(std::filesystem::path path, const Sprite& sprite);
+    /// Writes the bytes on a worker thread, beside the file and then over it; a failure is logged.
+    static std::shared_future<void> SaveBytesToFileAsync(std::filesystem::path path, std::string bytes);
+    /// Waits for every cache write started so far (tests, and the way out of the program).
+    static void FinishCacheWrites();
+};
+
+namespace Assets {
+
+/// Raised, or handed to a fault callback, by the loaders of media that this build cannot load yet.
+struct NotSupportedYet : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Base64 as the loader recognises it. Without `useTryCatch`: the trimmed text's length is a
+/// multiple of 4 and it has only the Base64 alphabet with up to three "=" at the end. With it:
+/// the text decodes as Base64 without an error.
+bool IsBase64String(std::string_view text, bool useTryCatch = false);
+
+/// The kinds of URL that the loader tells apart.
+bool IsBlankUrl(std::string_view url);
+bool IsAbsoluteUrl(std::string_view url);
+/// True for a URL that still holds "$", "{" or "}": a template that was never expanded,
+/// which is never requested from the network.
+bool IsUnresolvedTemplate(std::string_view url);
+/// The path inside the package: the asset folder, "/", and the URL without its leading "/".
+std::string ArchivePath(std::string_view url);
+
+}  // namespace Assets
+}  // namespace Render
