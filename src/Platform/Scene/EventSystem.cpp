@@ -226,7 +226,8 @@ bool EventSystem::eventFilter(QObject* watched, QEvent* event) {
             } else if (button && event->type() == QEvent::MouseButtonRelease) {
                 input.ReleaseMouse(int(*button));
                 Release(-1, *button, at);
-            } else if (button) {
+            } else if (button && !pointers_.count({-1, int(*button)})) {
+                // A double click may come as a press and then a double-click event: one press.
                 input.PressMouse(int(*button));
                 Press(-1, *button, at);
             }

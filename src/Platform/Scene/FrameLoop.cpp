@@ -75,7 +75,7 @@ void FrameLoop::OnTimer() {
 
 bool FrameLoop::HasWork() const {
     auto& clock = Core::Clock::Main();
-    if (requested_ || clock.PendingCount() > 0 || clock.Stepped().HasHandlers()) return true;
+    if (requested_ || clock.PendingCount() > 0) return true;
     if (!doomedNodes_.empty() || !doomedComponents_.empty()) return true;
     for (auto* component : components_) {
         if (component && (component->StartDue() || (component->ActiveAndEnabled() && component->Updating()))) {

@@ -5,10 +5,11 @@
 // was destroyed during the frame.
 //
 // Frames tick at the target rate only while something needs them: a timer or
-// routine pending on the main clock, a listener on its Stepped signal (a
-// running tween), a component that asked for updates or has yet to start, a
-// destruction or scene load due, or input that arrived. Otherwise the loop
-// sleeps, and since nothing on the stage changes, the window draws no frame.
+// routine pending on the main clock, a component that asked for updates or has
+// yet to start, a destruction or scene load due, input that arrived, or a work
+// check that says so (a tween service adds one that holds while tweens play;
+// listening to the clock's Stepped signal alone asks for nothing). Otherwise
+// the loop sleeps, and since nothing on the stage changes, no frame is drawn.
 // The loop looks for new work at each pass of Qt's event loop.
 //
 // One per program (Main()), on the main thread. Tests call Tick() by hand.

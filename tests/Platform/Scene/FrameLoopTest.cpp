@@ -52,6 +52,24 @@ TEST_F(StageTest, AFrameRunsUpdatesThenTheClockThenDestruction) {
     EXPECT_EQ(log, (std::vector<std::string>{"update", "zero delay", "destroy"}));
 }
 
+TEST_F(StageTest, OnlyWhatAsksForFramesKeepsTheLoopAwake) {
+    auto& loop = FrameLoop::Main();
+    Frame();
+    EXPECT_FALSE(loop.HasWork());
+    {
+        auto listening = Core::Clock::Main().Stepped().Connect([](double) {});
+        EXPECT_FALSE(loop.HasWork()) << "listening to the clock asks for nothing";
+        auto busy = loop.AddWorkCheck([] { return true; });
+        EXPECT_TRUE(loop.HasWork());
+    }
+    EXPECT_FALSE(loop.HasWork());
+    auto* ticker = canvas_.AddComponent<Ticker>(1);
+    EXPECT_TRUE(loop.HasWork());
+    Frame();
+    EXPECT_EQ(ticker->done, 1);
+    EXPECT_FALSE(loop.HasWork());
+}
+
 TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
     auto box = Box("box", canvas_, Qt::white, {100, 100}, {200, 150});
     std::atomic<int> swaps{0};

@@ -138,6 +138,11 @@ TEST_F(InputTest, PressReleaseAndClickArriveInOrder) {
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, At(20, 20));
     EXPECT_EQ(Take(), (Log{"button down", "button exit", "button up"}));
 
+    QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, At(200, 150));
+    const Log twice = Take();
+    EXPECT_EQ(std::count(twice.begin(), twice.end(), "button click on button"), 2) << "a double click is two clicks";
+    EXPECT_EQ(std::count(twice.begin(), twice.end(), "button down"), 2);
+
     Click(20, 20);
     EXPECT_EQ(events.SelectedName(), std::nullopt) << "pressing nothing clears the selection";
 }
