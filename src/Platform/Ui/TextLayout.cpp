@@ -139,7 +139,8 @@ QRectF TextLayout::InkBounds(const TextOutline& outline) {
 void TextLayout::Update() {
     if (!dirty_ && layout_) return;
     dirty_ = false;
-    const QString source = settings_.text;
+    QString source = settings_.text;
+    source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     markup_ = settings_.richText ? ParseMarkup(source) : PlainMarkup(source);
     // Qt's layout breaks lines at the line separator, not at a newline.
     markup_.text.replace(u'\n', QChar::LineSeparator);

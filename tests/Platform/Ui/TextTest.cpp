@@ -42,6 +42,8 @@ TEST_F(TextTest, MetricsAreRightAsSoonAsTheTextIsSet) {
     EXPECT_NEAR(text->PreferredHeight(), lines * oneLine, 1);
     for (int i = 0; i < lines; ++i) EXPECT_LE(text->Layout().LineRect(i).width(), 200);
 
+    text->SetText("two\r\nlines");
+    EXPECT_EQ(text->LineCount(), 2);
     text->SetText("two\nlines");
     EXPECT_EQ(text->LineCount(), 2);
     text->SetLineSpacing(2);
