@@ -20,13 +20,19 @@ std::shared_ptr<MobileRequest::State>& Slot() {
     return state;
 }
 
-/// Clears the renewal flag however the renewal ends, cancellation included.
+/// Clears the renewal flag however the renewal ends, cancellation included, and lets
+/// the requests that waited for it go on.
 struct RenewalScope {
-    explicit RenewalScope(bool& flag) : flag(flag) { flag = true; }
-    ~RenewalScope() { flag = false; }
+    explicit RenewalScope(MobileRequest::State& state) : state(state) { state.refreshing = true; }
+    ~RenewalScope() {
+        state.refreshing = false;
+        auto waiters = std::move(state.renewalWaiters);
+        state.renewalWaiters.clear();
+        for (auto& waiter : waiters) waiter.Resolve();
+    }
     RenewalScope(const RenewalScope&) = delete;
     RenewalScope& operator=(const RenewalScope&) = delete;
-    bool& flag;
+    MobileRequest::State& state;
 };
 
 std::string TextAt(const Json& value, std::string_view path) {
@@ -37,7 +43,13 @@ std::string TextAt(const Json& value, std::string_view path) {
 /// Renews the session first when the stored token is older than an hour.
 Core::Task<void> RenewWhenOld(MobileRequest::State* state) {
     auto& preferences = *state->services.preferences;
-    if (preferences.GetString("token").empty() || state->refreshing) co_return;
+    if (preferences.GetString("token").empty()) co_return;
+    if (state->refreshing) {
+        // The running renewal may retire the token this request read; it waits for the new one.
+        state->renewalWaiters.emplace_back();
+        co_await state->renewalWaiters.back().GetFuture();
+        co_return;
+    }
     const int64_t age = state->services.UnixNow() - preferences.GetInt("tokenTimestamp", 0);
     if (age <= MobileRequest::kTokenLifetime) co_return;
     co_await MobileRequest::firebaseRefreshToken();
@@ -93,7 +105,7 @@ Core::Task<Json> MobileRequest::Send(Json body, Json headers, PostOptions option
 
 Core::Task<Json> MobileRequest::firebaseRefreshToken() {
     auto state = Current();
-    RenewalScope renewing(state->refreshing);
+    RenewalScope renewing(*state);
     Core::Log::Warning("Run refreshToken");
     auto& preferences = *state->services.preferences;
     const std::string refreshToken = preferences.GetString("refreshToken");

@@ -1,5 +1,7 @@
 #pragma once
 // The state behind the storefront client's static operations (not for screens).
+#include <vector>
+
 #include "Core/Task.h"
 #include "Storefront/MobileRequest.h"
 
@@ -13,6 +15,8 @@ struct MobileRequest::State {
     GraphqlTransport transport;
     /// RefreshingToken: keeps a second renewal from starting while one runs.
     bool refreshing = false;
+    /// Requests that found a renewal running; they go on once it ends, with whatever token it left.
+    std::vector<Core::Promise<void>> renewalWaiters;
     /// Verification mails that nobody waits for.
     Core::Owner background;
 };

@@ -1,0 +1,118 @@
+// The service configuration's "Referer" and the two plain downloads, against a
+// scripted loopback server that shows what was sent.
+#include <gtest/gtest.h>
+
+#include "HttpServer.h"
+#include "LocalStorefront.h"
+
+namespace StorefrontTests {
+namespace {
+
+using Render::Apis::MobileRequest;
+using Testing::Answer;
+using Testing::SeenRequest;
+
+class Configuration : public StorefrontTest {
+protected:
+    void SetUp() override {
+        StorefrontTest::SetUp();
+        Install("dev.quillo.test");
+    }
+    void Install(const std::string& devDomain) {
+        Render::Apis::StorefrontSettings settings;
+        settings.endpoints.main = scripted_.Url("/graphql");
+        for (int n = 1; n <= 5; ++n)
+            settings.endpoints.fallbacks.push_back(scripted_.Url("/edge" + std::to_string(n) + "/graphql"));
+        settings.webDomain = "shop.quillo.test";
+        settings.devDomain = devDomain;
+        settings.countryListUrl = scripted_.Url("/static/json/restcountries.v2.all.json");
+        MobileRequest::Install(settings, Services());
+    }
+    Testing::HttpServer scripted_;
+};
+
+TEST_F(Configuration, TheRefererNamesTheDomainOfTheEndpointChosenFirst) {
+    scripted_.Handle(
+        [](const SeenRequest&) { return Answer::Status(200, R"({"code": 0, "data": {"getConfig": {}}})"); });
+    const std::string host = scripted_.Url("").substr(std::string("http://").size());
+    for (const auto& [devDomain, referer] : {std::pair<std::string, std::string>{"dev.quillo.test", "shop.quillo.test"},
+                                             std::pair<std::string, std::string>{host, host}}) {
+        SCOPED_TRACE(devDomain);
+        Install(devDomain);
+        const size_t before = scripted_.Requests().size();
+        Await(MobileRequest::GetConfig());
+        Await(MobileRequest::getConfig2());
+        EXPECT_EQ(MobileRequest::Transport().Fallbacks().size(), 4u);
+        ASSERT_EQ(scripted_.Requests().size(), before + 2);
+        const auto& config = scripted_.Requests()[before];
+        const auto& config2 = scripted_.Requests()[before + 1];
+        EXPECT_EQ(config.headers.Get("Referer"), referer);
+        EXPECT_EQ(config2.headers.Get("Referer"), referer);
+        EXPECT_EQ(Json::parse(config.body)["variables"], Json::object());
+        EXPECT_FALSE(Json::parse(config2.body).contains("variables"));
+    }
+}
+
+TEST_F(Configuration, AGameDocumentIsAnObjectOrNothing) {
+    struct Row {
+        const char* name;
+        Answer answer;
+        Json expected;  // null: yields null
+        bool fails;
+    };
+    const Row rows[] = {
+        {"an object", Answer::Status(200, R"({"uuid": "g-1"})"), {{"uuid", "g-1"}}, false},
+        {"404", Answer::Status(404, "missing"), nullptr, false},
+        {"400 with an object", Answer::Status(400, R"({"uuid": "g-2"})"), {{"uuid", "g-2"}}, false},
+        {"a list", Answer::Status(200, "[1]"), nullptr, true},
+        {"no connection", Answer::Drop(), nullptr, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        scripted_.Handle([&](const SeenRequest&) { return row.answer; });
+        auto task = MobileRequest::GetGameJson(scripted_.Url("/cdn/games/1.json"), {{"X-Trace", 7}});
+        if (row.fails) {
+            EXPECT_ANY_THROW(Await(task));
+        } else {
+            EXPECT_EQ(Await(task), row.expected);
+        }
+    }
+    const auto& sent = scripted_.Requests().front();
+    EXPECT_EQ(sent.headers.Get("X-Trace"), "7");
+    EXPECT_EQ(sent.headers.Get("Accept"), "application/json");
+    EXPECT_FALSE(sent.headers.Has("Authorization"));
+}
+
+TEST_F(Configuration, AStalledGameDocumentEndsAsNothing) {
+    scripted_.Handle([](const SeenRequest&) { return Answer::Stall(); });
+    auto task = MobileRequest::GetGameJson(scripted_.Url("/cdn/games/1.json"));
+    ASSERT_TRUE(RunUntil([&] { return scripted_.Requests().size() == 1; }));
+    clock_.Step(29);
+    RunUntil([] { return true; });
+    EXPECT_FALSE(task.Done());
+    clock_.Step(1);
+    EXPECT_EQ(Await(task), nullptr);
+}
+
+TEST_F(Configuration, AGameDocumentOffHttpsIsNotFetched) {
+    EXPECT_EQ(Await(MobileRequest::GetGameJson("http://cdn.quillo.test/games/1.json")), nullptr);
+    EXPECT_TRUE(scripted_.Requests().empty());
+}
+
+TEST_F(Configuration, TheCountryListIsAListWhateverTheStatus) {
+    scripted_.Handle([](const SeenRequest&) { return Answer::Status(503, R"([{"alpha2Code": "TW"}])"); });
+    EXPECT_EQ(Await(MobileRequest::GetCountryList())[0]["alpha2Code"], "TW");
+
+    scripted_.Handle([](const SeenRequest&) { return Answer::Status(200, R"({"countries": []})"); });
+    auto notAList = MobileRequest::GetCountryList();
+    EXPECT_ANY_THROW(Await(notAList));
+
+    scripted_.Handle([](const SeenRequest&) { return Answer::Stall(); });
+    auto stalled = MobileRequest::GetCountryList();
+    ASSERT_TRUE(RunUntil([&] { return scripted_.Requests().size() == 3; }));
+    clock_.Step(5);
+    EXPECT_ANY_THROW(Await(stalled));
+}
+
+}  // namespace
+}  // namespace StorefrontTests
