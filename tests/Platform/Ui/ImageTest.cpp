@@ -47,6 +47,16 @@ TEST_F(ImageTest, SubRectangleAndOverrideSpriteDrawTheirPixels) {
     EXPECT_TRUE(Near(Grab(), 150, 150, Qt::green));
 }
 
+TEST_F(ImageTest, FollowsTheSizeOfItsObject) {
+    Image* image = MakeImage();
+    image->SetColor(Qt::black);
+    EXPECT_TRUE(Near(Grab(), 190, 190, Qt::black));
+    image->parentItem()->setSize({50, 50});
+    const QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 140, 140, Qt::black));
+    EXPECT_TRUE(Near(frame, 160, 160, Qt::white));
+}
+
 TEST_F(ImageTest, SpritesOfOneImageShareOneTexture) {
     const QImage sheet = Quadrants();
     Image* first = MakeImage();
