@@ -60,9 +60,28 @@ Core::Task<void> RenewWhenOld(MobileRequest::State* state) {
 MobileRequest::State::State(StorefrontSettings settings, Services services)
     : settings(std::move(settings)), services(services), transport(this->settings.endpoints, services, false) {}
 
+StorefrontSettings StorefrontSettings::FromSettingsFile(const Json& file) {
+    const auto text = [&](const char* key) {
+        const auto found = file.is_object() ? file.find(key) : file.end();
+        return file.is_object() && found != file.end() && found->is_string() ? found->get<std::string>()
+                                                                             : std::string();
+    };
+    StorefrontSettings settings;
+    settings.endpoints.main = text("defaultGraphqlUrl");
+    if (file.is_object() && file.contains("urls") && file["urls"].is_array()) {
+        for (const auto& url : file["urls"]) {
+            if (url.is_string()) settings.endpoints.fallbacks.push_back(url.get<std::string>());
+        }
+    }
+    settings.webDomain = text("webDomain");
+    settings.devDomain = text("devDomain");
+    settings.countryListUrl = text("countryListUrl");
+    return settings;
+}
+
 void MobileRequest::Install(StorefrontSettings settings, Services services) {
     CheckEndpoints(settings.endpoints);
-    if (!IsSafeEndpoint(settings.countryListUrl)) {
+    if (!settings.countryListUrl.empty() && !IsSafeEndpoint(settings.countryListUrl)) {
         throw std::invalid_argument("the country list is not on HTTPS: " + settings.countryListUrl);
     }
     auto state = std::make_shared<State>(std::move(settings), std::move(services));

@@ -22,6 +22,10 @@ struct StorefrontSettings {
     std::string devDomain;
     /// The country list on the content host.
     std::string countryListUrl;
+
+    /// Reads the settings file's "defaultGraphqlUrl", "urls", "webDomain", "devDomain" and
+    /// "countryListUrl"; a missing or mistyped key stays empty.
+    static StorefrontSettings FromSettingsFile(const Core::Json& settings);
 };
 
 /// Process-wide, as the screens use it: the program's wiring calls Install once (a
@@ -43,8 +47,8 @@ public:
     static constexpr int64_t kTokenLifetime = 3600;
 
     /// Starts afresh: all fallbacks available, no endpoint in use, no renewal running.
-    /// Fails with std::invalid_argument for an endpoint or the country list off HTTPS and
-    /// off loopback.
+    /// Fails with std::invalid_argument for an endpoint or the country list (when named)
+    /// off HTTPS and off loopback.
     static void Install(StorefrontSettings settings, Services services);
     static GraphqlTransport& Transport();
 

@@ -114,5 +114,26 @@ TEST_F(Configuration, TheCountryListIsAListWhateverTheStatus) {
     EXPECT_ANY_THROW(Await(stalled));
 }
 
+TEST(StorefrontSettings, TheSettingsFileNamesTheEndpointsAndOnlySafeOnesAreTaken) {
+    const Json file = Json::parse(R"({"defaultGraphqlUrl": "https://api.quillo.test/graphql",
+        "urls": ["https://edge1.quillo.test/graphql", 7, "https://edge2.quillo.test/graphql"],
+        "webDomain": "quillo.test", "countryListUrl": "https://cdn.quillo.test/static/json/restcountries.v2.all.json",
+        "platform": ""})");
+    auto settings = Render::Apis::StorefrontSettings::FromSettingsFile(file);
+    EXPECT_EQ(settings.endpoints.main, "https://api.quillo.test/graphql");
+    EXPECT_EQ(settings.endpoints.fallbacks,
+              (std::vector<std::string>{"https://edge1.quillo.test/graphql", "https://edge2.quillo.test/graphql"}));
+    EXPECT_EQ(settings.webDomain, "quillo.test");
+    EXPECT_EQ(settings.devDomain, "");
+
+    Render::Apis::Services services;
+    EXPECT_NO_THROW(MobileRequest::Install(settings, services));
+    settings.endpoints.fallbacks.push_back("http://edge3.quillo.test/graphql");
+    EXPECT_THROW(MobileRequest::Install(settings, services), std::invalid_argument);
+    settings.endpoints.fallbacks.pop_back();
+    settings.countryListUrl = "http://cdn.quillo.test/countries.json";
+    EXPECT_THROW(MobileRequest::Install(settings, services), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace StorefrontTests
