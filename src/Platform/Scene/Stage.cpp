@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cctype>
 #include <exception>
 
 #include "Core/File.h"
@@ -60,8 +61,9 @@ bool Stage::CaptureToFile(const std::filesystem::path& path) const {
         Core::Log::Error("screen capture failed: the window cannot draw");
         return false;
     }
-    const auto extension = path.extension().string();
-    const char* format = extension == ".jpg" || extension == ".jpeg" || extension == ".JPG" ? "JPG" : "PNG";
+    auto extension = path.extension().string();
+    for (auto& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const char* format = extension == ".jpg" || extension == ".jpeg" ? "JPG" : "PNG";
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -44,7 +44,7 @@ TEST_P(RectLayout, PlacesTheRectFromAnchorsPivotAndSize) {
     EXPECT_TRUE(Near(object.Size(), {row.width, row.height}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RectLayout,
+INSTANTIATE_TEST_SUITE_P(Placements, RectLayout,
                          ::testing::Values(
                              // Centred on the parent's centre, the default.
                              Placement{{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}, {0, 0}, {100, 50}, 150, 125, 100, 50},
@@ -89,7 +89,7 @@ TEST_P(PivotRotationFlip, TurnsAndMirrorsAboutThePivot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, PivotRotationFlip,
+    Turns, PivotRotationFlip,
     ::testing::Values(Turn{"plain", {0, 0.5}, 0, {1, 1}, {280, 150}, {120, 150}},
                       Turn{"quarter turn counter-clockwise", {0, 0.5}, 90, {1, 1}, {200, 230}, {280, 150}},
                       Turn{"quarter turn clockwise", {0, 0.5}, -90, {1, 1}, {200, 70}, {280, 150}},
@@ -182,6 +182,17 @@ TEST_F(StageTest, ACanvasLaysOutInDesignUnitsScaledToTheWindow) {
     Box("quarter", design, Qt::white, {400, 300}, {0, 0}, {0, 0});
     EXPECT_TRUE(IsColor(Pixel(100, 75), Qt::white));
     EXPECT_TRUE(IsColor(Pixel(300, 225), Qt::black));
+}
+
+TEST_F(StageTest, ResizingTheWindowLaysTheTreeOutAgain) {
+    auto strip = Object::Create("strip", canvas_);
+    strip.SetAnchors({0, 0}, {1, 0.5});
+    strip.SetSizeDelta({0, 0});
+    // Turned to portrait, 150 x 200 pixels: the design keeps its width of 400 units and grows tall.
+    window_->resize(150, 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage_->Root().width() == 150 && stage_->Root().height() == 200; }));
+    EXPECT_TRUE(Near(canvas_.Size(), {400, 200 / (150.0 / 400)}));
+    EXPECT_TRUE(Near(strip.Size(), {400, 100 / (150.0 / 400)}));
 }
 
 TEST_F(StageTest, CaptureToFileWritesWhatTheWindowShows) {
