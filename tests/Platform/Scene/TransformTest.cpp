@@ -64,6 +64,19 @@ TEST_F(StageTest, LocalPositionIsThePivotsOffsetFromTheParentsPivot) {
     EXPECT_TRUE(Near(child.LocalPosition(), {50, 25}));
     EXPECT_TRUE(Near(child.PivotOnScreen(), {150, 125}));
     EXPECT_TRUE(Near(parent.ScreenToLocal({150, 125}), {50, 25}));
+
+    // Moved under a half-size parent elsewhere, keeping its place on screen or its settings.
+    auto storage = Object::Create("storage", canvas_);
+    storage.SetScale({0.5, 0.5});
+    storage.SetAnchoredPosition({-100, 50});
+    child.SetParent(storage, true);
+    EXPECT_TRUE(Near(child.PivotOnScreen(), {150, 125}));
+    // The storage's pivot is at (100, 200) on screen; (50, -75) pixels from it are (100, -150) half-size units.
+    EXPECT_TRUE(Near(child.LocalPosition(), {100, -150}));
+    const Vec2 anchored = child.AnchoredPosition();
+    child.SetParent(parent);
+    EXPECT_TRUE(Near(child.AnchoredPosition(), anchored));
+    EXPECT_TRUE(Near(child.PivotOnScreen(), {350, 0}));
 }
 
 struct Turn {
