@@ -1,0 +1,130 @@
+#pragma once
+// The loader's world in a test: a data folder of its own (for the file cache), a
+// game package made in memory, and a loopback server standing in for the content host.
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "HttpServer.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Storage/Package.h"
+#include "Render/Assets/Request.h"
+
+namespace AssetTests {
+
+namespace fs = std::filesystem;
+using Render::Request;
+using Sprite = Render::Request::Sprite;
+
+/// A PNG of `width` by `height` pixels of one colour.
+inline std::string Png(QColor color, int width = 4, int height = 2) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+/// A ZIP archive of the entries (name to bytes), made in memory.
+inline std::string MakeZip(const std::map<std::string, std::string>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, bytes.data(), bytes.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+class AssetFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quillo-assets-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        Platform::Device::SetDataFolder(dir_);
+        Request::resourceBaseUrl = server_.Url("/");
+        Request::useBundle = false;
+        Request::assetBundle.reset();
+        server_.Handle([this](const Testing::SeenRequest& request) {
+            auto found = content_.find(request.path);
+            return found == content_.end() ? Testing::Answer::Status(404) : found->second;
+        });
+    }
+    void TearDown() override {
+        owner_.reset();
+        Request::FinishCacheWrites();
+        Request::assetBundle.reset();
+        Request::useBundle = false;
+        Platform::Device::SetDataFolder({});
+        fs::remove_all(dir_);
+    }
+
+    /// Bundle mode over a package of these entries (paths below the asset folder).
+    void OpenPackage(const std::map<std::string, std::string>& assets) {
+        std::map<std::string, std::string> entries{{"Assets/AssetBundleResources/game.json", "{}"}};
+        for (const auto& [path, data] : assets) entries["Assets/AssetBundleResources/" + path] = data;
+        Request::assetBundle = Platform::Storage::Package::OpenBytes(MakeZip(entries), "game.ab");
+        Request::useBundle = true;
+    }
+
+    /// What one LoadSpriteCallback delivers, and whether it came before the call returned.
+    struct Delivery {
+        int calls = 0;
+        bool returned = false;
+        bool atOnce = false;
+        Sprite sprite;
+    };
+    std::shared_ptr<Delivery> Load(std::string_view url) {
+        auto delivery = std::make_shared<Delivery>();
+        Request::LoadSpriteCallback(
+            url,
+            [delivery](Sprite sprite) {
+                ++delivery->calls;
+                delivery->atOnce = !delivery->returned;
+                delivery->sprite = std::move(sprite);
+            },
+            *owner_);
+        delivery->returned = true;
+        return delivery;
+    }
+    /// Runs the event loop until the load has delivered or no transfer is pending.
+    void Settle(const Delivery& delivery) {
+        EXPECT_TRUE(Testing::RunUntil([&] { return delivery.calls > 0 || owner_->Pending() == 0; }));
+    }
+
+    static bool IsEmptySprite(const Sprite& sprite) {
+        return !sprite.IsNull() && sprite.Size() == QSizeF(1, 1) && qAlpha(sprite.Image().pixel(0, 0)) == 0;
+    }
+    static QColor ColorOf(const Sprite& sprite) { return sprite.Image().pixelColor(sprite.Rect().topLeft().toPoint()); }
+
+    fs::path dir_;
+    Testing::HttpServer server_;
+    std::map<std::string, Testing::Answer> content_;  // by request path
+    std::unique_ptr<Core::Owner> owner_ = std::make_unique<Core::Owner>();
+};
+
+}  // namespace AssetTests
