@@ -1,0 +1,250 @@
+#include "Render/App/App.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Platform/Scene/Input.h"
+#include "Platform/Storage/Package.h"
+#include "Render/Database/LocalDb.h"
+#include "Render/Models/Db.h"
+#include "Render/Models/I18n.h"
+#include "Render/Utils/LogLog.h"
+#include "Render/Utils/Number.h"
+
+namespace Render {
+
+namespace {
+
+constexpr std::string_view kDocument = "Assets/AssetBundleResources/game.json";
+
+/// The whole text as a decimal 32-bit integer (blanks and a sign allowed), else 0.
+int32_t StrictInt(const std::optional<Core::Json>& value) {
+    if (!value) return 0;
+    if (value->is_number_integer()) {
+        const auto number = value->get<int64_t>();
+        return number > INT32_MAX || number < INT32_MIN ? 0 : int32_t(number);
+    }
+    if (!value->is_string()) return 0;
+    const std::string text = value->get<std::string>();
+    try {
+        size_t used = 0;
+        const long long number = std::stoll(text, &used);
+        for (size_t i = used; i < text.size(); ++i) {
+            if (!std::isspace(static_cast<unsigned char>(text[i]))) return 0;
+        }
+        return number > INT32_MAX || number < INT32_MIN ? 0 : int32_t(number);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle)
+    : bundle_(std::move(bundle)) {
+    config = startConfig;
+    if (!bundle_) {
+        LogLog::Error("App can't start, because gameData and bundle are null");
+        throw GameStartError("App can't start, because gameData and bundle are null");
+    }
+    std::shared_ptr<const Platform::Storage::TextAsset> text;
+    try {
+        text = bundle_->Load<Platform::Storage::TextAsset>(kDocument);
+    } catch (const std::exception& error) {
+        throw GameStartError(LogLog::ToText(error));
+    }
+    if (!text) throw GameStartError("the package has no " + std::string(kDocument));
+    try {
+        model = std::make_unique<Models::Game>(Structs::Game::ReadRoot(text->text));
+    } catch (const std::exception& error) {
+        throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
+    }
+    _cacheComp.clear();
+}
+
+App::~App() {
+    // Scenes first: their tasks may still reach this instance's lists while they are cancelled.
+    teardowns_.CancelAll();
+    plugins.clear();
+    scenes.clear();
+    sceneCanvas.reset();
+    currentLumScene.reset();
+    retired_.clear();
+}
+
+void App::Init() {
+    if (BeforeInit) BeforeInit();
+    auto oldAudios = std::move(audios);
+    audios.clear();
+    oldAudios.clear();
+    const auto& document = Models::Game::StaticData();
+    Database::LocalDb::Init(document.app.uuid.View());
+    Models::Db::InstallCg(*model);
+    auto language = Models::Db::GetLanguage().value_or("");
+    if (language.empty()) {
+        language = document.app.default_lang.Str();
+        Models::Db::SetLanguage(language, "");
+    }
+    Models::I18n::SetLocale(language);
+    Models::I18n::SetConfig(document.app.meta.t);
+    storeId = document.store.id;
+    storeGamePackType = document.store.game_pack_type;
+    Dispatcher(DispatchArgs(DispatchAction::Init));
+    if (Utils::Number::FromString(Models::Db::Get("sys.env.resolutionType.1").value_or("").dump()) == 2) Screen(2);
+    if (AfterInit) AfterInit();
+}
+
+void App::Update(double deltaSeconds) {
+    retired_.clear();
+    IncreasePlayTime(deltaSeconds * 1000);
+    HandleFastForward(deltaSeconds);
+    // Steps may change the lists; walk copies.
+    const auto openPlugins = plugins;
+    const auto liveScenes = scenes;
+    try {
+        for (const auto& plugin : openPlugins) plugin->Update();
+        for (const auto& scene : liveScenes) scene->Update();
+    } catch (const std::exception& error) {
+        Core::Log::Error(LogLog::ToText(error));
+    }
+}
+
+void App::IncreasePlayTime(double deltaMs) {
+    const int32_t seconds = StrictInt(Models::Db::Get("sys.env.playtime.1"));
+    const int32_t stored = StrictInt(Models::Db::Get("sys.env.playtimeMs.1"));
+    // The count stops at its largest value rather than wrapping.
+    const int64_t sum = int64_t(stored) + int64_t(std::trunc(std::clamp(deltaMs, 0.0, 1e9)));
+    const int32_t total = int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    if (total / 1000 != seconds) {
+        Models::Db::Set("sys.env.playtime.1", total / 1000);
+        WatchHandler("sys.env.playtime.1");
+    }
+    Models::Db::Set("sys.env.playtimeMs.1", total);
+    WatchHandler("sys.env.playtimeMs.1");
+}
+
+void App::HandleFastForward(double deltaSeconds) {
+    auto& input = Platform::Scene::Input::Main();
+    const int keys[] = {Qt::Key_Control, Qt::Key_Space, Qt::Key_Z};
+    bool down = input.GetMouseButtonDown(0), held = input.GetMouseButton(0), up = input.GetMouseButtonUp(0);
+    bool keyUp = false;
+    for (int key : keys) {
+        down = down || input.GetKeyDown(key);
+        held = held || input.GetKey(key);
+        keyUp = keyUp || input.GetKeyUp(key);
+    }
+    up = up || keyUp;
+    if (down) {
+        preventQuickPlay = false;
+        _longPressTimer = 0;
+        _longPressProgress = 0;
+    }
+    if (held && plugins.empty()) {
+        _longPressTimer += deltaSeconds;
+        if (_longPressTimer >= _longPressStart && !preventQuickPlay) {
+            _longPressProgress += deltaSeconds;
+            if (_longPressProgress >= _longPressThreshold && sceneCanvas) sceneCanvas->isQuickAutoplay = true;
+        }
+    }
+    if (up) {
+        if (!input.GetMouseButtonUp(0) && sceneCanvas && plugins.empty()) sceneCanvas->OnClick(std::nullopt);
+        _longPressTimer = 0;
+        _longPressProgress = 0;
+        if (sceneCanvas) sceneCanvas->isQuickAutoplay = false;
+    }
+}
+
+void App::WatchHandler(const std::string& dbPath) {
+    const auto openPlugins = plugins;
+    const auto liveScenes = scenes;
+    for (const auto& plugin : openPlugins) plugin->WatchHandler(dbPath);
+    for (const auto& scene : liveScenes) scene->WatchHandler(dbPath);
+}
+
+void App::OnKeypressEscape() {
+    if (!sceneCanvas) return;
+    Structs::Game::Job job;
+    job.action = FindPluginByUuid("menu") ? "close" : "open";
+    RunPluginJob("menu", job, nullptr);
+}
+
+void App::Destroy() {
+    audios.clear();
+    Database::LocalDb::Instance().Destroy();
+    if (model) model->Destroy();
+    model.reset();
+    _cacheComp.clear();
+}
+
+void App::OnExit() {
+    if (Exit) Exit();
+}
+
+std::shared_ptr<Scenes::LumPlugin> App::FindPluginByUuid(const std::string& uuid) const {
+    for (const auto& plugin : plugins) {
+        if (plugin->GetId() == uuid) return plugin;
+    }
+    return nullptr;
+}
+
+int App::GetPluginSortOrderMax(int specSortOrder) const {
+    int highest = _basePluginSortingOrder;
+    for (const auto& plugin : plugins) {
+        const int order = plugin->SortingOrder();
+        highest = std::max(highest, order >= 30001 ? _basePluginSortingOrder : order);
+    }
+    return specSortOrder + highest;
+}
+
+void App::Subscribe(Models::AbstractBaseScene& sceneModel) {
+    sceneModel.RunPluginJob = [this](const Structs::Text& id, const Structs::Game::Job& job,
+                                     const Structs::JsonMap& parameters) { RunPluginJob(id, job, parameters); };
+    sceneModel.Next = [this](const DispatchArgs& args) { Dispatcher(args); };
+    sceneModel.Cg = [this](const Structs::Text& key) { Cg(key); };
+    sceneModel.Screen = [this](int type, int, int) { Screen(type); };
+    sceneModel.Language = [this](const Structs::Text& action, const Structs::Text& code) { Language(action, code); };
+    sceneModel.Exit = [this] { OnExit(); };
+    sceneModel.Error = [] { LogLog::Debug("Error"); };
+}
+
+void App::Screen(int type) {
+    if (type != 2) return;
+    for (auto* window : QGuiApplication::topLevelWindows()) window->showFullScreen();
+}
+
+void App::Language(const Structs::Text& action, const Structs::Text& code) {
+    if (action != "change") return;
+    Models::Db::SetLanguage(code.Str(), code.Str());
+    for (const auto& plugin : std::vector(plugins)) {
+        plugin->SetProps(plugin->Model().Props(), plugin->Model().Parameters, plugin->Model().Job.t);
+        plugin->needRenderAll = true;
+        plugin->RerenderAll(true);
+    }
+    for (const auto& scene : std::vector(scenes)) {
+        scene->needRenderAll = true;
+        scene->RerenderAll(true);
+    }
+}
+
+void App::Snapshot(const std::function<void(std::function<void()>)>& then) {
+    for (const auto& plugin : plugins) {
+        if (plugin->GetId().find("option") == std::string::npos) plugin->GetRootGameObject().SetActive(false);
+    }
+    if (!then) return;
+    std::weak_ptr<bool> alive;
+    then([this] {
+        for (const auto& plugin : plugins) plugin->GetRootGameObject().SetActive(true);
+    });
+}
+
+void App::Retire(std::shared_ptr<Scenes::LumScene> scene) {
+    if (scene) retired_.push_back(std::move(scene));
+}
+
+void App::KeepRunning(Core::Task<void> step) { teardowns_.Spawn(std::move(step)); }
+
+}  // namespace Render

@@ -1,0 +1,176 @@
+#include "Render/App/RenderScene.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+#include "Platform/Device/Folders.h"
+#include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/Input.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Stage.h"
+#include "Platform/Storage/Package.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/App/UIManager.h"
+#include "Render/Database/LocalDb.h"
+#include "Render/Utils/LogLog.h"
+
+std::filesystem::path RenderScene::assetBundleLocalPath = Platform::Device::ReadOnlyDataFolder() / "main.ab";
+
+namespace {
+
+Platform::Storage::Preferences* Preferences() {
+    auto* stores = Platform::Storage::Stores::Current();
+    return stores ? &stores->preferences : nullptr;
+}
+
+}  // namespace
+
+void RenderScene::Init(Core::Json launcherOptions, std::optional<Core::Json> game,
+                       std::shared_ptr<Platform::Storage::Package> package) {
+    if (playing) return;
+    // The assets already loaded from the old package stay with their holders.
+    if (bundle) bundle->Unload(false);
+    app.reset();
+    options = std::move(launcherOptions);
+    gameData = std::move(game);
+    bundle = std::move(package);
+}
+
+std::string RenderScene::ProgressText(float progress) {
+    // Two decimals, ties to even, in the shortest form with "." whatever the locale.
+    const double scaled = std::nearbyint(double(progress) * 100 * 100) / 100;
+    return QLocale::c().toString(scaled, 'g', 15).toStdString() + "%";
+}
+
+void RenderScene::SetLoadingProgress(float progress) {
+    loadingValue = progress;
+    loadingText = ProgressText(progress);
+}
+
+void RenderScene::LoadLocalAssetBundle() {
+    try {
+        bundle = Platform::Storage::Package::OpenFile(assetBundleLocalPath);
+    } catch (const std::exception& error) {
+        Core::Log::Warning(Render::LogLog::ToText(error));
+        bundle = nullptr;
+    }
+}
+
+void RenderScene::OnLowMemory() { Platform::Storage::Package::FreeAllUnusedAssets(); }
+
+void RenderScene::SaveWhilePlaying() {
+    if (!playing) return;
+    try {
+        Render::Database::LocalDb::Instance().Save("sys");
+    } catch (const std::exception& error) {
+        Core::Log::Error("Saving the system file failed: " + Render::LogLog::ToText(error));
+    }
+}
+
+void RenderScene::Awake() { SetUpdating(true); }
+
+void RenderScene::Start() {
+    Platform::Scene::FrameLoop::Main().SetTargetFrameRate(30);
+    if (playing) return;
+    loadingShown = true;
+    if (isPlatform) return;
+    if (!bundle) {
+        LoadLocalAssetBundle();
+        if (!bundle) {
+            Core::Log::Error("Failed to load AssetBundle: " + assetBundleLocalPath.string());
+            return;
+        }
+    }
+    RunApp();
+}
+
+void RenderScene::RunApp() {
+    if (!bundle) return;
+    playing = true;
+    try {
+        app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), bundle);
+    } catch (const std::exception& error) {
+        // The loading screen stays: there is nothing to play.
+        Core::Log::Error("The game cannot start: " + Render::LogLog::ToText(error));
+        return;
+    }
+    app->BeforeInit = [] {};
+    app->AfterInit = [this] { SetLoadingProgress(1); };
+    app->Mounted = [] { loadingShown = false; };
+    app->Exit = [this] { ExitSequence(); };
+    Render::App::platform = platform;
+    app->Init();
+}
+
+void RenderScene::Update() {
+    if (!playing || !app) return;
+    if (Platform::Scene::Input::Main().EscapePressed()) app->OnKeypressEscape();
+    app->Update(Core::Clock::Main().DeltaTime());
+}
+
+void RenderScene::ExitSequence() {
+    Core::Log::Info("Exit");
+    try {
+        Render::Database::LocalDb::Instance().Save("sys");
+    } catch (const std::exception& error) {
+        // A failed write must not keep the player in the game.
+        Core::Log::Error("Saving the system file failed: " + Render::LogLog::ToText(error));
+    }
+    playing = false;
+    if (!isPlatform) {
+        Core::Log::Info("Quit, is not platform");
+        QCoreApplication::quit();
+        return;
+    }
+    // The engine instance is torn down between frames, outside the step that asked for the exit.
+    teardown_ = Core::Clock::Main().After(0, [] {
+        if (bundle) bundle->Unload(true);
+        bundle = nullptr;
+        if (app) app->Destroy();
+        app.reset();
+        Platform::Storage::Package::FreeAllUnusedAssets();
+    });
+    std::string previous = "Mobile";
+    if (auto* preferences = Preferences()) {
+        preferences->SetInt("Platform.restore-view", 1);
+        previous = preferences->GetString("PreviousSceneForRender", "Mobile");
+    }
+    Core::Log::Info("Previous Scene: " + previous);
+    if (auto* stage = Platform::Scene::Stage::Current()) {
+        // The handler goes with the component when the launcher scene replaces this one; it keeps itself.
+        auto connection = std::make_shared<Core::Connection>();
+        *connection = stage->Scenes().SceneLoaded().Connect([connection](Platform::Scene::Scene& scene) {
+            auto* preferences = Preferences();
+            const std::string wanted = preferences ? preferences->GetString("PreviousSceneForRender") : "";
+            if (scene.Name() == wanted && UIManager::Instance) {
+                UIManager::Instance->ShowPanel(preferences->GetString("ActivePanelName", "HomePanel"));
+                UIManager::Instance->EnableHUD();
+            }
+            connection->Disconnect();
+        });
+        stage->Scenes().Load(previous);
+    }
+}
+
+namespace Render {
+
+bool PlayPackageStandalone(const std::filesystem::path& package) {
+    auto* stage = Platform::Scene::Stage::Current();
+    if (!stage) {
+        Core::Log::Error("No stage to play " + package.string() + " on");
+        return false;
+    }
+    if (!Platform::Device::DataFolder().empty())
+        Render::Database::LocalDb::SetDataFolder(Platform::Device::DataFolder());
+    stage->Scenes().Register("Render", [package](Platform::Scene::Scene&) {
+        RenderScene::assetBundleLocalPath = package;
+        auto host = Platform::Scene::Object::Create("RenderScene");
+        host.AddComponent<RenderScene>();
+    });
+    return stage->Scenes().Load("Render");
+}
+
+}  // namespace Render

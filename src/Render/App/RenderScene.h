@@ -1,0 +1,87 @@
+#pragma once
+// The component that hosts the story engine in the engine's own platform scene
+// ("Render"). The launcher hands it an opened game package through Init; the
+// host builds one engine instance for it, drives it once a frame, forwards
+// Escape, saves the system database when the application is paused or quits,
+// and on the game's exit returns to the launcher scene it came from or, in a
+// stand-alone build, quits. A stand-alone build opens "android.ab" of the
+// read-only data folder itself (or, with a package given on the command line,
+// that file) and plays it at once.
+//
+// The statics (package, engine instance, playing flag) are one set for the
+// process and outlive the component across scene loads. The engine instance is
+// destroyed between frames, never from inside a step of its own.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Clock.h"
+#include "Core/Json.h"
+#include "Core/Signal.h"
+#include "Platform/Scene/Component.h"
+#include "Render/App/App.h"
+
+namespace Platform::Storage {
+class Package;
+}
+
+class RenderScene : public Platform::Scene::Component {
+public:
+    // Settings of the scene data.
+    std::string version = "0.0.0";
+    std::string updatedAt;
+    std::string buildTime;
+    std::string platform;
+    /// Inside the launcher: exit returns to it, and the start never runs a game itself.
+    bool isPlatform = false;
+
+    /// Called by the launcher before it activates the engine scene; ignored while a game plays.
+    static void Init(Core::Json options, std::optional<Core::Json> game,
+                     std::shared_ptr<Platform::Storage::Package> bundle);
+    /// Starts the engine on the held package; once per game.
+    void RunApp();
+    /// The loading bar at `progress` (0..1) and its text, as "50%".
+    void SetLoadingProgress(float progress);
+    static std::string ProgressText(float progress);
+    /// Opens the file at assetBundleLocalPath into the held package (none when it cannot be opened).
+    static void LoadLocalAssetBundle();
+    /// Frees every asset that nothing holds.
+    static void OnLowMemory();
+    /// Saves the engine's system database while a game plays (pause, resume, quit).
+    static void SaveWhilePlaying();
+
+    static bool Playing() { return playing; }
+    static Render::App* CurrentApp() { return app.get(); }
+    static std::filesystem::path assetBundleLocalPath;
+    /// What the exit returns to inside the launcher, and what the loading bar shows.
+    static inline std::string loadingText;
+    static inline float loadingValue = 0;
+    static inline bool loadingShown = false;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void ExitSequence();
+    void OnSceneLoaded(const std::string& sceneName);
+
+    static inline std::shared_ptr<Platform::Storage::Package> bundle;
+    static inline std::unique_ptr<Render::App> app;
+    static inline std::optional<Core::Json> gameData;
+    static inline Core::Json options;
+    static inline bool playing = false;
+    static inline Core::Timer teardown_;
+    Core::Connection sceneLoaded_;
+};
+
+namespace Render {
+
+/// Stand-alone play of one package file: registers the engine scene "Render" with a host
+/// that plays `package` in place of "android.ab", and loads it. Call after the stage and
+/// the stores are made. False, with an error line, when the file cannot be opened.
+bool PlayPackageStandalone(const std::filesystem::path& package);
+
+}  // namespace Render

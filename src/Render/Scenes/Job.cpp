@@ -1,0 +1,140 @@
+#include "Render/Scenes/Job.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <unordered_map>
+
+#include "Render/Scenes/JobKinds.h"
+#include "Render/Scenes/LumScene.h"
+#include "Render/Utils/LogLog.h"
+#include "Render/Utils/Number.h"
+
+namespace Render::Scenes::Jobs {
+
+void LumJob::SetConfig(const Job& job) {
+    jobConfig = job;
+    delay = Utils::Float::FromString(job.delay) / 1000.0f;
+    repeat = Utils::Number::FromString(job.repeat);
+    OnSetConfig(Job(job));
+}
+
+Core::Task<void> LumJob::ExecuteAsync(LumScene& scene) {
+    if (!Deferred()) {
+        Execute(scene);
+        co_return;
+    }
+    double seconds = delay;
+    int loops = 1;
+    if (repeat >= 10) {
+        seconds = std::max(seconds, 0.1);
+        loops = repeat + 1;
+    } else if (repeat != 0) {
+        loops = repeat + 1;
+    }
+    Schedule(scene, seconds, loops);
+}
+
+void LumJob::Schedule(LumScene& scene, double seconds, int loops) {
+    // The timer holds the job: it lives as long as its runs.
+    auto self = shared_from_this();
+    auto* target = &scene;
+    scene.AddTimer([self, target] { self->Execute(*target); }, seconds, loops);
+}
+
+Structs::JsonMap LumJob::GetMergedProps(LumScene& scene) const {
+    auto merged = LumScene::GetMergedProps(scene.props);
+    if (!merged) merged = Structs::MakeMap<Core::Json>();
+    for (const auto& [name, value] : Structs::Entries(jobConfig.pack->packProps)) (*merged)[name] = value;
+    return merged;
+}
+
+std::string LumJob::GetHashKey(const LumScene* scene) const {
+    return (scene ? scene->Model().Uuid().Str() : std::string()) + jobConfig._cid.Str();
+}
+
+namespace {
+
+using Maker = std::function<std::shared_ptr<IJob>()>;
+
+template <class T>
+Maker Make() {
+    return [] { return std::make_shared<T>(); };
+}
+
+const std::unordered_map<std::string, Maker>& Registry() {
+    static const std::unordered_map<std::string, Maker> registry = [] {
+        std::unordered_map<std::string, Maker> table;
+        auto add = [&](std::string_view kind, Maker maker) {
+            table.emplace(LumJobFactory::GetJobName(kind), std::move(maker));
+        };
+        add("webview", Make<LumWebviewJob>());
+        add("sys", Make<LumSysJob>());
+        add("sceneTransition", Make<LumSceneTransitionJob>());
+        add("prop", Make<LumPropJob>());
+        add("plugin", Make<LumPluginJob>());
+        add("pack", Make<LumPackJob>());
+        add("if", Make<LumIfJob>());
+        add("element", Make<LumElementJob>());
+        add("default", Make<LumDefaultJob>());
+        add("db", Make<LumDbJob>());
+        add("bind", Make<LumBindJob>());
+        add("autoplay", Make<LumAutoplayJob>());
+        add("audio", Make<LumAudioJob>());
+        return table;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+std::string LumJobFactory::GetJobName(std::string_view type) {
+    std::string kind(type);
+    if (!kind.empty()) kind[0] = char(std::toupper(static_cast<unsigned char>(kind[0])));
+    return "Render.Scenes.Jobs." + kind + "Job.Lum" + kind + "Job";
+}
+
+std::shared_ptr<IJob> LumJobFactory::NewJob(const Job& job) {
+    std::shared_ptr<IJob> made;
+    if (job.type.IsEmpty()) {
+        made = std::make_shared<LumDefaultJob>();
+    } else {
+        auto found = Registry().find(GetJobName(job.type.View()));
+        if (found == Registry().end()) return nullptr;
+        made = found->second();
+    }
+    made->SetConfig(job);
+    return made;
+}
+
+Core::Task<void> LumJobFactory::RunJobAsync(LumScene& scene, Job job) {
+    auto made = NewJob(job);
+    if (!made) {
+        if (job.type == "scene") {
+            LogLog::Debug("Cannot create new SceneJob");
+        } else {
+            LogLog::Error("Cannot create new job named " + job.type.Str());
+        }
+        co_return;
+    }
+    if (made->IsActive()) co_await made->ExecuteAsync(scene);
+}
+
+Core::Task<void> LumJobFactory::RunJobsAsync(LumScene& scene, Structs::List<Job> jobs, std::string scope,
+                                             Structs::Game::AppPack pack) {
+    if (!jobs || jobs->empty()) co_return;
+    for (const auto& record : *jobs) {
+        try {
+            Job copy = record;
+            copy.pack = Structs::Box<Structs::Game::AppPack>(pack);
+            auto made = NewJob(copy);
+            if (!made || !made->IsActive()) continue;
+            co_await made->ExecuteAsync(scene);
+        } catch (const std::exception& error) {
+            LogLog::Error(error);
+        }
+    }
+    scene.RunSceneJobs(jobs, scope);
+}
+
+}  // namespace Render::Scenes::Jobs

@@ -1,0 +1,319 @@
+#include "Render/Scenes/LumScene.h"
+
+#include <algorithm>
+
+#include "Platform/Scene/EventSystem.h"
+#include "Platform/Scene/Stage.h"
+#include "Render/Models/Db.h"
+#include "Render/Scenes/Job.h"
+#include "Render/Scenes/SceneHelper.h"
+#include "Render/Scenes/SceneView.h"
+#include "Render/Utils/LogLog.h"
+
+namespace Render::Scenes {
+
+namespace {
+
+/// The jobs of a list whose type is (or, with `keep` false, is not) "sceneTransition".
+JobList Transitions(const JobList& jobs, bool keep) {
+    auto out = Structs::MakeList<Job>();
+    for (const auto& job : Structs::Items(jobs)) {
+        if ((job.type == "sceneTransition") == keep) out->push_back(job);
+    }
+    return out;
+}
+
+}  // namespace
+
+struct LumScene::SceneTimer {
+    std::function<void()> action;
+    double seconds = 0;
+    int loopsLeft = 1;  // below 0: endless
+    Core::Timer timer;
+};
+
+LumScene::LumScene(App* owner, Models::AbstractBaseScene* sceneModel, const Structs::App::DispatchPayload& payload)
+    : config(payload),
+      props(Structs::MakeMap<Core::Json>()),
+      propsT(Structs::MakeMap<Core::Json>()),
+      app(owner),
+      model(sceneModel) {}
+
+LumScene::~LumScene() {
+    // Tasks first: a cancelled task may still hold a timer of this scene.
+    tasks_.CancelAll();
+    _timers.clear();
+    delayed_.clear();
+}
+
+std::string LumScene::GetId() const { return model ? model->Uuid().Str() : std::string(); }
+
+void LumScene::SetAndStart() { BeforeInit(); }
+
+void LumScene::BeforeInit() {
+    try {
+        Init();
+    } catch (const std::exception& error) {
+        LogLog::Error(error);
+    }
+}
+
+void LumPlugin::BeforeInit() {
+    _type = "plugin";
+    Init();
+}
+
+void LumScene::Init() {
+    const int width = config.width;
+    const int height = config.height;
+    modelElements.clear();
+    for (const auto& element : Structs::Items(model->Elements())) modelElements.push_back(element);
+    ResetElements();
+
+    exitTransitionSceneUuid = config.exitTransitionSceneUuid.Str();
+    isLoadByRecord = config.isLoadByRecord;
+    stopAllPlugin = config.stopAllPlugin;
+    skipDBJob = config.skipDbJob;
+    auto sounds = config.sounds;
+    config.Reset();
+
+    isMounted = false;
+    stopAllEvents = false;
+    needRenderAll = false;
+    isQuickAutoplay = false;
+    props = Structs::MakeMap<Core::Json>();
+    propsT = Structs::MakeMap<Core::Json>();
+    externalSounds.clear();
+    _dispatchArgs = Structs::App::DispatchArgs(Structs::App::DispatchAction::Init);
+    _nextSceneType.clear();
+    _nextSceneJob = Job();
+    _nextSceneDelay = 0;
+    for (const auto& sound : Structs::Items(sounds)) {
+        if (sound.type == "music") externalSounds.push_back(sound);
+    }
+
+    std::weak_ptr<LumScene> weak = weak_from_this();
+    view_ = std::make_unique<SceneView>(model->Uuid().Str(), width, height, [weak] {
+        auto self = weak.lock();
+        if (!self || self->isDestroyed) return;
+        LogLog::Debug(self->GetId() + " root onClick");
+        std::optional<std::string> selected;
+        if (auto* stage = Platform::Scene::Stage::Current()) selected = stage->Events().SelectedName();
+        self->OnClick(selected);
+    });
+    rootGameObject = view_->Root();
+    subGameObject = view_->Canvas();
+    view_->SetVisible(true);
+
+    for (const auto& job : Structs::Items(model->BeforeDestroy())) {
+        if (job.type == "sceneTransition") exitTransitionJobs.push_back(job);
+    }
+    view_->SetSortingOrder(exitTransitionJobs.empty() ? 1 : 10);
+    if (auto* backdrop = view_->Backdrop()) backdrop->SetRaycastTarget(model->Uuid() != "advertisement");
+    if (_type == "scene") Models::Db::SetCurrentSnapshot("");
+
+    if (_type == "plugin") {
+        DelayExecute(10, [this] { Spawn(Lifecycle()); });
+    } else {
+        Spawn(Lifecycle());
+    }
+}
+
+void LumScene::SetSortingOrder(int order) {
+    if (view_) view_->SetSortingOrder(order);
+}
+
+int LumScene::SortingOrder() const { return view_ ? view_->SortingOrder() : 0; }
+
+Core::Task<void> LumScene::Lifecycle() {
+    try {
+        co_await BeforeCreate();
+        if (stopAllEvents) co_return;
+        co_await Created();
+        InitElement();
+        if (stopAllEvents) co_return;
+        propsT = Helpers::LumSceneHelper::SetProps(props, model->Props(), model->Parameters, model->Job.t);
+        if (!propsT) propsT = Structs::MakeMap<Core::Json>();
+        SetWatch();
+        co_await BeforeMount();
+        if (stopAllEvents) co_return;
+        co_await CreatedBind();
+    } catch (const std::exception& error) {
+        LogLog::Error(error);
+    }
+}
+
+Core::Task<void> LumScene::BeforeCreate() {
+    _lifecycle = "beforeCreate";
+    co_await RunJobsAsync(model->BeforeCreate());
+    BeforeCreateAction(stopAllEvents);
+}
+
+Core::Task<void> LumScene::Created() {
+    _lifecycle = "created";
+    co_await RunJobsAsync(model->Created());
+}
+
+Core::Task<void> LumScene::EnterTransition() {
+    auto transitions = Transitions(model->BeforeMount(), true);
+    if (!transitions->empty()) co_await RunJobsAsync(transitions);
+}
+
+Core::Task<void> LumScene::CreatedBind() {
+    _lifecycle = "createdBind";
+    co_await RunJobsAsync(model->CreatedBind());
+}
+
+Core::Task<void> LumScene::BeforeDestroy() {
+    _lifecycle = "beforeDestroy";
+    co_await RunJobsAsync(Transitions(model->BeforeDestroy(), false));
+}
+
+Core::Task<void> LumScene::Destroyed() {
+    _lifecycle = "destroyed";
+    co_await RunJobsAsync(model->Destroyed());
+}
+
+void LumScene::InitElement() {
+    const auto language = Models::Db::GetLanguage();
+    if (!language || language->empty()) return;
+    for (auto& element : modelElements) Helpers::LumSceneHelper::TranslateElement(element);
+}
+
+Core::Task<void> LumScene::RunJobsAsync(JobList jobs) {
+    if (!jobs || jobs->empty()) co_return;
+    try {
+        for (const auto& job : *jobs) {
+            if (job.IsActive()) co_await Jobs::LumJobFactory::RunJobAsync(*this, job);
+        }
+        RunSceneJobs(jobs, "scene");
+    } catch (const std::exception& error) {
+        LogLog::Error("RunJobs failed : " + LogLog::ToText(error));
+    }
+}
+
+void LumScene::Update() {
+    if (isDestroyed) return;
+    if (isMountingDone) {
+        UpdateElements();
+        AutoplayStep();
+    }
+    if (isMounted) {
+        // A hook list that spans frames is not started again while it runs.
+        if (!updateRunning_) Spawn(UpdateHooks());
+    } else if (!mountedRunning_) {
+        Spawn(Mounted());
+    }
+}
+
+Core::Task<void> LumScene::UpdateHooks() {
+    updateRunning_ = true;
+    co_await RunJobsAsync(model->BeforeUpdate());
+    co_await RunJobsAsync(model->Updated());
+    updateRunning_ = false;
+}
+
+Core::Task<void> LumScene::Mounted() {
+    if (stopAllEvents || !isMountingDone || !IsAllAnimationCompleted()) co_return;
+    mountedRunning_ = true;
+    _lifecycle = "mounted";
+    co_await RunJobsAsync(model->Mounted());
+    isMounted = true;
+    skipDBJob = false;
+    mountedRunning_ = false;
+    OnMounted(exitTransitionSceneUuid);
+    ExitCgRule();
+}
+
+void LumScene::ExitCgRule() {
+    // A "stay" scene in a CG replay is left by the next click: its request ends the replay.
+    if (!isCgPlaying || model->Type() != "stay" || _nextScenePrepared) return;
+    _dispatchArgs = Structs::App::DispatchArgs(Structs::App::DispatchAction::ExitCgPlayback, config);
+    _dispatchArgs.payload.Reset();
+    _dispatchArgs.payload.force = true;
+    _nextSceneType = "stay";
+    _nextSceneDelay = 0;
+    _nextScenePrepared = true;
+}
+
+Core::Task<void> LumScene::Destroy(std::function<void()> then) {
+    co_await BeforeDestroy();
+    _lifecycle = "destroy";
+    co_await Destroyed();
+    if (then) then();
+}
+
+Core::Task<void> LumScene::ExitTransition(std::function<void()> then) {
+    if (auto* backdrop = view_ ? view_->Backdrop() : nullptr) backdrop->SetColor(QColor(0, 0, 0, 255));
+    if (exitTransitionJobs.empty()) {
+        RecycleOrClear();
+    } else {
+        if (_type == "scene") SetSortingOrder(11);
+        co_await RunJobsAsync(Structs::MakeList(exitTransitionJobs));
+    }
+    if (then) then();
+}
+
+void LumScene::RecycleOrClear() {
+    if (isDestroyed) return;
+    StopAllAnimations(true);
+    ClearTimers();
+    DestroyElements();
+    view_.reset();
+    rootGameObject = {};
+    subGameObject = {};
+    isDestroyed = true;
+}
+
+void LumScene::FireTimer(const std::weak_ptr<SceneTimer>& weak) {
+    auto self = weak.lock();
+    if (!self) return;
+    // The timer is re-armed before the run, so a run that clears the timers also ends the loop.
+    if (self->loopsLeft > 0) --self->loopsLeft;
+    if (self->loopsLeft != 0) self->timer = Core::Clock::Main().After(self->seconds, [weak] { FireTimer(weak); });
+    auto action = self->action;
+    action();
+}
+
+void LumScene::AddTimer(std::function<void()> action, double seconds, int loops) {
+    auto timer = std::make_shared<SceneTimer>();
+    timer->action = std::move(action);
+    timer->seconds = seconds;
+    timer->loopsLeft = loops == 0 ? 1 : loops;
+    std::weak_ptr<SceneTimer> weak = timer;
+    timer->timer = Core::Clock::Main().After(seconds, [weak] { FireTimer(weak); });
+    _timers.push_back(std::move(timer));
+}
+
+size_t LumScene::TimerCount() const {
+    return size_t(std::count_if(_timers.begin(), _timers.end(), [](const auto& t) { return t->timer.Pending(); }));
+}
+
+void LumScene::ClearTimers() {
+    auto timers = std::move(_timers);
+    _timers.clear();
+    for (auto& timer : timers) timer->timer.Cancel();
+}
+
+void LumScene::DelayExecute(double ms, std::function<void()> action) {
+    std::weak_ptr<LumScene> weak = weak_from_this();
+    // Finished delays are dropped as new ones come, so the list stays short.
+    std::erase_if(delayed_, [](const Core::Timer& timer) { return !timer.Pending(); });
+    delayed_.push_back(Core::Clock::Main().After(ms > 0 ? ms / 1000.0 : 0, [weak, action = std::move(action)] {
+        if (auto self = weak.lock()) action();
+    }));
+}
+
+JsonMap LumScene::GetMergedProps(const JsonMap& source) {
+    if (!source) return nullptr;
+    // Json copies are deep already; the copy is the dictionary's own.
+    return std::make_shared<nlohmann::ordered_map<std::string, Core::Json>>(*source);
+}
+
+void LumScene::SetProps(const Structs::Map<Structs::Game::Prop>& propsConfig, const JsonMap& parameters,
+                        const Structs::List<Structs::Game::I18nConfig>& tConfig) {
+    auto resolved = Helpers::LumSceneHelper::SetProps(props, propsConfig, parameters, tConfig);
+    if (resolved) propsT = resolved;
+}
+
+}  // namespace Render::Scenes

@@ -1,0 +1,226 @@
+#pragma once
+// The running instance of one scene of the game document (and, as LumPlugin,
+// of one plugin overlay). The engine instance makes one for each scene it plays
+// and each plugin it opens, sets its callbacks, starts it, calls its per-frame
+// step, and tears it down when it navigates away or closes the plugin.
+//
+// A scene owns its view (the objects under its root), its stage objects, its
+// timers and every task it starts; all of it goes with the scene. It is held
+// by shared pointer: the engine instance keeps it while it is live, and a
+// teardown step in progress keeps it alive until that step ends. Hook lists
+// log their failures ("RunJobs failed : ...") and never fail the scene.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Clock.h"
+#include "Core/Task.h"
+#include "Platform/Scene/Object.h"
+#include "Platform/Tween/Handle.h"
+#include "Render/Models/AbstractBaseScene.h"
+#include "Render/Structs/AppNavigation.h"
+#include "Render/Structs/GameScene.h"
+
+namespace Render {
+class App;
+}
+
+namespace Render::Components::GameObjects {
+class LumGameObject;
+}
+
+namespace Render::Scenes {
+
+using Structs::JsonMap;
+using Structs::Text;
+using Structs::Game::Effect;
+using Structs::Game::Element;
+using Structs::Game::Job;
+using JobList = Structs::List<Job>;
+
+class SceneView;
+
+class LumScene : public std::enable_shared_from_this<LumScene> {
+public:
+    LumScene(App* app, Models::AbstractBaseScene* model, const Structs::App::DispatchPayload& config);
+    virtual ~LumScene();
+    LumScene(const LumScene&) = delete;
+    LumScene& operator=(const LumScene&) = delete;
+
+    // Start, per frame, teardown (the engine instance).
+    /// Builds the scene and starts its lifecycle (a plugin's 10 ms later).
+    void SetAndStart();
+    /// The per-frame step; not awaited.
+    void Update();
+    /// The destroy hooks, then `then`.
+    Core::Task<void> Destroy(std::function<void()> then = {});
+    /// The exit transition, then `then`.
+    Core::Task<void> ExitTransition(std::function<void()> then = {});
+    /// Final teardown, at most once: animations, timers, stage objects, view.
+    void RecycleOrClear();
+
+    // Queries.
+    /// The model's uuid (a plugin: its id).
+    std::string GetId() const;
+    const std::string& GetLumType() const { return _type; }
+    const std::string& CurrentLifecycle() const { return _lifecycle; }
+    Platform::Scene::Object GetRootGameObject() const { return rootGameObject; }
+    const JsonMap& GetProps() const { return props; }
+    const JsonMap& GetPropsT() const { return propsT; }
+    Models::AbstractBaseScene& Model() const { return *model; }
+    App* GetApp() const { return app; }
+    /// Sets the sorting order of the view (plugins, exit transitions).
+    void SetSortingOrder(int order);
+    int SortingOrder() const;
+
+    // Used by jobs.
+    /// Runs a hook list: active jobs in order, then its scene entries. Never fails.
+    Core::Task<void> RunJobsAsync(JobList jobs);
+    /// Runs `action` after `ms` milliseconds, never inside this call.
+    void DelayExecute(double ms, std::function<void()> action);
+    /// Keeps `task` running for as long as the scene lives.
+    template <class T>
+    void Spawn(Core::Task<T> task) {
+        tasks_.Spawn(std::move(task));
+    }
+    /// Puts `action` on a timer of the scene: `loops` runs (0 counts as 1, below 0
+    /// endless), each `seconds` after the one before. Killed at teardown.
+    void AddTimer(std::function<void()> action, double seconds, int loops);
+    size_t TimerCount() const;
+    /// A copy whose object and array values are deep copies; none for none.
+    static JsonMap GetMergedProps(const JsonMap& source);
+    void SetProps(const Structs::Map<Structs::Game::Prop>& propsConfig, const JsonMap& parameters,
+                  const Structs::List<Structs::Game::I18nConfig>& tConfig);
+
+    // Navigation (scene entries, clicks, autoplay).
+    void RunSceneJobs(const JobList& jobs, const std::string& scope);
+    void NextScene(const std::string& eventName, const Text& delayString, Structs::App::DispatchArgs args);
+    /// A click on the stage; `elementName` is the selected object's name, if any.
+    void OnClick(const std::optional<std::string>& elementName);
+    void StartAutoplay();
+    bool IsAllAnimationCompleted() const;
+    bool IsAllTypewritingAnimationCompleted() const { return IsAllAnimationCompleted(); }
+    bool IsAllVoicePlayComplete() const;
+    void StopAllAnimations(bool kill);
+
+    // Stage objects.
+    using GameObjectPtr = std::shared_ptr<Components::GameObjects::LumGameObject>;
+    /// Builds (or takes over by handoff key) the stage object of a record; visual objects join
+    /// the stage and Elements, audio objects the engine's audio list. None for no object.
+    GameObjectPtr AddGameObject(const Element& record);
+    /// Starts every element animation prepared while mounting.
+    void RunElementEffects();
+
+    // Watches, scene effects, re-rendering.
+    void SetWatch();
+    void WatchHandler(const std::string& dbPath);
+    Core::Task<void> RunEffects(Structs::List<Effect> effects);
+    void RerenderAll(bool needTranslate);
+
+    // Screenshots.
+    /// The Base64 JPEG of the capture file `fileName`, a fifth of the screen size; none when unreadable.
+    std::optional<std::string> GetCaptureScreenshot(const std::string& fileName) const;
+    static std::optional<std::string> ImgToBase64String(const std::string& bytes);
+    bool CaptureScreenshot(const std::string& fileName) const;
+
+    // Callbacks set by the engine instance.
+    std::function<void(bool)> BeforeCreateAction = [](bool) {};
+    std::function<void(const std::string&)> BeforeBeforeMount = [](const std::string&) {};
+    std::function<void(const std::string&)> OnMounted = [](const std::string&) {};
+    std::function<void(const std::string&)> FireWatchHandler = [](const std::string&) {};
+    /// The save command's screenshot request: hide the plugins, run the continuation
+    /// with an action that shows them again.
+    std::function<void(std::function<void(std::function<void()>)>)> OnSnapshot;
+
+    // State read and written by jobs and the engine instance.
+    Structs::App::DispatchPayload config;
+    Platform::Scene::Object rootGameObject;
+    Platform::Scene::Object subGameObject;
+    bool isMounted = false;
+    bool isMountingDone = false;
+    bool isDestroyed = false;
+    std::vector<Element> modelElements;
+    JsonMap props;
+    JsonMap propsT;
+    std::map<std::string, std::vector<Job>> watch;
+    std::string _type = "scene";
+    std::string _lifecycle;
+    bool stopAllEvents = false;
+    std::vector<Element> externalSounds;
+    bool needRenderAll = false;
+    bool isLoadByRecord = false;
+    std::string exitTransitionSceneUuid;
+    bool stopAllPlugin = false;
+    bool skipDBJob = false;
+    std::vector<Job> exitTransitionJobs;
+    Structs::App::DispatchArgs _dispatchArgs{Structs::App::DispatchAction::Init};
+    bool _nextScenePrepared = false;
+    std::string _nextSceneType;
+    float _nextSceneDelay = 0;
+    Job _nextSceneJob;
+    bool isQuickAutoplay = false;
+    bool isCgPlaying = false;
+    int maximumCallStackSizeRateLimitMax = 10;
+    int maximumCallStackSizeRateLimitTimeMs = 100;
+    std::map<std::string, std::vector<int64_t>> maximumCallStackSizeCount;
+    bool isStartingAutoplay = false;
+    Text autoplayByType;
+    int autoplayAdditionalDelay = -1;
+
+protected:
+    virtual void BeforeInit();
+    void Init();
+
+private:
+    struct SceneTimer;
+
+    Core::Task<void> Lifecycle();
+    Core::Task<void> BeforeCreate();
+    Core::Task<void> Created();
+    Core::Task<void> BeforeMount();
+    Core::Task<void> EnterTransition();
+    Core::Task<void> CreatedBind();
+    Core::Task<void> Mounted();
+    Core::Task<void> UpdateHooks();
+    Core::Task<void> BeforeDestroy();
+    Core::Task<void> Destroyed();
+    Core::Task<void> RunHookGuarded(JobList jobs, bool* running);
+    static void FireTimer(const std::weak_ptr<SceneTimer>& weak);
+    void ClearTimers();
+    // Stage objects (LumSceneMount.cpp).
+    void ResetElements();
+    void UpdateElements();
+    void DestroyElements();
+    void InitElement();
+    void ExitCgRule();
+
+    void RunSceneUserIfJob(const std::vector<Job>& entries);
+    void RunSceneIfJob(const std::vector<Job>& entries);
+    void Fire(Structs::App::DispatchArgs args);
+    void AutoplayStep();
+
+    App* app;
+    Models::AbstractBaseScene* model;
+    std::unique_ptr<SceneView> view_;
+    std::vector<std::shared_ptr<SceneTimer>> _timers;
+    std::vector<Core::Timer> delayed_;
+    std::vector<Platform::Tween::Handle> effectTweens_;
+    bool mountedRunning_ = false;
+    bool updateRunning_ = false;
+    Core::Owner tasks_;
+};
+
+/// A plugin overlay: the same scene, addressed by its id, started 10 ms late.
+class LumPlugin : public LumScene {
+public:
+    using LumScene::LumScene;
+
+protected:
+    void BeforeInit() override;
+};
+
+}  // namespace Render::Scenes

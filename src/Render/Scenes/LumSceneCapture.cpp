@@ -1,0 +1,41 @@
+// Screenshots of the running game for save slots: captured to a file of the
+// data folder, read back, shrunk to a fifth of the screen and kept as a
+// Base64 JPEG.
+#include <QBuffer>
+#include <QImage>
+
+#include "Core/File.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Scene/Stage.h"
+#include "Render/Scenes/LumScene.h"
+#include "Render/Utils/LogLog.h"
+
+namespace Render::Scenes {
+
+bool LumScene::CaptureScreenshot(const std::string& fileName) const {
+    auto* stage = Platform::Scene::Stage::Current();
+    return stage && stage->CaptureToFile(Platform::Device::DataFolder() / fileName);
+}
+
+std::optional<std::string> LumScene::GetCaptureScreenshot(const std::string& fileName) const {
+    const auto bytes = Core::ReadFile(Platform::Device::DataFolder() / fileName);
+    if (!bytes) return std::nullopt;
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()))) return std::nullopt;
+    Platform::Scene::Vec2 screen{double(image.width()), double(image.height())};
+    if (auto* stage = Platform::Scene::Stage::Current()) screen = stage->Size();
+    const int width = std::max(1, int(screen.x) / 5);
+    const int height = std::max(1, int(screen.y) / 5);
+    const QImage scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!scaled.save(&buffer, "JPEG")) return std::nullopt;
+    return ImgToBase64String(jpeg.toStdString());
+}
+
+std::optional<std::string> LumScene::ImgToBase64String(const std::string& bytes) {
+    return QByteArray::fromStdString(bytes).toBase64().toStdString();
+}
+
+}  // namespace Render::Scenes

@@ -1,0 +1,43 @@
+#pragma once
+// Operations shared by the running scene, the plugins, the components, the audio
+// objects and the jobs: resolving declared props into values and translated
+// values, expanding an element record for layout, translating element and job
+// records, and measuring a group. Holds no state. Records passed "in place" are
+// the caller's working copies, never the document.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Render/Structs/GameJob.h"
+
+namespace Render::Scenes::Helpers {
+
+using Structs::JsonMap;
+using Structs::Game::Element;
+
+class LumSceneHelper {
+public:
+    /// Fills `props` (created when none) with the resolved values and returns them translated;
+    /// none when `propsConfig` is none. A prop's template reads the props resolved before it.
+    static JsonMap SetProps(JsonMap& props, const Structs::Map<Structs::Game::Prop>& propsConfig,
+                            const JsonMap& parameters, const Structs::List<Structs::Game::I18nConfig>& tConfig);
+
+    /// Expands templates of the url and the style, turns percentages of left, top, width and
+    /// height into design units of the parent, and copies url, left, top, opacity and anchor
+    /// where the stage objects read them.
+    static void FormatGameObjData(Element& element, const JsonMap& parameters, float parentWidth, float parentHeight);
+    /// The current language's url and text of the element.
+    static void TranslateElement(Element& element);
+    /// The current language's url and text of the job's payload.
+    static void TranslateJob(Structs::Game::Job& job);
+    /// Least left, least top, greatest right, greatest bottom of the elements.
+    static std::array<float, 4> CalcBound(const std::vector<Element>& elements);
+    /// Rebuilds a group record: its children (records of `owner` whose groupId is its _cid),
+    /// placed relative to it, become its inline component, and its style is the children's bounds.
+    static void BuildGroup(Element& group, const std::vector<Element>& owner);
+
+    /// A number as the document writes it: the shortest text that reads back the same.
+    static std::string NumberText(float value);
+};
+
+}  // namespace Render::Scenes::Helpers

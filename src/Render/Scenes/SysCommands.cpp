@@ -1,0 +1,314 @@
+#include "Render/Scenes/SysCommands.h"
+
+#include <cctype>
+#include <functional>
+#include <unordered_map>
+
+#include "Render/Database/LocalDb.h"
+#include "Render/Database/SysTables.h"
+#include "Render/Models/AbstractBaseScene.h"
+#include "Render/Models/Db.h"
+#include "Render/Models/Game.h"
+#include "Render/Models/TypeString.h"
+#include "Render/Scenes/JobKinds.h"
+#include "Render/Scenes/LumScene.h"
+#include "Render/Utils/LogLog.h"
+#include "Render/Utils/Number.h"
+
+namespace Render::Scenes::Jobs {
+
+using Type = LumSysSubjobFactory::LumSysJobType;
+using Structs::Text;
+
+namespace {
+
+constexpr std::string_view kTypeNames[] = {"Default", "Save",    "Load",      "Reload",   "Language",   "Cg",
+                                           "CgOpen",  "Music",   "Sound",     "Voice",    "Resolution", "Exit",
+                                           "InitDb",  "EmptyCg", "EmptySave", "Autoplay", "Checkpoint", "Playtime"};
+
+void Write(LumScene& scene, const std::string& path, Core::Json value, bool fire = true) {
+    Models::Db::Set(path, std::move(value));
+    if (fire) scene.FireWatchHandler(path);
+}
+
+void StopAllAudio() {
+    Structs::Game::Job stop;
+    stop.action = "stopTypeList";
+    stop.payload.Mut().stopTypeList = Structs::MakeList<Text>({"music", "sound", "voice"});
+    RunAppAudioJob(stop);
+}
+
+Structs::App::DispatchArgs Restart() {
+    Structs::App::DispatchArgs args(Structs::App::DispatchAction::Init);
+    args.payload.force = true;
+    return args;
+}
+
+class Save final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const std::string key = GetArgs(scene, jobConfig).key.Str();
+        if (!scene.OnSnapshot) return;
+        std::weak_ptr<LumScene> weak = scene.weak_from_this();
+        scene.OnSnapshot([weak, key](std::function<void()> showPlugins) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->CaptureScreenshot("screenshot");
+            // The capture file is written at the end of the frame.
+            self->DelayExecute(500, [weak, key, showPlugins] {
+                auto scene = weak.lock();
+                if (scene) SaveStep(*scene, key);
+                if (showPlugins) showPlugins();
+            });
+        });
+    }
+
+private:
+    static void SaveStep(LumScene& scene, const std::string& key) {
+        // A capture that cannot be read back still saves the slot, with the placeholder picture.
+        Models::Db::SetCurrentSnapshot(scene.GetCaptureScreenshot("screenshot").value_or(""));
+        auto sounds = Structs::MakeList(PlayingAppSounds());
+        Models::Db::Save(key, &sounds);
+        try {
+            Database::LocalDb::Instance().Save("sys");
+        } catch (const std::exception& error) {
+            LogLog::Error("Saving the system file failed: " + LogLog::ToText(error));
+        }
+    }
+};
+
+class Load final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const std::string key = GetArgs(scene, jobConfig).key.Str();
+        if (!Models::Db::HasSaveKey(key)) {
+            LogLog::Debug(scene.GetId() + " have no load record, not found key=" + key);
+            return;
+        }
+        StopAllAudio();
+        const auto row = Models::Db::Load(key);
+        if (!row) return;
+        auto sounds = Structs::MakeList<Structs::Game::Element>();
+        if (auto found = row->find("sounds"); found != row->end() && found->is_array()) {
+            for (const auto& sound : *found) {
+                if (!sound.is_null()) sounds->push_back(Structs::FromJson<Structs::Game::Element>(sound));
+            }
+        }
+        Text to;
+        if (auto found = row->find("currentSceneUuid"); found != row->end() && found->is_string()) {
+            to = found->get<std::string>();
+        }
+        Structs::App::DispatchPayload payload(scene.config.width, scene.config.height, to, {}, false, true, true, true,
+                                              sounds);
+        scene.NextScene("auto", nullptr, {Structs::App::DispatchAction::Next, payload});
+    }
+};
+
+class Reload final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        StopAllAudio();
+        scene.stopAllEvents = false;
+        scene.NextScene("auto", nullptr, Restart());
+    }
+};
+
+class Language final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const auto code = GetArgs(scene, jobConfig).code;
+        if (scene.Model().Language) scene.Model().Language("change", code);
+        scene.FireWatchHandler("sys.env.language.1");
+        if (scene.Model().Uuid() == "language") scene.NextScene("auto", nullptr, Restart());
+    }
+};
+
+class Cg final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const auto key = GetArgs(scene, jobConfig).key;
+        scene.stopAllEvents = true;
+        if (scene.Model().Cg) scene.Model().Cg(key);
+    }
+};
+
+class CgOpen final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        Write(scene, "sys.env.cg.1", Utils::Number::FromString(GetArgs(scene, jobConfig).open));
+    }
+};
+
+class Channel final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const std::string channel = jobConfig.command.Str();
+        const auto args = GetArgs(scene, jobConfig);
+        const float volume = Structs::IsBlank(args.volume) ? 0.6f : Utils::Float::FromString(args.volume);
+        Write(scene, "sys.env." + channel + ".1", volume);
+        SetAppChannelVolume(channel, volume);
+    }
+};
+
+class Resolution final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const auto args = GetArgs(scene, jobConfig);
+        const int type = Structs::IsBlank(args.type) ? 1 : Utils::Number::FromString(args.type);
+        const int width = Structs::IsBlank(args.width) ? 1920 : Utils::Number::FromString(args.width);
+        const int height = Structs::IsBlank(args.height) ? 1080 : Utils::Number::FromString(args.height);
+        Models::Db::Set("sys.env.resolutionType.1", type);
+        if (type == 1) {
+            Models::Db::Set("sys.env.resolutionWidth.1", width);
+            Models::Db::Set("sys.env.resolutionHeight.1", height);
+        }
+        scene.FireWatchHandler("sys.env.resolutionType.1");
+        if (scene.Model().Screen) scene.Model().Screen(type, width, height);
+    }
+};
+
+class Exit final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        if (scene.Model().Exit) scene.Model().Exit();
+    }
+};
+
+class InitDb final : public LumSysSubjob {
+public:
+    void Execute(LumScene&) override { Models::Db::Install(Models::Game::StaticData().db, true); }
+};
+
+class EmptyCg final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const int id = Utils::Number::FromString(GetArgs(scene, jobConfig).key);
+        Database::Sys::Cg().UpdateOne({{"id", std::to_string(id)}}, {{"unlock", false}});
+    }
+};
+
+class EmptySave final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const std::string key = GetArgs(scene, jobConfig).key.Str();
+        if (Models::Db::HasSaveKey(key)) Database::Sys::Save().DeleteOne({{"key", key}});
+    }
+};
+
+class Autoplay final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const auto args = GetArgs(scene, jobConfig);
+        if (!Structs::IsBlank(args.open)) Write(scene, "sys.env.autoplay.1", Utils::Number::FromString(args.open));
+        if (!Structs::IsBlank(args.delay))
+            Write(scene, "sys.env.autoplayDelay.1", Utils::Number::FromString(args.delay));
+        if (!Structs::IsBlank(args.autoplayByType)) Write(scene, "sys.env.autoplayByType.1", args.autoplayByType.Str());
+        if (!Structs::IsBlank(args.autoplayAdditionalDelay)) {
+            Write(scene, "sys.env.autoplayAdditionalDelay.1", Utils::Number::FromString(args.autoplayAdditionalDelay));
+        }
+    }
+};
+
+class Checkpoint final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        Write(scene, "sys.env.checkpoint.1", GetArgs(scene, jobConfig).checkpoint.Str());
+    }
+};
+
+class Playtime final : public LumSysSubjob {
+public:
+    void Execute(LumScene& scene) override {
+        const auto args = GetArgs(scene, jobConfig);
+        if (Structs::IsBlank(args.playtime)) return;
+        const int64_t seconds = Utils::Number::FromString(args.playtime);
+        Models::Db::Set("sys.env.playtime.1", seconds);
+        // Milliseconds count in 32 bits; a larger time stops at the largest count.
+        Models::Db::Set("sys.env.playtimeMs.1", std::min<int64_t>(seconds * 1000, INT32_MAX));
+        scene.FireWatchHandler("sys.env.playtime.1");
+    }
+};
+
+using Maker = std::function<std::shared_ptr<LumSysSubjob>()>;
+template <class T>
+Maker Make() {
+    return [] { return std::make_shared<T>(); };
+}
+
+const std::unordered_map<std::string, Maker>& Registry() {
+    static const std::unordered_map<std::string, Maker> registry = [] {
+        std::unordered_map<std::string, Maker> table;
+        auto add = [&](std::string_view name, Maker maker) {
+            table.emplace(std::string(LumSysSubjobFactory::_namespace) + "LumSys" + std::string(name) + "Subjob",
+                          std::move(maker));
+        };
+        add("Save", Make<Save>());
+        add("Load", Make<Load>());
+        add("Reload", Make<Reload>());
+        add("Language", Make<Language>());
+        add("Cg", Make<Cg>());
+        add("CgOpen", Make<CgOpen>());
+        add("Music", Make<Channel>());
+        add("Sound", Make<Channel>());
+        add("Voice", Make<Channel>());
+        add("Resolution", Make<Resolution>());
+        add("Exit", Make<Exit>());
+        add("InitDb", Make<InitDb>());
+        add("EmptyCg", Make<EmptyCg>());
+        add("EmptySave", Make<EmptySave>());
+        add("Autoplay", Make<Autoplay>());
+        add("Checkpoint", Make<Checkpoint>());
+        add("Playtime", Make<Playtime>());
+        return table;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+Core::Task<void> LumSysSubjob::ExecuteAsync(LumScene& scene) {
+    Execute(scene);
+    co_return;
+}
+
+Structs::Game::JobArgs LumSysSubjob::GetArgs(LumScene& scene, const Job& record) {
+    auto params = LumScene::GetMergedProps(scene.props);
+    for (const auto& [name, value] : Structs::Entries(record.pack->packProps)) (*params)[name] = value;
+    Structs::Game::JobArgs args = record.args.Get();
+    for (Text* field : {&args.code, &args.key, &args.open, &args.volume, &args.type, &args.width, &args.height,
+                        &args.delay, &args.checkpoint}) {
+        if (field->HasValue()) *field = Models::TypeString::Stringlize(field->View(), params);
+    }
+    return args;
+}
+
+Type LumSysSubjobFactory::GetLumSysJobType(const std::string& command) {
+    std::string name = command;
+    if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    for (size_t i = 0; i < std::size(kTypeNames); ++i) {
+        if (!Structs::IsBlank(command) && kTypeNames[i] == name) return Type(i);
+    }
+    LogLog::Error("Not support sys command " + name);
+    return Type::Default;
+}
+
+std::shared_ptr<LumSysSubjob> LumSysSubjobFactory::Create(const Job& job) {
+    const auto type = GetLumSysJobType(job.command.Str());
+    const std::string name = std::string(_namespace) + "LumSys" + std::string(kTypeNames[size_t(type)]) + "Subjob";
+    auto found = Registry().find(name);
+    if (found == Registry().end()) {
+        Core::Log::Info("LumSysSubjob(" + name + ") not found.");
+        return nullptr;
+    }
+    return found->second();
+}
+
+void LumSysJob::Execute(LumScene& scene) {
+    auto sub = LumSysSubjobFactory::Create(jobConfig);
+    if (!sub) return;
+    sub->SetConfig(jobConfig);
+    sub->OnSetConfig(jobConfig);
+    sub->Execute(scene);
+}
+
+}  // namespace Render::Scenes::Jobs

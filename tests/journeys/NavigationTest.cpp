@@ -1,0 +1,97 @@
+#include "journeys/StoryFixture.h"
+
+namespace {
+
+using Testing::Story;
+
+/// Scenes in story order; each is a JSON object without its seq.
+std::string Document(const std::vector<std::string>& scenes, const std::string& extra = "") {
+    std::string list;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        std::string scene = scenes[i];
+        scene.insert(scene.size() - 1, ",\"seq\":" + std::to_string(i));
+        list += (i ? "," : "") + scene;
+    }
+    return R"({"app":{"uuid":"story","name":"Story","default_lang":"en"},"scenes":[)" + list + "]" + extra + "}";
+}
+
+TEST_F(Story, AClickMovesOnToTheArmedScene) {
+    Play(Document({
+        R"({"uuid":"s1","type":"to","mounted":[{"type":"scene","for":"to","event":"click","to":"s3"}]})",
+        R"({"uuid":"s2","type":"stay"})",
+        R"({"uuid":"s3","type":"stay"})",
+    }));
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s1");
+    ClickStage();
+    Frames(2);
+    EXPECT_EQ(SceneNow(), "s3");
+}
+
+TEST_F(Story, ADefaultSceneWaitsForTheClickAndThenTakesTheNextInStoryOrder) {
+    Play(Document({
+        R"({"uuid":"s1","type":"default","mounted":[{"type":"scene","for":"default","event":"click"}]})",
+        R"({"uuid":"s2","type":"stay"})",
+    }));
+    Frames(5);
+    EXPECT_EQ(SceneNow(), "s1");
+    ClickStage();
+    Frames(2);
+    EXPECT_EQ(SceneNow(), "s2");
+}
+
+TEST_F(Story, AnAutoEntryWithADelayMovesOnByItselfAndAnEarlyClickDoesNothing) {
+    Play(Document({
+        R"({"uuid":"s1","type":"to","before_mount":[{"type":"scene","for":"to","event":"auto","delay":"1500","to":"s2"}]})",
+        R"({"uuid":"s2","type":"stay"})",
+    }));
+    Wait(1.0);
+    ClickStage();
+    EXPECT_EQ(SceneNow(), "s1");
+    Wait(0.6);
+    EXPECT_EQ(SceneNow(), "s2");
+}
+
+TEST_F(Story, IfScenesChooseByTheDatabaseAndPassStraightOn) {
+    // The db job of s1 sets the score; the "if" scene sends the story on by it at once.
+    Play(Document(
+        {
+            R"({"uuid":"s1","type":"to","before_create":[{"type":"db","to":"score","from":{"from":"7"}}],
+            "mounted":[{"type":"scene","for":"to","event":"auto","to":"gate"}]})",
+            R"({"uuid":"gate","type":"if","before_create":[{"type":"scene","for":"if",
+            "ifs":[{"conds":[{"a":{"from":"$${score}"},"b":{"from":"7"},"op":"="}],"to":"high"}],"else":{"to":"low"}}]})",
+            R"({"uuid":"low","type":"stay"})",
+            R"({"uuid":"high","type":"stay"})",
+        },
+        R"(,"db":{"base":{"type":"array","items":{"type":"object","properties":{"score":{"type":"string"}}},"default":[{"id":1,"score":"0"}]}})"));
+    Frames(5);
+    EXPECT_EQ(Value("score"), "7");
+    EXPECT_EQ(SceneNow(), "high");
+}
+
+TEST_F(Story, AThousandScenesThatPassStraightOnStillPlayToTheEnd) {
+    std::vector<std::string> scenes;
+    for (int i = 0; i < 1000; ++i) {
+        scenes.push_back(R"({"uuid":"p)" + std::to_string(i) +
+                         R"(","type":"if","before_create":[{"type":"scene","for":"if","ifs":[],"else":{"to":"p)" +
+                         std::to_string(i + 1) + R"("}}]})");
+    }
+    scenes.push_back(R"({"uuid":"p1000","type":"stay"})");
+    Play(Document(scenes));
+    Frames(60);
+    EXPECT_EQ(SceneNow(), "p1000");
+}
+
+TEST_F(Story, IfScenesThatLeadToEachOtherAreCutOffWithAnErrorLine) {
+    Testing::LogCapture log;
+    Play(Document({
+        R"({"uuid":"a","type":"if","before_create":[{"type":"scene","for":"if","ifs":[],"else":{"to":"b"}}]})",
+        R"({"uuid":"b","type":"if","before_create":[{"type":"scene","for":"if","ifs":[],"else":{"to":"a"}}]})",
+    }));
+    Frames(1000);
+    EXPECT_TRUE(log.Contains("without end"));
+    // The window still answers.
+    Frame();
+}
+
+}  // namespace

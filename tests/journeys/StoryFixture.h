@@ -1,0 +1,115 @@
+#pragma once
+// Plays small stories: a hand-written game document packed into a package, an
+// engine instance on a real window, frames stepped by hand, and clicks on the
+// stage as a player makes them.
+#include <QDir>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <memory>
+#include <string>
+
+#include "Core/File.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/Stage.h"
+#include "Platform/Storage/Package.h"
+#include "Render/App/App.h"
+#include "Render/Database/LocalDb.h"
+#include "Render/Models/Db.h"
+#include "Support/LogCapture.h"
+
+namespace Testing {
+
+/// A ZIP archive of the given entries, in memory.
+inline std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, bytes.data(), bytes.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+class Story : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 270;
+
+    void SetUp() override {
+        ASSERT_TRUE(data_.isValid());
+        Platform::Device::SetDataFolder(data_.path().toStdString());
+        Render::Database::LocalDb::SetDataFolder(data_.path().toStdString());
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(kWidth, kHeight);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        stage_ = std::make_unique<Platform::Scene::Stage>(*window_);
+    }
+
+    void TearDown() override {
+        app_.reset();
+        Frame();
+        stage_.reset();
+        window_.reset();
+    }
+
+    /// Packs `document` (the text of game.json) and starts an engine instance on it.
+    void Play(const std::string& document) {
+        package_ = Platform::Storage::Package::OpenBytes(ZipOf({{"Assets/AssetBundleResources/game.json", document}}),
+                                                         "story.ab");
+        app_ = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), package_);
+        app_->Init();
+        Frame();
+    }
+
+    /// One frame of the program: the engine's step, then the frame loop (clock, destruction).
+    void Frame(double seconds = 1.0 / 30) {
+        if (app_) app_->Update(seconds);
+        Platform::Scene::FrameLoop::Main().Tick(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void Wait(double seconds) {
+        for (double at = 0; at < seconds; at += 1.0 / 30) Frame();
+    }
+
+    /// A click in the middle of the window, where no stage object stands.
+    void ClickStage() {
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(kWidth / 2, kHeight / 2));
+        Frame();
+    }
+
+    std::string SceneNow() const { return Render::App::currentSceneUuid; }
+    static std::string Value(const std::string& path) {
+        const auto value = Render::Models::Db::Get(path);
+        if (!value) return "<none>";
+        return value->is_string() ? value->get<std::string>() : value->dump();
+    }
+
+    QTemporaryDir data_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<Platform::Scene::Stage> stage_;
+    std::shared_ptr<Platform::Storage::Package> package_;
+    std::unique_ptr<Render::App> app_;
+};
+
+}  // namespace Testing
