@@ -38,6 +38,8 @@ Node* MakeNode(std::string name, Node* parent, bool activeSelf) {
 }
 
 Node* CloneTree(const Node& source, Node* parent, std::string name) {
+    // Taken first: a copy placed inside its own template must not copy itself.
+    const auto children = source.ChildNodes();
     Node* copy = MakeNode(std::move(name), parent, false);
     if (!copy) return nullptr;
     copy->anchorMin = source.anchorMin;
@@ -60,7 +62,7 @@ Node* CloneTree(const Node& source, Node* parent, std::string name) {
         if (component->Destroying()) continue;
         if (auto cloned = component->Clone()) handle.Attach(std::move(cloned));
     }
-    for (auto* child : source.ChildNodes()) {
+    for (auto* child : children) {
         if (!child->destroying) CloneTree(*child, copy, child->name);
     }
     copy->activeSelf = source.activeSelf;

@@ -219,6 +219,10 @@ TEST_F(ObjectTest, CloneCopiesTheTreeWithItsSettingsAndComponents) {
 
     copy.SetName("Changed");
     EXPECT_EQ(prefab.Name(), "Ring");
+
+    auto inner = prefab.Clone(prefab);
+    EXPECT_EQ(inner.Parent(), prefab);
+    EXPECT_EQ(inner.ChildCount(), 1u) << "a copy made inside its template does not copy itself";
 }
 
 }  // namespace
