@@ -108,6 +108,10 @@ Object Object::Parent() const {
 void Object::SetParent(Object parent, bool keepScreenPosition) {
     Node* node = Live();
     if (!node) return;
+    if (parent.bound_ && !parent.Live()) {
+        Core::Log::Error("cannot move object " + node->name + ": its new parent is gone");
+        return;
+    }
     Node* target = parent.Live();
     for (Node* at = target; at; at = at->ParentNode()) {
         if (at == node) {

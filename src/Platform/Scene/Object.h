@@ -50,7 +50,8 @@ public:
     Object Parent() const;
     /// Moves the object under `parent` (none: a root of its current scene). With
     /// `keepScreenPosition` its pivot stays where it is on screen; otherwise its rect
-    /// settings are kept and it is laid out in the new parent.
+    /// settings are kept and it is laid out in the new parent. A parent that is gone,
+    /// or one inside this object, is refused with an error line.
     void SetParent(Object parent, bool keepScreenPosition = false);
     std::vector<Object> Children() const;
     size_t ChildCount() const;
