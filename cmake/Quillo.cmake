@@ -9,6 +9,9 @@ set(QUILLO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -We
 if(QUILLO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                  OUTPUT_VARIABLE QUILLO_ASAN_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_file(QUILLO_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
 endif()
 
 find_program(QUILLO_MOLD mold)
@@ -71,11 +74,17 @@ function(quillo_tests)
   # Windows of tests running side by side on one X server would expose and redraw
   # one another, so tests with a Qt application take the display one at a time.
   set(lock)
+  set(environment "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_QT)
     set(lock RESOURCE_LOCK display)
+    if(QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
+      # The GL driver is unloaded before the leak report, which then cannot name (or
+      # suppress) the driver's own allocations; loading it up front keeps it mapped.
+      list(APPEND environment "LD_PRELOAD=${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
+    endif()
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${labels} ENVIRONMENT "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock})
+    PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}" ${lock})
 endfunction()
 
 # quillo_bench(Name DEPS target...) in bench/: the benchmark binary bench_<Name>
