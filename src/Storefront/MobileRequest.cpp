@@ -79,6 +79,13 @@ StorefrontSettings StorefrontSettings::FromSettingsFile(const Json& file) {
     return settings;
 }
 
+void MobileRequest::Uninstall() {
+    auto& slot = Slot();
+    // Background tasks hold the state they run in; cancelling them lets it go.
+    if (slot) slot->background.CancelAll();
+    slot.reset();
+}
+
 void MobileRequest::Install(StorefrontSettings settings, Services services) {
     CheckEndpoints(settings.endpoints);
     if (!settings.countryListUrl.empty() && !IsSafeEndpoint(settings.countryListUrl)) {
@@ -87,7 +94,9 @@ void MobileRequest::Install(StorefrontSettings settings, Services services) {
     auto state = std::make_shared<State>(std::move(settings), std::move(services));
     State* raw = state.get();
     state->transport.SetRenewal([raw] { return RenewWhenOld(raw); });
-    Slot() = std::move(state);
+    Uninstall();
+    auto& slot = Slot();
+    slot = std::move(state);
 }
 
 std::shared_ptr<MobileRequest::State> MobileRequest::Current() {

@@ -50,6 +50,9 @@ public:
     /// Fails with std::invalid_argument for an endpoint or the country list (when named)
     /// off HTTPS and off loopback.
     static void Install(StorefrontSettings settings, Services services);
+    /// Cancels the work left in the background (verification mails) and drops the state.
+    /// Call it before the services go; requests still awaited keep what they use.
+    static void Uninstall();
     static GraphqlTransport& Transport();
 
     /// Raised when the session could not be renewed and the user must sign in again, with

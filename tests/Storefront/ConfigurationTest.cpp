@@ -133,6 +133,7 @@ TEST(StorefrontSettings, TheSettingsFileNamesTheEndpointsAndOnlySafeOnesAreTaken
     settings.endpoints.fallbacks.pop_back();
     settings.countryListUrl = "http://cdn.quillo.test/countries.json";
     EXPECT_THROW(MobileRequest::Install(settings, services), std::invalid_argument);
+    MobileRequest::Uninstall();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Platform/Net/Client.h"
 #include "Platform/Storage/Keyring.h"
 #include "Platform/Storage/Preferences.h"
+#include "Render/Apis/Request.h"
 #include "Storefront/MobileRequest.h"
 
 namespace StorefrontTests {
@@ -124,6 +125,9 @@ protected:
         Render::Apis::MobileRequest::Install(server_->Settings(), Services());
     }
     void TearDown() override {
+        // Before the services they were given go.
+        Render::Apis::MobileRequest::Uninstall();
+        Render::Apis::Request::Uninstall();
         server_->ClearFaults();
         preferences_.reset();
         fs::remove_all(dir_);

@@ -99,9 +99,18 @@ Core::Task<Json> SignedIn(std::shared_ptr<Request::State> state, Json reply, std
 
 }  // namespace
 
+void Request::Uninstall() {
+    auto& slot = Slot();
+    // Background tasks hold the state they run in; cancelling them lets it go.
+    if (slot) slot->background.CancelAll();
+    slot.reset();
+}
+
 void Request::Install(Endpoints endpoints, Services services) {
     CheckEndpoints(endpoints);
-    Slot() = std::make_shared<State>(std::move(endpoints), std::move(services));
+    Uninstall();
+    auto& slot = Slot();
+    slot = std::make_shared<State>(std::move(endpoints), std::move(services));
 }
 
 GraphqlTransport& Request::Transport() { return Current()->transport; }

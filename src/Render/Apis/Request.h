@@ -22,6 +22,9 @@ public:
     /// Starts afresh: all fallbacks available, no endpoint in use.
     /// Fails with std::invalid_argument for an endpoint that is not HTTPS off loopback.
     static void Install(Endpoints endpoints, Services services);
+    /// Cancels the work left in the background (verification mails) and drops the state.
+    /// Call it before the services go; requests still awaited keep what they use.
+    static void Uninstall();
     static GraphqlTransport& Transport();
 
     static std::string PickOneGraphqlUrl() { return Transport().PickOneGraphqlUrl(); }

@@ -32,6 +32,10 @@ protected:
             return Answer::Status(200, R"({"code": 404, "errors": [{"message": "no such field"}]})");
         });
     }
+    void TearDown() override {
+        Request::Uninstall();  // before the services it was given go
+        ApiFixture::TearDown();
+    }
     void On(std::string field, Testing::Answer answer) { answers_.emplace_back(std::move(field), answer); }
     static Testing::Answer Data(const Json& data) {
         return Testing::Answer::Status(200, Json{{"code", 0}, {"data", data}}.dump());
