@@ -1,0 +1,234 @@
+#include <stdexcept>
+
+#include "Render/Components/EffectFactory.h"
+#include "Render/Components/Effects.h"
+#include "Render/Components/EffectStage.h"
+#include "Render/Structs/Binding.h"
+#include "Support/LogCapture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Render::Components::Effects;
+using Render::Structs::Game::Effect;
+
+Effect Record(const std::string& json) { return Render::Structs::FromJson<Effect>(Core::Json::parse(json)); }
+
+/// An effect of `name` configured from `json`, with a counter of its completions.
+struct Configured {
+    EffectPtr effect;
+    int completed = 0;
+};
+
+std::unique_ptr<Configured> Make(const std::string& name, const std::string& json) {
+    auto made = std::make_unique<Configured>();
+    made->effect = EffectFactory::Get("effects-test", name);
+    made->effect->SetConfig(Record(json));
+    made->effect->AddOnEffectCompleted(MakeEffectHandler([counter = made.get()] { ++counter->completed; }));
+    return made;
+}
+
+LumEffect& Fields(const EffectPtr& effect) { return dynamic_cast<LumEffect&>(*effect); }
+
+TEST(EffectFactory, FindsClassesByNameInAnyCase) {
+    struct Row {
+        const char* name;
+        const char* type;  // nullptr: no class
+    };
+    for (const Row& row :
+         {Row{"fadein", "fadeIn"}, Row{"FADEIN", "fadeIn"}, Row{"FadeIn", "fadeIn"}, Row{"fadeOut", "fadeOut"},
+          Row{"Move", "move"}, Row{"rotate", "rotate"}, Row{"scale", "scale"}, Row{"shake", "shake"},
+          Row{"typewriter", "typewriter1"}, Row{"typewriter1", "typewriter1"}, Row{"typewriter2", "typewriter2"},
+          Row{"blur", nullptr}, Row{"", nullptr}}) {
+        SCOPED_TRACE(row.name);
+        auto effect = EffectFactory::Get("names", row.name);
+        if (!row.type) {
+            EXPECT_EQ(effect, nullptr);
+            continue;
+        }
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->GetLumType(), row.type);
+    }
+    EXPECT_NE(typeid(*EffectFactory::Get("names", "typewriter")), typeid(*EffectFactory::Get("names", "typewriter1")));
+}
+
+TEST(EffectFactory, LendsWithoutHandlersAndRefusesBadHandBacks) {
+    auto effect = EffectFactory::Get("lend", "move");
+    int calls = 0;
+    effect->AddOnEffectCompleted(MakeEffectHandler([&] { ++calls; }));
+    EffectFactory::Recycle("lend", effect);
+    // The pool is last in, first out: the same object comes back, without the old handler.
+    auto again = EffectFactory::Get("lend", "move");
+    ASSERT_EQ(again, effect);
+    Fields(again).RaiseCompleted();
+    EXPECT_EQ(calls, 0);
+
+    LogCapture log;
+    EffectFactory::Recycle("lend-back", again);
+    EffectFactory::Recycle("lend-back", again);
+    EXPECT_EQ(log.Texts(Core::LogLevel::Error), std::vector<std::string>{"Duplicate item in pool."});
+    EXPECT_THROW(EffectFactory::Recycle("lend-back", nullptr), std::invalid_argument);
+}
+
+TEST(LumEffect, ReadsTimesCountsAndOffsets) {
+    struct Row {
+        const char* tween;
+        int loops;
+    };
+    for (const Row& row :
+         {Row{R"({"repeat":"2"})", 3}, Row{R"({"repeat":"2","yoyo":"true"})", 6}, Row{R"({"repeat":"-1"})", -1},
+          Row{R"({"repeat":"-1","yoyo":"TRUE"})", -1}, Row{R"({"repeat":"0","yoyo":"true"})", 2},
+          Row{R"({"repeat":"1.5"})", 1}, Row{R"({"yoyo":"yes"})", 1}, Row{"{}", 1}}) {
+        SCOPED_TRACE(row.tween);
+        auto made = Make("move", std::string(R"({"tweenConfig":)") + row.tween + "}");
+        EXPECT_EQ(Fields(made->effect).loops, row.loops);
+    }
+
+    auto made = Make("shake", R"({"intensity":"0.01","tweenConfig":{"duration":"1500","delay":" 500 ",
+        "repeatDelay":"abc","props":{"x":"12.5","y":"-40","angle":"90","scaleX":"1.5","alpha":"0.25"}},
+        "fromAlpha":"-1"})");
+    const LumEffect& read = Fields(made->effect);
+    EXPECT_FLOAT_EQ(read.intensity, 20);
+    EXPECT_FLOAT_EQ(read.duration, 1.5f);
+    EXPECT_FLOAT_EQ(read.delay, 0.5f);
+    EXPECT_FLOAT_EQ(read.repeatDelay, 0);
+    EXPECT_EQ(read.x, 12);
+    EXPECT_EQ(read.y, -40);
+    EXPECT_FLOAT_EQ(read.angle, -90);
+    EXPECT_FLOAT_EQ(read.scaleX, 1.5f);
+    EXPECT_FLOAT_EQ(read.toAlpha, 0.25f);
+    EXPECT_FLOAT_EQ(read.fromAlpha, -1);
+    EXPECT_EQ(Fields(Make("move", R"({"tweenConfig":{"props":{"x":"-7.9"}}})")->effect).x, -7);
+}
+
+class Effects : public EffectStage {
+protected:
+    /// Starts `made` on `probe`, keeping every tween it makes.
+    void Start(Configured& made, LumGameObject& probe) {
+        auto returned =
+            made.effect->Start(probe, [this](const Platform::Tween::Handle& tween) { kept_.push_back(tween); });
+        if (returned.IsValid()) kept_.push_back(returned);
+    }
+    std::vector<Platform::Tween::Handle> kept_;
+};
+
+TEST_F(Effects, AFadeWaitsItsDelayThenRunsItsDuration) {
+    auto probe = MakeProbe("fading", R"({"style":{"alpha":"0.8"}})");
+    auto made = Make("fadeIn", R"({"fromAlpha":"0.2","tweenConfig":{"duration":"1500","delay":"500",
+        "props":{"alpha":"1"}}})");
+    Start(*made, *probe);
+    auto view = probe->GetGameObject();
+    Run(0.45);
+    EXPECT_NEAR(view.Alpha(), 0.8, 1e-6) << "still waiting";
+    Run(0.1);
+    EXPECT_GE(view.Alpha(), 0.2);
+    EXPECT_LT(view.Alpha(), 0.3) << "starts from fromAlpha";
+    Run(1.35);
+    EXPECT_LT(view.Alpha(), 1);
+    EXPECT_EQ(made->completed, 0);
+    Run(0.2);
+    EXPECT_DOUBLE_EQ(view.Alpha(), 1);
+    EXPECT_EQ(made->completed, 1);
+}
+
+TEST_F(Effects, AFadeStartsFromZeroUnlessFromAlphaIsNegative) {
+    struct Row {
+        const char* record;
+        double shownAtStart;
+    };
+    for (const Row& row : {Row{R"({"tweenConfig":{"duration":"1000"}})", 0},
+                           Row{R"({"fromAlpha":"-1","tweenConfig":{"duration":"1000"}})", 0.6}}) {
+        SCOPED_TRACE(row.record);
+        auto probe = MakeProbe("fade-out", R"({"style":{"alpha":"0.6"}})");
+        auto made = Make("fadeOut", row.record);
+        Start(*made, *probe);
+        Step(1e-6);
+        EXPECT_NEAR(probe->GetGameObject().Alpha(), row.shownAtStart, 1e-3);
+        Run(1.05);
+        EXPECT_DOUBLE_EQ(probe->GetGameObject().Alpha(), 0) << "no alpha prop fades to 0";
+        EXPECT_EQ(made->completed, 1);
+        probe->Destroy();
+    }
+}
+
+TEST_F(Effects, AMoveGoesByWholeUnitsFromWhereItIs) {
+    auto probe = MakeProbe("mover");
+    auto made = Make("move", R"({"tweenConfig":{"duration":"200","props":{"x":"12.5","y":"-40"}}})");
+    Start(*made, *probe);
+    Run(0.25);
+    EXPECT_TRUE(Platform::Scene::Near(probe->GetGameObject().AnchoredPosition(), {12, -40}));
+    EXPECT_EQ(made->completed, 1);
+}
+
+TEST_F(Effects, LoopsRepeatAndGoBackAndForth) {
+    struct Row {
+        const char* tween;
+        double endsAfter;  // seconds
+        Platform::Scene::Vec2 endsAt;
+    };
+    for (const Row& row :
+         {Row{R"({"duration":"100","repeat":"2","props":{"x":"10"}})", 0.3, {10, 0}},
+          Row{R"({"duration":"100","repeat":"0","yoyo":"true","props":{"x":"10"}})", 0.2, {0, 0}},
+          Row{R"({"duration":"100","repeatDelay":"100","repeat":"1","props":{"x":"10"}})", 0.4, {10, 0}}}) {
+        SCOPED_TRACE(row.tween);
+        auto probe = MakeProbe("looper");
+        auto made = Make("move", std::string(R"({"tweenConfig":)") + row.tween + "}");
+        Start(*made, *probe);
+        Run(row.endsAfter - 0.04);
+        EXPECT_EQ(made->completed, 0);
+        Run(0.06);
+        EXPECT_EQ(made->completed, 1);
+        EXPECT_TRUE(Platform::Scene::Near(probe->GetGameObject().AnchoredPosition(), row.endsAt, 1e-6));
+        probe->Destroy();
+    }
+}
+
+TEST_F(Effects, RotateScaleAndShakeReachTheirEnds) {
+    auto probe = MakeProbe("turner", R"({"style":{"angle":"30"}})");
+    auto rotate = Make("rotate", R"({"tweenConfig":{"duration":"100","props":{"angle":"90"}}})");
+    auto scale = Make("scale", R"({"tweenConfig":{"duration":"100","props":{"scaleX":"2","scaleY":"0.5"}}})");
+    auto shake = Make("shake", R"({"intensity":"0.01","tweenConfig":{"duration":"300"}})");
+    Start(*rotate, *probe);
+    Start(*scale, *probe);
+    Start(*shake, *probe);
+    double furthest = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        Step(1.0 / 60);
+        const auto at = probe->GetGameObject().AnchoredPosition();
+        furthest = std::max(furthest, std::abs(at.x));
+        EXPECT_DOUBLE_EQ(at.y, 0) << "a shake is sideways only";
+    }
+    auto view = probe->GetGameObject();
+    EXPECT_NEAR(std::fmod(view.Rotation() + 720, 360), 270, 1e-6);
+    EXPECT_TRUE(Platform::Scene::Near(view.Scale(), {2, 0.5}));
+    EXPECT_GT(furthest, 1);
+    EXPECT_LE(furthest, 20 + 1e-6);
+    EXPECT_TRUE(Platform::Scene::Near(view.AnchoredPosition(), {0, 0}));
+    EXPECT_EQ(rotate->completed + scale->completed + shake->completed, 3);
+}
+
+TEST_F(Effects, AnObjectWithoutAViewCompletesAtOnce) {
+    auto probe = MakeProbe("silent", "{}", false);
+    for (const char* name : {"fadeIn", "move", "rotate", "scale", "shake", "typewriter", "typewriter2"}) {
+        SCOPED_TRACE(name);
+        auto made = Make(name, R"({"tweenConfig":{"duration":"1000","delay":"500"}})");
+        Start(*made, *probe);
+        EXPECT_EQ(made->completed, 1);
+    }
+}
+
+TEST_F(Effects, DroppingTheTweensStopsTheEffectWithoutCompletion) {
+    auto probe = MakeProbe("dropped");
+    auto made = Make("move", R"({"tweenConfig":{"duration":"500","delay":"100","props":{"x":"100"}}})");
+    Start(*made, *probe);
+    Run(0.3);
+    const auto halfway = probe->GetGameObject().AnchoredPosition();
+    EXPECT_GT(halfway.x, 0);
+    kept_.clear();
+    Run(1);
+    EXPECT_EQ(probe->GetGameObject().AnchoredPosition(), halfway);
+    EXPECT_EQ(made->completed, 0);
+}
+
+}  // namespace
+}  // namespace Testing
