@@ -224,6 +224,7 @@ void LumGameObject::Destroy() {
         hook->Destroy();
     }
     dragDropHandler = nullptr;
+    _loads.CancelAll();
     OnDestroyed();
     alive_.reset();
 }

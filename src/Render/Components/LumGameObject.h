@@ -26,6 +26,7 @@
 
 #include "Core/Json.h"
 #include "Core/Log.h"
+#include "Core/Task.h"
 #include "Platform/Scene/Geometry.h"
 #include "Platform/Scene/Object.h"
 #include "Render/Components/EventHandlers.h"
@@ -174,6 +175,8 @@ protected:
     Platform::Scene::Object _rectTransform;
     EventHandlers::DragDropHandler* dragDropHandler = nullptr;
     EventHandlers::PointerHandler* pointerHandler = nullptr;
+    /// Pending asset loads of the object; Destroy() cancels them.
+    Core::Owner _loads;
 
 private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
@@ -182,7 +185,8 @@ private:
 
 template <class V>
 void LumGameObject::ReturnView(V*& view) {
-    if (view && view->GetContainer()) {
+    // The view is a component of the container: it is gone when the container is.
+    if (view && _container) {
         Render::View::ViewObjects::StopTweens(view->GetContainer());
         Render::View::ViewObjectManager::Recycle(view);
     } else {

@@ -1,0 +1,222 @@
+#include "Render/Components/LumPictures.h"
+
+#include <charconv>
+
+#include "Render/Assets/Request.h"
+#include "Render/Components/LumText.h"
+#include "Render/Models/AppStatics.h"
+#include "Render/Utils/Color.h"
+
+namespace Render::Components::GameObjects {
+
+using Platform::Scene::Object;
+using Platform::Ui::Sprite;
+
+namespace {
+
+// "#RRGGBBAA" as the colour converter writes it.
+QColor FromRgbaHex(const std::string& hex) {
+    auto byte = [&](size_t at) {
+        int value = 0;
+        if (hex.size() >= at + 2) std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
+        return value;
+    };
+    return QColor(byte(1), byte(3), byte(5), byte(7));
+}
+
+std::string DecimalText(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// Takes a view of class V: titled, its container and transform as the object's,
+// and rid of what tweens its earlier borrower left running.
+template <class V>
+V* BorrowView(const std::string& title, Object& container, Object& transform) {
+    V* view = View::ViewObjectManager::Get<V>();
+    view->SetTitle(title);
+    container = view->GetContainer();
+    container.SetAnchors({0.5, 0.5}, {0.5, 0.5});
+    container.SetScale({1, 1});
+    transform = container;
+    View::ViewObjects::StopTweens(container);
+    return view;
+}
+
+// Hands a sprite to `apply` while the object lives.
+template <class Apply>
+Render::Request::SpriteCallback WhileAlive(std::weak_ptr<const bool> alive, Apply apply) {
+    return [alive = std::move(alive), apply](Sprite sprite) {
+        if (alive.lock()) apply(sprite);
+    };
+}
+
+}  // namespace
+
+// Background -------------------------------------------------------------------------------------
+
+LumBackgroundImage::LumBackgroundImage(IStageScene& scene, const Element& element)
+    : LumGameObject(scene, element, "bg") {
+    Construct();
+}
+
+LumBackgroundImage::~LumBackgroundImage() { Destroy(); }
+
+Platform::Ui::Image* LumBackgroundImage::GetUIImage() const {
+    return _bgViewObj && _container ? _bgViewObj->GetUIImage() : nullptr;
+}
+
+void LumBackgroundImage::Prepare() {
+    _bgViewObj = BorrowView<View::ViewObjects::LumBackgroundViewObject>(GetFormattedId(), _container, _rectTransform);
+    if (auto* image = GetUIImage()) image->SetColor(Qt::white);
+}
+
+void LumBackgroundImage::Render(const Structs::JsonMap&, bool, bool) {
+    if (elementConfig.width <= 0) elementConfig.width = EngineConfig::StageWidth();
+    if (elementConfig.height <= 0) elementConfig.height = EngineConfig::StageHeight();
+    if (!Structs::IsBlank(_config.style.backgroundColor) && Structs::IsBlank(elementConfig.textureSource)) {
+        if (auto* image = GetUIImage())
+            image->SetColor(FromRgbaHex(Utils::Color::ToRGBAHex(elementConfig.backgroundColor)));
+    }
+    _rectTransform.SetSizeDelta({elementConfig.width, elementConfig.height});
+    _rectTransform.SetAnchoredPosition(CalcAnchoredPosition(elementConfig.x, elementConfig.y));
+    if (!elementConfig.textureSource.empty()) {
+        Request::LoadSpriteCallback(elementConfig.textureSource,
+                                    WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }),
+                                    _loads);
+    }
+    ApplyPlacement();
+    if (_bgViewObj && _container) _bgViewObj->SetVisible(elementConfig.visible);
+    PostRender();
+}
+
+void LumBackgroundImage::OnSprite(const Sprite& sprite) {
+    auto* image = GetUIImage();
+    if (!image) return;
+    SetImage(image, sprite);
+    const bool hasSprite = !image->ActiveSprite().IsNull();
+    if (elementConfig.width <= 0 && hasSprite) elementConfig.width = float(image->ActiveSprite().Size().width());
+    if (elementConfig.height <= 0 && hasSprite) elementConfig.height = float(image->ActiveSprite().Size().height());
+    _rectTransform.SetSizeDelta({elementConfig.width, elementConfig.height});
+    if (!Structs::IsBlank(_config.x) || !Structs::IsBlank(_config.y)) {
+        _rectTransform.SetAnchoredPosition(CalcAnchoredPosition(elementConfig.x, elementConfig.y));
+    }
+}
+
+void LumBackgroundImage::OnDestroyed() {
+    LumGameObject::OnDestroyed();
+    ReturnView(_bgViewObj);
+}
+
+// Image ------------------------------------------------------------------------------------------
+
+LumSprite::LumSprite(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "img") { Construct(); }
+
+LumSprite::~LumSprite() { Destroy(); }
+
+Platform::Ui::Image* LumSprite::GetUIImage() const {
+    return _imgViewObj && _container ? _imgViewObj->GetUIImage() : nullptr;
+}
+
+void LumSprite::Prepare() {
+    _imgViewObj = BorrowView<View::ViewObjects::LumImageViewObject>(GetFormattedId(), _container, _rectTransform);
+}
+
+void LumSprite::Render(const Structs::JsonMap&, bool, bool) {
+    // Unseen until the sprite arrives.
+    _rectTransform.SetSizeDelta({0, 0});
+    Request::LoadSpriteCallback(elementConfig.textureSource,
+                                WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }), _loads);
+    ApplyPlacement();
+    if (_imgViewObj && _container) _imgViewObj->SetVisible(elementConfig.visible);
+    PostRender();
+}
+
+void LumSprite::OnSprite(const Sprite& sprite) {
+    auto* image = GetUIImage();
+    if (!image) return;
+    SetImage(image, sprite);
+    _rectTransform.SetSizeDelta({elementConfig.width, elementConfig.height});
+    _rectTransform.SetAnchoredPosition(CalcAnchoredPosition(elementConfig.x, elementConfig.y));
+}
+
+void LumSprite::OnDestroyed() {
+    LumGameObject::OnDestroyed();
+    ReturnView(_imgViewObj);
+}
+
+// Button -----------------------------------------------------------------------------------------
+
+LumButton::LumButton(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "btn") { Construct(); }
+
+LumButton::~LumButton() { Destroy(); }
+
+Platform::Ui::Image* LumButton::GetUIImage() const {
+    return _btnViewObj && _container ? _btnViewObj->GetUIImage() : nullptr;
+}
+
+void LumButton::Prepare() {
+    _btnViewObj = BorrowView<View::ViewObjects::LumButtonViewObject>(GetFormattedId(), _container, _rectTransform);
+}
+
+void LumButton::Render(const Structs::JsonMap&, bool, bool) {
+    elementConfig = LumElementConfig(_config);
+    std::string align = elementConfig.align;
+    if (align == "left" || align == "center" || align == "right") align = "middle" + align;
+
+    _container.SetBlocksRaycasts(hasClickEvent);
+    _container.SetActive(elementConfig.visible);
+    _container.SetAlpha(elementConfig.alpha);
+    SetAngle(elementConfig.angle);
+    Request::LoadSpriteCallback(
+        elementConfig.textureSource,
+        WhileAlive(AliveToken(), [this](const Sprite& sprite) { SetImage(GetUIImage(), sprite); }), _loads);
+    // Only a sprite that is here already (from the package) sizes the button.
+    if (auto* image = GetUIImage(); image && !image->ActiveSprite().IsNull()) {
+        const QSizeF size = image->ActiveSprite().Size();
+        if (elementConfig.width <= 0) elementConfig.width = float(size.width());
+        if (elementConfig.height <= 0) elementConfig.height = float(size.height());
+    }
+    _rectTransform.SetSizeDelta({elementConfig.width, elementConfig.height});
+    _rectTransform.SetAnchoredPosition(CalcAnchoredPosition(elementConfig.x, elementConfig.y));
+    _rectTransform.SetPivot(GetPivotFromAnchorConfig());
+    ApplyFlips();
+    RenderLabel(align);
+    if (text && text->GetGameObject()) text->GetGameObject().SetParent(_container);
+    if (_btnViewObj && _container) _btnViewObj->SetVisible(elementConfig.visible);
+    PostRender();
+}
+
+void LumButton::RenderLabel(const std::string& align) {
+    auto fill = [&](Element& label) {
+        label._cid = "ButtonText";
+        label.text = _config.text;
+        label.style.color = elementConfig.color;
+        label.style.fontSize = elementConfig.fontSize;
+        label.style.align = align;
+        label.style.width = DecimalText(elementConfig.width);
+        label.style.height = DecimalText(elementConfig.height);
+        label.anchor = Structs::MakeList<float>({0.5f, 0.5f});
+        label.isWebPosition = "False";
+    };
+    if (!text) {
+        Element label;
+        label.type = "text";
+        fill(label);
+        text = std::make_shared<LumText>(*_scene, label);
+        return;
+    }
+    Element label = text->GetConfig();
+    fill(label);
+    text->PatchConfig(label);
+    text->Render(nullptr, false, false);
+}
+
+void LumButton::OnDestroyed() {
+    LumGameObject::OnDestroyed();
+    if (text) text->Destroy();
+    ReturnView(_btnViewObj);
+}
+
+}  // namespace Render::Components::GameObjects
