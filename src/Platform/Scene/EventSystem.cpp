@@ -25,7 +25,10 @@ Node* HitIn(QQuickItem* item, QPointF point) {
     if (node && (node->destroying || !node->blocksRaycasts)) return nullptr;
     if (item->clip() && !item->contains(item->mapFromScene(point))) return nullptr;
     auto children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    // Paint order: by z, then child order. Most siblings share a z; sort only when they do not.
+    const bool sorted =
+        std::is_sorted(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    if (!sorted) std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
     for (auto at = children.rbegin(); at != children.rend(); ++at) {
         if (Node* hit = HitIn(*at, point)) return hit;
     }
