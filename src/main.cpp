@@ -13,7 +13,10 @@
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
 #include "Platform/Net/Client.h"
+#include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
+#include "Platform/Tween/Service.h"
 #include "Render/Database/LocalDb.h"
 #include "Settings.h"
 
@@ -129,6 +132,12 @@ int main(int argc, char** argv) {
             QGuiApplication::quit();
         }(stores));
     });
+
+    // One stage on the window; the frame loop steps the one clock, and runs while tweens play.
+    Platform::Scene::Stage stage(window);
+    auto& frames = Platform::Scene::FrameLoop::Main();
+    auto tweening = frames.AddWorkCheck([] { return Platform::Tween::Service::Main().ActiveCount() > 0; });
+    frames.Start();
 
     window.show();
     return QGuiApplication::exec();
