@@ -10,13 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Scene/Component.h"
-#include "Render/App/PopupLocale.h"
+#include <QPointer>
 
-namespace Platform::Ui {
-class Image;
-class Text;
-}  // namespace Platform::Ui
+#include "Platform/Scene/Component.h"
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Text.h"
+#include "Render/App/PopupLocale.h"
 
 namespace Render::View::LoadingView {
 
@@ -69,9 +68,9 @@ public:
     static const std::map<ELocaleType, std::string>& FontFamily();
 
     /// The mask over the ring: its fill is the part not yet reached.
-    Platform::Ui::Image* UImg_Mask = nullptr;
+    QPointer<Platform::Ui::Image> UImg_Mask;
     /// The tip under the ring; found on first use when not set.
-    Platform::Ui::Text* tip = nullptr;
+    QPointer<Platform::Ui::Text> tip;
 
 private:
     static inline LoadingCycle* _singleton = nullptr;

@@ -30,10 +30,22 @@ enum class ELocaleType {
 constexpr auto EnumEntries(ELocaleType) {
     using E = ELocaleType;
     return std::to_array<std::pair<E, std::string_view>>({
-        {E::Default, "Default"}, {E::DE_DE, "DE_DE"}, {E::EN_US, "EN_US"}, {E::ES_ES, "ES_ES"},
-        {E::FR_FR, "FR_FR"},     {E::IT_IT, "IT_IT"}, {E::JA_JP, "JA_JP"}, {E::KO_KR, "KO_KR"},
-        {E::PL_PL, "PL_PL"},     {E::PT_BR, "PT_BR"}, {E::RU_RU, "RU_RU"}, {E::TH_TH, "TH_TH"},
-        {E::TR_TR, "TR_TR"},     {E::VI_VN, "VI_VN"}, {E::ZH_CN, "ZH_CN"}, {E::ZH_TW, "ZH_TW"},
+        {E::Default, "Default"},
+        {E::DE_DE, "DE_DE"},
+        {E::EN_US, "EN_US"},
+        {E::ES_ES, "ES_ES"},
+        {E::FR_FR, "FR_FR"},
+        {E::IT_IT, "IT_IT"},
+        {E::JA_JP, "JA_JP"},
+        {E::KO_KR, "KO_KR"},
+        {E::PL_PL, "PL_PL"},
+        {E::PT_BR, "PT_BR"},
+        {E::RU_RU, "RU_RU"},
+        {E::TH_TH, "TH_TH"},
+        {E::TR_TR, "TR_TR"},
+        {E::VI_VN, "VI_VN"},
+        {E::ZH_CN, "ZH_CN"},
+        {E::ZH_TW, "ZH_TW"},
     });
 }
 

@@ -1,5 +1,7 @@
 #include "Render/Scenes/LumScene.h"
 
+#include <QColor>
+
 #include <algorithm>
 
 #include "Platform/Scene/EventSystem.h"
@@ -7,7 +9,9 @@
 #include "Render/Models/Db.h"
 #include "Render/Scenes/Job.h"
 #include "Render/Scenes/SceneHelper.h"
-#include "Render/Scenes/SceneView.h"
+#include "Render/Scenes/SceneCanvas.h"
+#include "Render/View/ViewObjectManager.h"
+#include "Render/View/ViewObjects.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render::Scenes {
@@ -92,24 +96,48 @@ void LumScene::Init() {
         if (sound.type == "music") externalSounds.push_back(sound);
     }
 
+    // The view: a pooled scene canvas placed under the shared canvas.
+    SceneCanvas::Shared();
+    _sceneViewObj = View::ViewObjectManager::Get<View::ViewObjects::LumSceneViewObject>();
+    _sceneViewObj->ResetView();
+    _sceneViewObj->SetTitle(model->Uuid().Str());
+    rootGameObject = _sceneViewObj->GetContainer();
+    rootGameObject.SetActive(true);
+    rootGameObject.SetParent(SceneCanvas::Shared());
+    rootGameObject.SetAnchors({0, 0}, {1, 1});
+    rootGameObject.SetSizeDelta({0, 0});
+    rootGameObject.SetAnchoredPosition({0, 0});
+    rootGameObject.SetScale({1, 1});
+    subGameObject = _sceneViewObj->GetSubGo();
+    try {
+        // Leftovers of an earlier use of the pooled view.
+        for (auto child : subGameObject.Children()) child.SetActive(false);
+    } catch (const std::exception& error) {
+        LogLog::Error(error);
+    }
     std::weak_ptr<LumScene> weak = weak_from_this();
-    view_ = std::make_unique<SceneView>(model->Uuid().Str(), width, height, [weak] {
-        auto self = weak.lock();
-        if (!self || self->isDestroyed) return;
-        LogLog::Debug(self->GetId() + " root onClick");
-        std::optional<std::string> selected;
-        if (auto* stage = Platform::Scene::Stage::Current()) selected = stage->Events().SelectedName();
-        self->OnClick(selected);
-    });
-    rootGameObject = view_->Root();
-    subGameObject = view_->Canvas();
-    view_->SetVisible(true);
+    if (auto* button = _sceneViewObj->GetUIButton()) {
+        button->AddListener([weak] {
+            auto self = weak.lock();
+            if (!self || self->isDestroyed) return;
+            LogLog::Debug(self->GetId() + " root onClick");
+            std::optional<std::string> selected;
+            if (auto* stage = Platform::Scene::Stage::Current()) selected = stage->Events().SelectedName();
+            self->OnClick(selected);
+        });
+    }
+    if (auto* backdrop = _sceneViewObj->GetUIImage()) {
+        backdrop->SetColor(QColor(0, 0, 0, 10));
+        backdrop->SetRaycastTarget(model->Uuid() != "advertisement");
+    }
+    SceneCanvas::Fit(width, height);
+    subGameObject.SetScale({1, 1});
+    _sceneViewObj->SetVisible(true);
 
     for (const auto& job : Structs::Items(model->BeforeDestroy())) {
         if (job.type == "sceneTransition") exitTransitionJobs.push_back(job);
     }
-    view_->SetSortingOrder(exitTransitionJobs.empty() ? 1 : 10);
-    if (auto* backdrop = view_->Backdrop()) backdrop->SetRaycastTarget(model->Uuid() != "advertisement");
+    SetSortingOrder(exitTransitionJobs.empty() ? 1 : 10);
     if (_type == "scene") Models::Db::SetCurrentSnapshot("");
 
     if (_type == "plugin") {
@@ -120,10 +148,10 @@ void LumScene::Init() {
 }
 
 void LumScene::SetSortingOrder(int order) {
-    if (view_) view_->SetSortingOrder(order);
+    if (_sceneViewObj) _sceneViewObj->SetSortingOrder(order);
 }
 
-int LumScene::SortingOrder() const { return view_ ? view_->SortingOrder() : 0; }
+int LumScene::SortingOrder() const { return rootGameObject ? rootGameObject.SortingOrder() : 0; }
 
 Core::Task<void> LumScene::Lifecycle() {
     try {
@@ -244,7 +272,8 @@ Core::Task<void> LumScene::Destroy(std::function<void()> then) {
 }
 
 Core::Task<void> LumScene::ExitTransition(std::function<void()> then) {
-    if (auto* backdrop = view_ ? view_->Backdrop() : nullptr) backdrop->SetColor(QColor(0, 0, 0, 255));
+    if (auto* backdrop = _sceneViewObj ? _sceneViewObj->GetUIImage() : nullptr)
+        backdrop->SetColor(QColor(0, 0, 0, 255));
     if (exitTransitionJobs.empty()) {
         RecycleOrClear();
     } else {
@@ -259,7 +288,8 @@ void LumScene::RecycleOrClear() {
     StopAllAnimations(true);
     ClearTimers();
     DestroyElements();
-    view_.reset();
+    if (_sceneViewObj) View::ViewObjectManager::Recycle(_sceneViewObj);
+    _sceneViewObj = nullptr;
     rootGameObject = {};
     subGameObject = {};
     isDestroyed = true;

@@ -21,6 +21,8 @@
 #include "Core/Task.h"
 #include "Platform/Scene/Object.h"
 #include "Platform/Tween/Handle.h"
+#include "Render/Components/ElementCollection.h"
+#include "Render/Components/IStageScene.h"
 #include "Render/Models/AbstractBaseScene.h"
 #include "Render/Structs/AppNavigation.h"
 #include "Render/Structs/GameScene.h"
@@ -29,8 +31,8 @@ namespace Render {
 class App;
 }
 
-namespace Render::Components::GameObjects {
-class LumGameObject;
+namespace Render::View::ViewObjects {
+class LumSceneViewObject;
 }
 
 namespace Render::Scenes {
@@ -42,10 +44,10 @@ using Structs::Game::Element;
 using Structs::Game::Job;
 using JobList = Structs::List<Job>;
 
-class SceneView;
-
-class LumScene : public std::enable_shared_from_this<LumScene> {
+class LumScene : public Components::IStageScene, public std::enable_shared_from_this<LumScene> {
 public:
+    using GameObjectPtr = Components::GameObjectPtr;
+
     LumScene(App* app, Models::AbstractBaseScene* model, const Structs::App::DispatchPayload& config);
     virtual ~LumScene();
     LumScene(const LumScene&) = delete;
@@ -65,12 +67,15 @@ public:
 
     // Queries.
     /// The model's uuid (a plugin: its id).
-    std::string GetId() const;
+    std::string GetId() const override;
     const std::string& GetLumType() const { return _type; }
-    const std::string& CurrentLifecycle() const { return _lifecycle; }
+    std::string CurrentLifecycle() const override { return _lifecycle; }
     Platform::Scene::Object GetRootGameObject() const { return rootGameObject; }
-    const JsonMap& GetProps() const { return props; }
-    const JsonMap& GetPropsT() const { return propsT; }
+    JsonMap GetProps() const override { return props; }
+    JsonMap GetPropsT() const override { return propsT; }
+    Components::IElementCollection& GetElements() override { return Elements; }
+    /// The element factory: the stage object of a record, or none.
+    GameObjectPtr CreateGameObject(Element& element, std::vector<Element>& ownerElements) override;
     Models::AbstractBaseScene& Model() const { return *model; }
     App* GetApp() const { return app; }
     /// Sets the sorting order of the view (plugins, exit transitions).
@@ -108,10 +113,14 @@ public:
     void StopAllAnimations(bool kill);
 
     // Stage objects.
-    using GameObjectPtr = std::shared_ptr<Components::GameObjects::LumGameObject>;
     /// Builds (or takes over by handoff key) the stage object of a record; visual objects join
     /// the stage and Elements, audio objects the engine's audio list. None for no object.
     GameObjectPtr AddGameObject(const Element& record);
+    /// The effect list of an element with its packs expanded and dry runs left out, as an
+    /// animation of `object`; none when nothing is left. With `play` it starts at once.
+    void PrepareElementEffects(const GameObjectPtr& object, const Structs::List<Effect>& effects, bool play);
+    /// The effects PrepareElementEffects plays: "animate" ones, and those of "effects" packs.
+    static std::vector<Effect> ExpandEffects(const Structs::List<Effect>& effects);
     /// Starts every element animation prepared while mounting.
     void RunElementEffects();
 
@@ -120,6 +129,8 @@ public:
     void WatchHandler(const std::string& dbPath);
     Core::Task<void> RunEffects(Structs::List<Effect> effects);
     void RerenderAll(bool needTranslate);
+    /// The element jobs of the before_mount and mounted lists (one level into "if" jobs).
+    std::vector<Job> GetCurrElementJobs();
 
     // Screenshots.
     /// The Base64 JPEG of the capture file `fileName`, a fifth of the screen size; none when unreadable.
@@ -144,6 +155,8 @@ public:
     bool isMountingDone = false;
     bool isDestroyed = false;
     std::vector<Element> modelElements;
+    Components::ElementCollection Elements;
+    Components::ElementCollection HandoffElements;
     JsonMap props;
     JsonMap propsT;
     std::map<std::string, std::vector<Job>> watch;
@@ -195,6 +208,7 @@ private:
     void ResetElements();
     void UpdateElements();
     void DestroyElements();
+    void RenderAllForTranslate();
     void InitElement();
     void ExitCgRule();
 
@@ -205,7 +219,8 @@ private:
 
     App* app;
     Models::AbstractBaseScene* model;
-    std::unique_ptr<SceneView> view_;
+    View::ViewObjects::LumSceneViewObject* _sceneViewObj = nullptr;
+    std::vector<GameObjectPtr> strays_;
     std::vector<std::shared_ptr<SceneTimer>> _timers;
     std::vector<Core::Timer> delayed_;
     std::vector<Platform::Tween::Handle> effectTweens_;

@@ -5,9 +5,12 @@
 // records, and measuring a group. Holds no state. Records passed "in place" are
 // the caller's working copies, never the document.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Render/Components/ElementCollection.h"
+#include "Render/Components/IStageScene.h"
 #include "Render/Structs/GameJob.h"
 
 namespace Render::Scenes::Helpers {
@@ -35,6 +38,30 @@ public:
     /// Rebuilds a group record: its children (records of `owner` whose groupId is its _cid),
     /// placed relative to it, become its inline component, and its style is the children's bounds.
     static void BuildGroup(Element& group, const std::vector<Element>& owner);
+
+    /// The element factory: groups are rebuilt from `owner` first; a grouped element outside its
+    /// group, an inactive element and a kind without an object (or without what it needs) give none.
+    static Components::GameObjectPtr CreateGameObject(Components::IStageScene& scene, Element& element,
+                                                      std::vector<Element>& owner);
+
+    /// What an element job may use of its owner (a scene or a component).
+    struct ElementJobOwner {
+        std::function<Components::GameObjectPtr(const Element&)> addGameObject;
+        std::function<void(const Components::GameObjectPtr&, const Structs::List<Structs::Game::Effect>&)>
+            prepareElementEffects;
+        std::function<void(const Structs::List<Structs::Game::Job>&)> runJobs;
+        Components::IElementCollection* elements = nullptr;
+        std::vector<Element>* rawElements = nullptr;
+        std::string lifecycle;
+        JsonMap props;
+        float parentWidth = 1920;
+        float parentHeight = 1080;
+    };
+    /// Changes, shows or creates the stage object an element job names; while the owner is
+    /// before mounting only its working record changes.
+    static void RunElementJob(const ElementJobOwner& owner, Structs::Game::Job job);
+    /// "stopTypeList", "stopList" or "playList" on the app-wide audio objects.
+    static void RunAudioJob(const Structs::Game::Job& job);
 
     /// A number as the document writes it: the shortest text that reads back the same.
     static std::string NumberText(float value);

@@ -1,0 +1,130 @@
+// The element factory, element jobs and audio jobs: the parts of the scene
+// helper that build and drive stage objects.
+#include <functional>
+#include <unordered_map>
+
+#include "Render/Components/LumGameObject.h"
+#include "Render/Models/AppStatics.h"
+#include "Render/Scenes/SceneHelper.h"
+#include "Render/Utils/LogLog.h"
+
+namespace Render::Scenes::Helpers {
+
+namespace {
+
+using Components::GameObjectPtr;
+using Maker = std::function<GameObjectPtr(Components::IStageScene&, const Element&)>;
+
+/// The kinds of stage object by element type, with what each needs of its record.
+const std::unordered_map<std::string, Maker>& Kinds() {
+    static const std::unordered_map<std::string, Maker> kinds;
+    return kinds;
+}
+
+bool Needs(const Element& element) {
+    const auto& type = element.type.Str();
+    if (type == "video" || type == "music" || type == "sound" || type == "voice") return !Structs::IsBlank(element.url);
+    if (type == "component") return !element.from.IsEmpty();
+    return true;
+}
+
+}  // namespace
+
+GameObjectPtr LumSceneHelper::CreateGameObject(Components::IStageScene& scene, Element& element,
+                                               std::vector<Element>& owner) {
+    if (element.type == "group") {
+        BuildGroup(element, owner);
+    } else if (!Structs::IsBlank(element.groupId)) {
+        return nullptr;  // its group makes it
+    }
+    FormatGameObjData(element, scene.GetProps(), EngineConfig::StageWidth(), EngineConfig::StageHeight());
+    if (!element.IsActive() || !Needs(element)) return nullptr;
+    auto found = Kinds().find(element.type.Str());
+    if (found == Kinds().end()) return nullptr;
+    return found->second(scene, element);
+}
+
+void LumSceneHelper::RunElementJob(const ElementJobOwner& owner, Structs::Game::Job job) {
+    const std::string id = job.element.Str();
+    GameObjectPtr object = owner.elements ? owner.elements->GetElement(id) : nullptr;
+    if (!object || owner.lifecycle == "beforeMount") {
+        Element* raw = nullptr;
+        for (auto& record : *owner.rawElements) {
+            if (record._cid.Str() == id) {
+                raw = &record;
+                break;
+            }
+        }
+        if (!raw) {
+            LogLog::Error("RunElementJob: " + id + " not found!");
+            return;
+        }
+        if (owner.lifecycle == "beforeMount") {
+            // Built from the merged record when the owner mounts.
+            TranslateJob(job);
+            Element payload = job.payload.Get();
+            TranslateElement(payload);
+            Element::Merge(*raw, payload);
+            return;
+        }
+        if (Structs::ReadFlag(job.payload->isActive) && job.payload->isActive.HasValue() && owner.addGameObject) {
+            Element shown = *raw;
+            shown.isActive = "True";
+            if (auto made = owner.addGameObject(shown); made && owner.elements) {
+                owner.elements->AddElement(made);
+                object = owner.elements->GetElement(id);
+            }
+        }
+        if (!object) {
+            LogLog::Error("RunElementJob: " + id + " not found!");
+            return;
+        }
+    }
+    TranslateJob(job);
+    Element config = job.payload.Get();
+    config._cid = job.element;
+    FormatGameObjData(config, owner.props, owner.parentWidth, owner.parentHeight);
+    TranslateElement(config);
+    object->PatchConfig(config);
+    const auto& action = job.action;
+    if (action == "play" || action == "pause" || action == "resume" || action == "stop") {
+        object->Invoke(action.View(), {});
+    } else {
+        object->Render(nullptr, false, false);
+        if (config.effects && !config.effects->empty() && owner.prepareElementEffects) {
+            owner.prepareElementEffects(object, config.effects);
+        }
+    }
+    if (job.jobs && !job.jobs->empty() && owner.runJobs) owner.runJobs(job.jobs);
+}
+
+void LumSceneHelper::RunAudioJob(const Structs::Game::Job& job) {
+    const auto& payload = job.payload.Get();
+    const Structs::List<Structs::Text>* list = nullptr;
+    bool byType = false;
+    const char* command = "stop";
+    if (job.action == "stopTypeList") {
+        list = &payload.stopTypeList;
+        byType = true;
+    } else if (job.action == "stopList") {
+        list = &payload.stopList;
+    } else if (job.action == "playList") {
+        list = &payload.playList;
+        command = "play";
+    }
+    if (!list || !*list) return;
+    std::vector<GameObjectPtr> collected;
+    for (const auto& audio : EngineAudios::audios) {
+        if (!audio) continue;
+        const std::string key = byType ? audio->GetLumType() : audio->GetId().Str();
+        for (const auto& wanted : **list) {
+            if (wanted.Str() == key) {
+                collected.push_back(audio);
+                break;
+            }
+        }
+    }
+    for (const auto& audio : collected) audio->Invoke(command, {});
+}
+
+}  // namespace Render::Scenes::Helpers
