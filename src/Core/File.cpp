@@ -38,7 +38,7 @@ void WriteAll(int fd, std::string_view data, const fs::path& path) {
 
 }  // namespace
 
-void WriteFileAtomic(const fs::path& path, std::string_view data) {
+void WriteFileAtomic(const fs::path& path, std::string_view data, FileAccess access) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -46,7 +46,9 @@ void WriteFileAtomic(const fs::path& path, std::string_view data) {
 
     std::random_device random;
     const fs::path temporary = folder / ("." + path.filename().string() + "." + std::to_string(random()) + ".part");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The mode is given at creation, so the umask can only narrow it.
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) Fail("cannot create", temporary);
     try {
         WriteAll(fd, data, temporary);

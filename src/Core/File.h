@@ -13,9 +13,14 @@ namespace Core {
 /// The whole file, or none when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Who may read a written file. OwnerOnly (mode 0600) holds from the first byte on,
+/// for keys and other secrets.
+enum class FileAccess { Default, OwnerOnly };
+
 /// Replaces `path` with `data` atomically. Creates missing parent folders.
 /// Fails with std::system_error; the old file is then left as it was.
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view data);
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
+                     FileAccess access = FileAccess::Default);
 
 /// A name beside `path` that no file has yet: "<name>.<tag>", then "<name>.<tag>.1", ...
 std::filesystem::path UnusedSibling(const std::filesystem::path& path, std::string_view tag);

@@ -10,7 +10,6 @@
 
 #include "Core/File.h"
 #include "Core/Log.h"
-#include "Core/PrivateFile.h"
 
 namespace Platform::Storage {
 namespace fs = std::filesystem;
@@ -103,7 +102,7 @@ void TamperEvidentStore::UseKeyFile() {
     }
     key_ = NewKey();
     try {
-        Core::WritePrivateFileAtomic(keyFile_, key_);
+        Core::WriteFileAtomic(keyFile_, key_, Core::FileAccess::OwnerOnly);
     } catch (const std::system_error& error) {
         // The values saved this run will read as absent in the next one.
         Core::Log::Error(std::string("cannot keep the checked-preferences key: ") + error.what());
