@@ -19,6 +19,7 @@
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Package.h"
 #include "Render/App/App.h"
+#include "Render/Components/LumGameObject.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Support/LogCapture.h"
@@ -99,6 +100,17 @@ protected:
     }
 
     std::string SceneNow() const { return Render::App::currentSceneUuid; }
+    /// The text a text object of the playing scene shows; "<none>" when there is no such object.
+    std::string TextOf(const std::string& id) const {
+        auto scene = app_ ? app_->PlayingScene() : nullptr;
+        auto object = scene ? scene->Elements.GetElement(id) : nullptr;
+        return object ? object->parsedText : "<none>";
+    }
+    /// A click at a design point (1920 x 1080, origin top left) of the stage.
+    void ClickAt(double x, double y) {
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(int(x * kWidth / 1920), int(y * kHeight / 1080)));
+        Frame();
+    }
     static std::string Value(const std::string& path) {
         const auto value = Render::Models::Db::Get(path);
         if (!value) return "<none>";

@@ -31,6 +31,10 @@ namespace Render {
 class App;
 }
 
+namespace Render::Components {
+class Animation;
+}
+
 namespace Render::View::ViewObjects {
 class LumSceneViewObject;
 }
@@ -157,6 +161,7 @@ public:
     std::vector<Element> modelElements;
     Components::ElementCollection Elements;
     Components::ElementCollection HandoffElements;
+    std::vector<std::shared_ptr<Components::Animation>> animations;
     JsonMap props;
     JsonMap propsT;
     std::map<std::string, std::vector<Job>> watch;

@@ -68,7 +68,7 @@ Core::Task<void> LumScene::BeforeMount() {
     Text image;
     static const std::regex functionCall(R"(^/([a-zA-Z]+)\((.*)\))");
     for (auto& record : modelElements) {
-        AddGameObject(record);
+        auto object = AddGameObject(record);
         if (record.IsActive() && (record.forString == "title" || record.forString == "content")) {
             const std::string text = record.text.Str();
             const std::string expanded = std::regex_search(text, functionCall)
@@ -78,6 +78,7 @@ Core::Task<void> LumScene::BeforeMount() {
         }
         if (record.type == "bg") background = record.url;
         if (record.type == "img" && image.IsEmpty()) image = record.url;
+        if (object && record.effects && !record.effects->empty()) PrepareElementEffects(object, record.effects, false);
     }
     if (_type == "scene") Models::Db::SetCurrentSnapshot(background.IsNull() ? image.View() : background.View());
     if (!isLoadByRecord && (!title.empty() || !content.empty())) {

@@ -2,6 +2,7 @@
 // from the previous scene by handoff key), stepped each frame, re-rendered,
 // and destroyed with the scene. Objects that no collection holds (a duplicate
 // or missing id, a handed-over object nobody took) are destroyed with it too.
+#include "Render/Components/Animation.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Models/Condition.h"
@@ -90,15 +91,33 @@ std::vector<Effect> LumScene::ExpandEffects(const Structs::List<Effect>& effects
     return list;
 }
 
-void LumScene::PrepareElementEffects(const GameObjectPtr& object, const Structs::List<Effect>& effects, bool) {
-    if (!object || ExpandEffects(effects).empty()) return;
+void LumScene::PrepareElementEffects(const GameObjectPtr& object, const Structs::List<Effect>& effects, bool play) {
+    if (!object) return;
+    auto list = ExpandEffects(effects);
+    if (list.empty()) return;
+    auto animation = std::make_shared<Components::Animation>(object, Structs::MakeList(std::move(list)), props);
+    animation->Prepare();
+    animations.push_back(animation);
+    if (play) animation->PlayAnim();
 }
 
-void LumScene::RunElementEffects() {}
+void LumScene::RunElementEffects() {
+    const auto prepared = animations;
+    for (const auto& animation : prepared) animation->PlayAnim();
+}
 
-void LumScene::StopAllAnimations(bool) {}
+void LumScene::StopAllAnimations(bool kill) {
+    const auto running = animations;
+    for (const auto& animation : running) animation->CompleteAnim(kill);
+    if (kill) animations.clear();
+}
 
-bool LumScene::IsAllAnimationCompleted() const { return true; }
+bool LumScene::IsAllAnimationCompleted() const {
+    for (const auto& animation : animations) {
+        if (animation->HasTypewriter() && !animation->IsCompleted()) return false;
+    }
+    return true;
+}
 
 bool LumScene::IsAllVoicePlayComplete() const {
     for (const auto& audio : EngineAudios::audios) {

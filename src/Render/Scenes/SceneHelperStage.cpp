@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "Render/Components/LumGameObject.h"
+#include "Render/Components/LumPictures.h"
+#include "Render/Components/LumText.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Scenes/SceneHelper.h"
 #include "Render/Utils/LogLog.h"
@@ -16,8 +18,21 @@ using Components::GameObjectPtr;
 using Maker = std::function<GameObjectPtr(Components::IStageScene&, const Element&)>;
 
 /// The kinds of stage object by element type, with what each needs of its record.
+template <class T>
+Maker Make() {
+    return [](Components::IStageScene& scene, const Element& element) -> GameObjectPtr {
+        return std::make_shared<T>(scene, element);
+    };
+}
+
 const std::unordered_map<std::string, Maker>& Kinds() {
-    static const std::unordered_map<std::string, Maker> kinds;
+    using namespace Components::GameObjects;
+    static const std::unordered_map<std::string, Maker> kinds = {
+        {"bg", Make<LumBackgroundImage>()},
+        {"img", Make<LumSprite>()},
+        {"btn", Make<LumButton>()},
+        {"text", Make<LumText>()},
+    };
     return kinds;
 }
 
