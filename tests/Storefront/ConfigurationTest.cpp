@@ -2,6 +2,8 @@
 // scripted loopback server that shows what was sent.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HttpServer.h"
 #include "LocalStorefront.h"
 
@@ -112,6 +114,76 @@ TEST_F(Configuration, TheCountryListIsAListWhateverTheStatus) {
     ASSERT_TRUE(RunUntil([&] { return scripted_.Requests().size() == 3; }));
     clock_.Step(5);
     EXPECT_ANY_THROW(Await(stalled));
+}
+
+TEST_F(Configuration, OperationsSendTheVariablesTheServerReads) {
+    const Json user = {{"uuid", "u-1"}, {"token", "tok-1"}, {"email_verified", true}};
+    const std::string reply = Json{{"code", 0}, {"data", {{"firebaseSignup", user}, {"firebaseSignin", user}}}}.dump();
+    scripted_.Handle([&](const SeenRequest&) { return Answer::Status(200, reply); });
+    struct Row {
+        const char* name;
+        std::function<Core::Task<Json>()> run;
+        Json variables;  // null: the body has no "variables"
+    };
+    const std::vector<Row> rows = {
+        {"sign-up names the client and the language",
+         [] { return MobileRequest::FirebaseSignUp("a@example.com", "pw-123456", "ja-JP"); },
+         {{"email", "a@example.com"},
+          {"password", "pw-123456"},
+          {"lang", "ja-JP"},
+          {"register", {{"type", "unity"}, {"meta", {{"lang", "ja-JP"}}}}}}},
+        {"sign-in adds the store",
+         [] { return MobileRequest::FirebaseSignin("a@example.com", "pw-123456", "en-US", 9); },
+         {{"email", "a@example.com"},
+          {"password", "pw-123456"},
+          {"lang", "en-US"},
+          {"register", {{"type", "unity"}, {"meta", {{"lang", "en-US"}, {"storeId", 9}}}}}}},
+        {"an empty avatar is still sent",
+         [] { return MobileRequest::SetUser("u-1", "Reader", ""); },
+         {{"uuid", "u-1"},
+          {"profile",
+           {{"nickname", {{"show", "always"}, {"type", "string"}, {"value", "Reader"}}},
+            {"head", {{"show", "show"}, {"type", "img"}, {"value", ""}}}}}}},
+        {"stores by no id",
+         [] { return MobileRequest::FindStore(std::vector<int>{}); },
+         {{"platform_key", "quillo"}, {"id", Json::array()}}},
+        {"every store", [] { return MobileRequest::FindStore(); }, nullptr},
+        {"an empty checkout", [] { return MobileRequest::AddCartCheckOut({}); }, {{"cart_store_uuid", Json::array()}}},
+        {"a wish without a memo", [] { return MobileRequest::AddWishList(4); }, {{"store_id", 4}}},
+        {"no vote",
+         [] { return MobileRequest::AddStoreComment(2, -1, "Fine."); },
+         {{"store_id", 2}, {"comment", "Fine."}, {"vote", -1}}},
+        {"a donation",
+         [] { return MobileRequest::AddStoreOrder(3, 2, 50); },
+         {{"store_order", {{"store_id", 3}, {"type", 2}, {"price", 50}}}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Await(row.run());
+        const Json body = Json::parse(scripted_.Requests().back().body);
+        if (row.variables.is_null()) {
+            EXPECT_FALSE(body.contains("variables"));
+        } else {
+            EXPECT_EQ(body["variables"], row.variables);
+        }
+    }
+}
+
+TEST_F(Configuration, ASignInStandsWhenItsVerificationMailFails) {
+    const Json user = {
+        {"uuid", "u-1"}, {"token", "tok-1"}, {"email_verified", false}, {"firebase", {{"refreshToken", "ref-1"}}}};
+    scripted_.Handle([&](const SeenRequest& request) {
+        if (request.body.find("firebaseSendEmailVerification") != std::string::npos) return Answer::Status(503, "down");
+        return Answer::Status(200, Json{{"code", 0}, {"data", {{"firebaseLogin", user}}}}.dump());
+    });
+    EXPECT_EQ(Await(MobileRequest::FirebaseLogin("a@example.com", "pw-123456", "en-US")), user);
+    // Awaited: every endpoint was tried for the mail before the sign-in completed.
+    EXPECT_TRUE(MobileRequest::Transport().Fallbacks().empty());
+    EXPECT_EQ(scripted_.Requests().back().headers.Get("Authorization"), "Bearer tok-1");
+    EXPECT_EQ(preferences_->GetString("token"), "tok-1");
+    EXPECT_EQ(preferences_->GetString("refreshToken"), "ref-1");
+    EXPECT_EQ(preferences_->GetInt("tokenTimestamp"), unixNow_);
+    EXPECT_EQ(Json::parse(preferences_->GetString("user")), user);
 }
 
 TEST(StorefrontSettings, TheSettingsFileNamesTheEndpointsAndOnlySafeOnesAreTaken) {
