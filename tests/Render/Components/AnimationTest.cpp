@@ -2,6 +2,7 @@
 
 #include "Render/Components/Animation.h"
 #include "Render/Components/EffectStage.h"
+#include "Render/Components/LumText.h"
 #include "Render/Structs/Binding.h"
 
 namespace Testing {
@@ -160,6 +161,27 @@ TEST_F(Sequences, NoRenderAfterTheSceneIsDestroyed) {
     Run(0.15);
     EXPECT_EQ(probe->GetConfig().x, "970") << "the record is still patched";
     EXPECT_EQ(probe->renders, 1);
+}
+
+TEST_F(Sequences, AClickWhileTypingShowsTheWholeLine) {
+    Element element = Render::Structs::FromJson<Element>(
+        Core::Json{{"_cid", "line"}, {"type", "text"}, {"text", "Both roads end at the harbour."}, {"x", "100"}});
+    auto line = std::make_shared<Render::Components::GameObjects::LumText>(scene_, element);
+    line->GetGameObject().SetParent(parent_);
+    auto shown = [&] { return line->GetText()->GetText().toStdString(); };
+    Animation animation(line, Effects(R"([{"for":"typewriter","tweenConfig":{"delay":"100"}}])"), nullptr);
+    EXPECT_TRUE(animation.HasTypewriter());
+    animation.Prepare();
+    EXPECT_EQ(shown(), "");
+    animation.PlayAnim();
+    Run(0.5);
+    EXPECT_FALSE(animation.IsCompleted());
+    EXPECT_NE(shown(), "Both roads end at the harbour.");
+    animation.CompleteAnim(false);
+    EXPECT_TRUE(animation.IsCompleted());
+    EXPECT_EQ(shown(), "Both roads end at the harbour.");
+    EXPECT_EQ(line->GetConfig().x, "100") << "the write-back ran";
+    line->Destroy();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Render/Components/EffectFactory.h"
 #include "Render/Components/Effects.h"
 #include "Render/Components/EffectStage.h"
+#include "Render/Components/LumText.h"
 #include "Render/Structs/Binding.h"
 #include "Support/LogCapture.h"
 
@@ -228,6 +229,74 @@ TEST_F(Effects, DroppingTheTweensStopsTheEffectWithoutCompletion) {
     Run(1);
     EXPECT_EQ(probe->GetGameObject().AnchoredPosition(), halfway);
     EXPECT_EQ(made->completed, 0);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+class Typewriters : public Effects {
+protected:
+    std::shared_ptr<Render::Components::GameObjects::LumText> Line(const std::string& text) {
+        Element element = Render::Structs::FromJson<Element>(
+            Core::Json{{"_cid", "line"}, {"type", "text"}, {"text", text}, {"style", {{"width", "600"}}}});
+        auto line = std::make_shared<Render::Components::GameObjects::LumText>(scene_, element);
+        line->GetGameObject().SetParent(parent_);
+        texts_.push_back(line);
+        return line;
+    }
+    static std::string Shown(const Render::Components::GameObjects::LumText& line) {
+        return line.GetText()->GetText().toStdString();
+    }
+    void TearDown() override {
+        for (auto& line : texts_) line->Destroy();
+        Effects::TearDown();
+    }
+    std::vector<std::shared_ptr<Render::Components::GameObjects::LumText>> texts_;
+};
+
+TEST_F(Typewriters, TypeTheLastShownTextBackInTime) {
+    struct Row {
+        const char* name;
+        const char* record;
+        double seconds;
+    };
+    // 18 characters and one outside the basic plane: 20 UTF-16 code units.
+    const std::string text = "The harbour waits \U0001F6A2";
+    for (const Row& row : {Row{"typewriter1", R"({"tweenConfig":{"delay":"50"}})", 1.0},
+                           Row{"typewriter", R"({"tweenConfig":{"delay":"50","duration":"9000"}})", 1.0},
+                           Row{"typewriter2", R"({"tweenConfig":{"duration":"2000","delay":"50"}})", 2.0}}) {
+        SCOPED_TRACE(row.name);
+        auto line = Line(text);
+        ASSERT_EQ(Shown(*line), text);
+        auto made = Make(row.name, row.record);
+        made->effect->Prepare(*line);
+        EXPECT_EQ(Shown(*line), "") << "blank until typing starts";
+        Start(*made, *line);
+        Run(row.seconds / 2);
+        const std::string half = Shown(*line);
+        EXPECT_FALSE(half.empty());
+        EXPECT_LT(half.size(), text.size());
+        EXPECT_EQ(text.compare(0, half.size(), half), 0);
+        Run(row.seconds / 2 - 0.05);
+        EXPECT_EQ(made->completed, 0);
+        Run(0.1);
+        EXPECT_EQ(Shown(*line), text);
+        EXPECT_EQ(made->completed, 1);
+        line->Destroy();
+    }
+}
+
+TEST_F(Typewriters, OnAnythingButATextTheyFinishAtOnce) {
+    auto probe = MakeProbe("picture", R"({"style":{"alpha":"0.7"}})");
+    auto made = Make("typewriter1", R"({"tweenConfig":{"delay":"50"}})");
+    made->effect->Prepare(*probe);
+    Start(*made, *probe);
+    EXPECT_EQ(made->completed, 1);
+    EXPECT_TRUE(kept_.empty());
+    EXPECT_NEAR(probe->GetGameObject().Alpha(), 0.7, 1e-6);
 }
 
 }  // namespace
