@@ -60,6 +60,8 @@ PopupLoading* PopupLoading::Build(Object parent) {
         popup.AddComponent<Popup>();
     }
     auto* loading = popup.AddComponent<PopupLoading>();
+    // What it is built with is what a popup found on stage would carry.
+    loading->squaresTaken_ = true;
     QPointer<RawImage>* fields[] = {&loading->Square1, &loading->Square2, &loading->Square3};
     for (int i = 0; i < 3; ++i) {
         Object square = Object::Create("Square" + std::to_string(i + 1), popup);
@@ -70,6 +72,7 @@ PopupLoading* PopupLoading::Build(Object parent) {
         image->SetColor(QColor(255, 255, 255, 0));
         image->SetRaycastTarget(false);
         *fields[i] = image;
+        loading->squares.push_back(image);
     }
     return loading;
 }
@@ -100,7 +103,7 @@ Core::Task<void> PopupLoading::Animate() {
     for (size_t i = 0; i < count; ++i) {
         const QPointer<RawImage> square = squares[i];
         if (!square) continue;
-        // The last square goes first, and starts the brightest.
+        // The last square goes first; the first starts the brightest.
         const double rank = double(count - 1 - i);
         QColor color = square->Color();
         color.setAlphaF(float(rank / double(count)));
