@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QQuickWindow>
 
 #include <cmath>
 #include <cstdio>
 
 #include "Platform/Device/Folders.h"
+#include "Platform/Device/Notices.h"
 #include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Input.h"
 #include "Platform/Scene/SceneManager.h"
@@ -59,6 +61,15 @@ void RenderScene::LoadLocalAssetBundle() {
     }
 }
 
+void RenderScene::Reset() {
+    if (playing) return;
+    teardown_.Cancel();
+    app.reset();
+    bundle = nullptr;
+    gameData.reset();
+    options = nullptr;
+}
+
 void RenderScene::OnLowMemory() { Platform::Storage::Package::FreeAllUnusedAssets(); }
 
 void RenderScene::SaveWhilePlaying() {
@@ -74,9 +85,18 @@ void RenderScene::Awake() { SetUpdating(true); }
 
 void RenderScene::Start() {
     Platform::Scene::FrameLoop::Main().SetTargetFrameRate(30);
+    auto& notices = Platform::Device::Notices::Main();
+    lowMemory_ = notices.LowMemory().Connect([] { OnLowMemory(); });
+    paused_ = notices.Paused().Connect([] { SaveWhilePlaying(); });
+    resumed_ = notices.Resumed().Connect([] { SaveWhilePlaying(); });
+    quit_ = notices.Quit().Connect([](Platform::Device::QuitReason) { SaveWhilePlaying(); });
     if (playing) return;
     loadingShown = true;
-    if (isPlatform) return;
+    if (isPlatform) {
+        // After a hand-over the engine scene plays the package itself, on its first frame.
+        runAfterStart_ = true;
+        return;
+    }
     if (!bundle) {
         LoadLocalAssetBundle();
         if (!bundle) {
@@ -106,6 +126,7 @@ void RenderScene::RunApp() {
 }
 
 void RenderScene::Update() {
+    if (std::exchange(runAfterStart_, false) && !playing && bundle) RunApp();
     if (!playing || !app) return;
     if (Platform::Scene::Input::Main().EscapePressed()) app->OnKeypressEscape();
     app->Update(Core::Clock::Main().DeltaTime());
@@ -165,6 +186,9 @@ bool PlayPackageStandalone(const std::filesystem::path& package) {
     }
     if (!Platform::Device::DataFolder().empty())
         Render::Database::LocalDb::SetDataFolder(Platform::Device::DataFolder());
+    // A game is laid out in landscape.
+    auto& window = stage->Window();
+    if (window.height() > window.width()) window.resize(window.height(), window.width());
     stage->Scenes().Register("Render", [package](Platform::Scene::Scene&) {
         RenderScene::assetBundleLocalPath = package;
         auto host = Platform::Scene::Object::Create("RenderScene");

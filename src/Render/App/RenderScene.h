@@ -33,7 +33,8 @@ public:
     std::string updatedAt;
     std::string buildTime;
     std::string platform;
-    /// Inside the launcher: exit returns to it, and the start never runs a game itself.
+    /// Inside the launcher: exit returns to it, and the handed-over package plays from the
+    /// first frame after the start.
     bool isPlatform = false;
 
     /// Called by the launcher before it activates the engine scene; ignored while a game plays.
@@ -52,6 +53,9 @@ public:
     static void SaveWhilePlaying();
 
     static bool Playing() { return playing; }
+    /// Forgets the held package and engine instance, as at process start; for a process that
+    /// plays several games from scratch, such as a test. Not while a game plays.
+    static void Reset();
     static Render::App* CurrentApp() { return app.get(); }
     static std::filesystem::path assetBundleLocalPath;
     /// What the exit returns to inside the launcher, and what the loading bar shows.
@@ -74,7 +78,8 @@ private:
     static inline Core::Json options;
     static inline bool playing = false;
     static inline Core::Timer teardown_;
-    Core::Connection sceneLoaded_;
+    Core::Connection lowMemory_, paused_, resumed_, quit_;
+    bool runAfterStart_ = false;
 };
 
 namespace Render {

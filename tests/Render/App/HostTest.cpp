@@ -1,0 +1,145 @@
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include "Core/File.h"
+#include "Platform/Device/Folders.h"
+#include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Stage.h"
+#include "Platform/Storage/Package.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/App/RenderScene.h"
+#include "Render/App/UIManager.h"
+#include "Render/Database/LocalDb.h"
+#include "Support/LogCapture.h"
+
+namespace {
+
+std::string ZipOf(const std::string& name, const std::string& data) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
+    zip_close(archive);
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, bytes.data(), bytes.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+// Two scenes: the first waits for a click, the second exits the game at once.
+const char* kStory = R"({"app":{"uuid":"host-story","name":"Host","default_lang":"en"},"scenes":[
+  {"uuid":"first","type":"to","seq":0,"mounted":[{"type":"scene","for":"to","event":"click","to":"last"}]},
+  {"uuid":"last","type":"stay","seq":1,"mounted":[{"type":"sys","command":"exit"}]}]})";
+
+class FakeSwitcher : public UIManager {
+public:
+    void ShowPanel(const std::string& name) override { shown += name + ";"; }
+    void EnableHUD() override { shown += "HUD;"; }
+    std::string shown;
+};
+
+class Host : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(data_.isValid());
+        folder_ = data_.path().toStdString();
+        Platform::Device::SetDataFolder(folder_);
+        Render::Database::LocalDb::SetDataFolder(folder_);
+        Core::WriteFileAtomic(folder_ / "story.ab", ZipOf("Assets/AssetBundleResources/game.json", kStory));
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(320, 480);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        stage_ = std::make_unique<Platform::Scene::Stage>(*window_);
+        stores_ = std::make_unique<Platform::Storage::Stores>(folder_);
+    }
+    void TearDown() override {
+        Frames(2);
+        RenderScene::Reset();
+        UIManager::Instance = nullptr;
+        stores_.reset();
+        stage_.reset();
+        window_.reset();
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Platform::Scene::FrameLoop::Main().Tick(1.0 / 30);
+    }
+    void ClickStage() {
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(window_->width() / 2, window_->height() / 2));
+        Frames(1);
+    }
+
+    QTemporaryDir data_;
+    std::filesystem::path folder_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<Platform::Scene::Stage> stage_;
+    std::unique_ptr<Platform::Storage::Stores> stores_;
+};
+
+TEST_F(Host, AStandAlonePackageShowsItsFirstSceneInLandscapeAndAClickMovesOnToTheExit) {
+    Testing::LogCapture log;
+    ASSERT_TRUE(Render::PlayPackageStandalone(folder_ / "story.ab"));
+    Frames(4);
+    EXPECT_GT(window_->width(), window_->height());
+    EXPECT_TRUE(RenderScene::Playing());
+    EXPECT_EQ(Render::App::currentSceneUuid, "first");
+    EXPECT_EQ(RenderScene::loadingText, "100%");
+    EXPECT_FALSE(RenderScene::loadingShown);
+    ClickStage();
+    Frames(4);
+    EXPECT_EQ(Render::App::currentSceneUuid, "last");
+    // Stand-alone, the exit saves the system file and quits instead of going back.
+    EXPECT_FALSE(RenderScene::Playing());
+    EXPECT_TRUE(log.Contains("Quit, is not platform"));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "host-story-sys"));
+}
+
+TEST_F(Host, AMissingPackageIsLoggedAndNothingPlays) {
+    Testing::LogCapture log;
+    Render::PlayPackageStandalone(folder_ / "absent.ab");
+    Frames(3);
+    EXPECT_FALSE(RenderScene::Playing());
+    EXPECT_TRUE(log.Contains("Failed to load AssetBundle: "));
+}
+
+TEST_F(Host, AGameHandedOverByTheLauncherPlaysAndReturnsToTheScreenItCameFrom) {
+    FakeSwitcher switcher;
+    UIManager::Instance = &switcher;
+    stores_->preferences.SetString("PreviousSceneForRender", "Launcher");
+    stage_->Scenes().Register("Launcher", [](Platform::Scene::Scene&) {});
+    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
+        auto host = Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>();
+        host->isPlatform = true;
+    });
+    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "story.ab"));
+    stage_->Scenes().Load("Render");
+    Frames(4);
+    ASSERT_TRUE(RenderScene::Playing());
+    ClickStage();
+    Frames(6);
+    EXPECT_FALSE(RenderScene::Playing());
+    EXPECT_EQ(RenderScene::CurrentApp(), nullptr);
+    EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
+    EXPECT_EQ(switcher.shown, "HomePanel;HUD;");
+    EXPECT_EQ(stores_->preferences.GetInt("Platform.restore-view"), 1);
+}
+
+TEST_F(Host, TheLoadingTextIsAPercentageWithAtMostTwoDecimals) {
+    EXPECT_EQ(RenderScene::ProgressText(0.5f), "50%");
+    EXPECT_EQ(RenderScene::ProgressText(1), "100%");
+    EXPECT_EQ(RenderScene::ProgressText(0.12345f), "12.35%");
+}
+
+}  // namespace
