@@ -39,6 +39,7 @@ ViewObjectManager& ViewObjectManager::Singleton() {
     Object object = Object::Create("ViewObjectManager");
     auto* manager = object.AddComponent<ViewObjectManager>();
     if (!manager) throw std::runtime_error("cannot make the view manager: there is no stage");
+    if (_singleton && _singleton != manager && _singleton->GetObject()) return *_singleton;
     if (_singleton != manager) {
         // Made on an inactive scene: it has not woken yet.
         _singleton = manager;
