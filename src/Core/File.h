@@ -19,8 +19,7 @@ enum class FileAccess { Default, OwnerOnly };
 
 /// Replaces `path` with `data` atomically. Creates missing parent folders.
 /// Fails with std::system_error; the old file is then left as it was.
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view data,
-                     FileAccess access = FileAccess::Default);
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view data, FileAccess access = FileAccess::Default);
 
 /// A name beside `path` that no file has yet: "<name>.<tag>", then "<name>.<tag>.1", ...
 std::filesystem::path UnusedSibling(const std::filesystem::path& path, std::string_view tag);
