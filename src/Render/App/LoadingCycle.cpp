@@ -101,6 +101,8 @@ LoadingCycle* LoadingCycle::Build(Object parent) {
     auto* cycle = ring.AddComponent<LoadingCycle>();
     cycle->UImg_Mask = mask;
     cycle->tip = text;
+    // Hidden until a fill is set: the engine fetches the ring as it starts, long before a press.
+    ring.SetActive(false);
     return cycle;
 }
 

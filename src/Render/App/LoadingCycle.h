@@ -44,8 +44,8 @@ public:
     /// engine canvas. None only when there is no stage to build it on.
     static LoadingCycle* Singleton();
 
-    /// Builds a ring object named "LoadingCycle(Clone)" under `parent`: the ring, the mask
-    /// over it and the "Tip" text below.
+    /// Builds a hidden ring object named "LoadingCycle(Clone)" under `parent`: the ring, the
+    /// mask over it and the "Tip" text below.
     static LoadingCycle* Build(Platform::Scene::Object parent);
 
     float CurrentPercentage() const override { return currentPercentage_; }

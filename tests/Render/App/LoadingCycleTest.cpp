@@ -13,6 +13,7 @@ class Ring : public OverlayFixture {};
 TEST_F(Ring, IsBuiltOnceAboveEveryCanvasAndGoesWithItsScene) {
     LoadingCycle* ring = LoadingCycle::Singleton();
     ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->GetObject().ActiveSelf());  // nothing shows before a press fills it
     EXPECT_EQ(LoadingCycle::Singleton(), ring);
     Platform::Scene::Object view = stage_->Scenes().Active().Find("LoadingView");
     ASSERT_TRUE(view);
@@ -30,6 +31,7 @@ TEST_F(Ring, IsBuiltOnceAboveEveryCanvasAndGoesWithItsScene) {
 TEST_F(Ring, ARingAlreadyOnStageIsTaken) {
     auto canvas = Platform::Scene::Object::Create("Canvas");
     LoadingCycle* placed = LoadingCycle::Build(canvas);
+    placed->Display(true);
     EXPECT_EQ(LoadingCycle::Singleton(), placed);
     EXPECT_FALSE(stage_->Scenes().Active().Find("LoadingView"));
 }
