@@ -1,0 +1,77 @@
+import QtQuick
+import Quillo.Panel
+import "../shared"
+import "." as Screens
+
+// The panel family's launcher scene: the ten screens, the bottom bar and the switcher.
+Item {
+    id: scene
+    width: 1170
+    height: 2080
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Item {
+        id: screens
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bar.visible ? bar.top : parent.bottom
+
+        Screens.LoginPanel {
+            id: login
+            anchors.fill: parent
+            signUpPanel: signUp
+            resetPanel: reset
+            reminder: languageReminder
+        }
+        Panel { id: reset; objectName: "ResetPasswordPanel"; anchors.fill: parent; visible: false; panelDepth: 1 }
+        Panel { id: signUp; objectName: "SignUpPanel"; anchors.fill: parent; visible: false; panelDepth: 1 }
+        Panel { id: home; objectName: "HomePanel"; anchors.fill: parent; visible: false; showBotHUD: true }
+        Panel { id: store; objectName: "StorePanel"; anchors.fill: parent; visible: false; panelDepth: 2 }
+        Panel { id: search; objectName: "SearchPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
+        Panel { id: news; objectName: "NewsPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
+        Panel { id: cart; objectName: "CartPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
+        ProfilePanel { id: profile; objectName: "ProfilePanel"; anchors.fill: parent; visible: false; showBotHUD: true }
+        Panel { id: addCredit; objectName: "AddCreditPanel"; anchors.fill: parent; visible: false; panelDepth: 2 }
+    }
+
+    HUD_Bottom {
+        id: bar
+        objectName: "HUD_Bottom"
+        visible: false
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.barHeight
+
+        Rectangle { anchors.fill: parent; color: Theme.surface }
+        Rectangle { width: parent.width; height: 2; color: Theme.line }
+        Row {
+            anchors.fill: parent
+            BarEntry { bar: bar; objectName: "Bar_Home"; targetPanel: home; label: qsTr("Home"); iconName: "home"; width: parent.width / 5; height: parent.height }
+            BarEntry { bar: bar; objectName: "Bar_Search"; targetPanel: search; label: qsTr("Search"); iconName: "search"; width: parent.width / 5; height: parent.height }
+            BarEntry { bar: bar; objectName: "Bar_News"; targetPanel: news; label: qsTr("News"); iconName: "news"; width: parent.width / 5; height: parent.height }
+            BarEntry { bar: bar; objectName: "Bar_Cart"; targetPanel: cart; label: qsTr("Cart"); iconName: "cart"; width: parent.width / 5; height: parent.height }
+            BarEntry { bar: bar; objectName: "Bar_Profile"; targetPanel: profile; label: qsTr("Profile"); iconName: "user"; width: parent.width / 5; height: parent.height }
+        }
+    }
+
+    LanguageReminderBox { id: languageReminder; family: "panel" }
+    LanguagePopup { id: languagePopup; objectName: "LanguagePopup"; family: "panel" }
+    WebViewPage { id: webView; objectName: "WebView" }
+
+    PanelManager {
+        id: manager
+        loginPanel: login
+        resetPasswordPanel: reset
+        signUpPanel: signUp
+        homePanel: home
+        storePanel: store
+        searchPanel: search
+        newsPanel: news
+        cartPanel: cart
+        profilePanel: profile
+        addCreditPanel: addCredit
+        botHUD: bar
+    }
+}
