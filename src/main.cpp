@@ -17,6 +17,7 @@
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
 #include "Platform/Tween/Service.h"
+#include "Render/App/RenderScene.h"
 #include "Render/Database/LocalDb.h"
 #include "Settings.h"
 
@@ -138,6 +139,12 @@ int main(int argc, char** argv) {
     auto& frames = Platform::Scene::FrameLoop::Main();
     auto tweening = frames.AddWorkCheck([] { return Platform::Tween::Service::Main().ActiveCount() > 0; });
     frames.Start();
+
+    if (!options.packages.isEmpty()) {
+        // Stand-alone: the package takes the place of the built-in "android.ab".
+        window.resize(options.size.isValid() ? options.size : QSize(1280, 720));
+        if (!Render::PlayPackageStandalone(options.packages.first().toStdString())) return 1;
+    }
 
     window.show();
     return QGuiApplication::exec();
