@@ -1,0 +1,195 @@
+#include "Launcher/Panel/LoginPanel.h"
+
+#include "Core/Log.h"
+#include "Launcher/Panel/PanelManager.h"
+#include "Launcher/Panel/ProfilePanel.h"
+#include "Launcher/Shared/Controls.h"
+#include "Launcher/Shared/LanguagePopups.h"
+#include "Platform/Device/Desktop.h"
+#include "Platform/Device/Locale.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Panel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+using Shared::Q;
+
+namespace {
+
+std::string TextAt(const Core::Json& value, std::string_view path) {
+    const Core::Json* found = JSON::Get(value, path);
+    if (!found || found->is_null()) return {};
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
+Platform::Storage::Preferences* Preferences() {
+    auto* stores = Platform::Storage::Stores::Current();
+    return stores ? &stores->preferences : nullptr;
+}
+
+}  // namespace
+
+LoginPanel::LoginPanel(QQuickItem* parent) : Panel(parent) {
+    // A session that can no longer be renewed brings the user back here.
+    refreshRefused_ = MobileRequest::RefreshRefused().Connect([this](const std::string& message) {
+        if (Manager()) Manager()->ShowPanel(this);
+        SetErrorTerm(message);
+    });
+    languageApplied_ = CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
+        if (family == Render::View::LauncherFamily::Panel) SetErrorTerm(errorTerm_);
+    });
+}
+
+LoginPanel::~LoginPanel() = default;
+
+void LoginPanel::componentComplete() {
+    Panel::componentComplete();
+    Spawn(Init(), "the login panel's start");
+}
+
+void LoginPanel::SetErrorTerm(std::string term) {
+    errorTerm_ = std::move(term);
+    Shared::SetTextOf(errorMsg_, Shared::TermText(errorTerm_));
+}
+
+void LoginPanel::SetBusy(bool busy) {
+    const bool was = Busy();
+    busy_ += busy ? 1 : -1;
+    Shared::SetBusyOf(signinButton_, Busy());
+    if (was != Busy()) emit busyChanged();
+}
+
+Core::Task<void> LoginPanel::Init() {
+    Shared::SetEnabledOf(signinButton_, true);
+    SetErrorTerm("");
+    co_await GetConfig();
+    auto* preferences = Preferences();
+    if (!preferences || preferences->GetString("token").empty()) {
+        Core::Log::Info("No token found");
+        Shared::SetEnabledOf(signinButton_, true);
+    } else {
+        Core::Log::Info("Found token,Do Auto Login");
+        Spawn(AutoSignIn(), "the sign-in with the stored token");
+    }
+    SettleLanguage();
+}
+
+Core::Task<void> LoginPanel::GetConfig() {
+    const Core::Json reply = co_await MobileRequest::GetConfig();
+    CommonUtilities::ENV.FillFromConfig(reply);
+    if (Manager()) {
+        if (Panel* addCredit = Manager()->AddCreditPanel()) {
+            QMetaObject::invokeMethod(addCredit, "GetAddCreditOptions");
+        }
+    }
+    Core::Log::Info("GetConfigDone");
+}
+
+void LoginPanel::SettleLanguage() {
+    auto* stores = Platform::Storage::Stores::Current();
+    const std::string stored = stores ? stores->checked.GetString("PlayerLanguage") : "";
+    if (!stored.empty()) {
+        CommonUtilities::ApplyLanguage(CommonUtilities::GetSupportLanguage());
+        return;
+    }
+    CommonUtilities::SetLang(Core::Text("en-US"));
+    const auto device = Render::View::SystemLanguageOf(Platform::Device::SystemLanguage());
+    for (const auto& option : CommonUtilities::LanguageOptions) {
+        if (!option.systemLanguage || *option.systemLanguage != device) continue;
+        Core::Log::Info("Have Supported Laguage " + option.Title);
+        if (languageReminder_) languageReminder_->ShowReminder(option.Iso, option.UiLanguageName);
+    }
+}
+
+void LoginPanel::Validate(const std::string& username, const std::string& password) {
+    if (username.empty()) throw std::runtime_error("errMsg/usernameRequired");
+    if (password.empty()) throw std::runtime_error("errMsg/passwordRequired");
+    if (!CommonUtilities::IsValidEmail(username)) throw std::runtime_error("errMsg/usernameInvalid");
+    if (QString::fromStdString(password).size() < 6) throw std::runtime_error("errMsg/passwordInvalid");
+}
+
+void LoginPanel::SignIn() {
+    if (Busy()) return;
+    Spawn(RunSignIn(), "the sign-in");
+}
+
+Core::Task<void> LoginPanel::RunSignIn() {
+    SetBusy(true);
+    try {
+        const std::string account = Shared::StdTextOf(usernameInput_);
+        const std::string password = Shared::StdTextOf(passwordInput_);
+        SetErrorTerm("");
+        Validate(account, password);
+        const Core::Json user =
+            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
+        if (auto* preferences = Preferences()) preferences->SetString("user", JSON::Stringify(user));
+        Core::Log::Info("Login Success " + account);
+        Shared::SetEnabledOf(signinButton_, true);
+        co_await PostSignIn();
+    } catch (const std::exception& e) {
+        SetErrorTerm(e.what());
+    }
+    SetBusy(false);
+}
+
+Core::Task<void> LoginPanel::AutoSignIn() {
+    // The stored token stands for the fields: the user's record is read with it, so the
+    // return from a game needs no password. When it is refused the form is usable again.
+    SetBusy(true);
+    try {
+        co_await PostSignIn();
+    } catch (const std::exception& e) {
+        Core::Log::Warning(std::string("the stored sign-in was not accepted: ") + e.what());
+    }
+    Shared::SetEnabledOf(signinButton_, true);
+    SetBusy(false);
+}
+
+Core::Task<void> LoginPanel::PostSignIn() {
+    const Core::Json me = co_await MobileRequest::QueryMe("player");
+    Render::View::QuilloUser user;
+    user.UUID = Core::Text(TextAt(me, "uuid"));
+    user.Balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
+    user.Language = Core::Text("zh-TW");
+    CommonUtilities::quilloUser = user;
+    const std::string avatar = TextAt(me, "profile.head.value");
+    const std::string nickname = TextAt(me, "profile.nickname.value");
+    Core::Log::Info("uuid = " + TextAt(me, "uuid"));
+    Core::Log::Info("Balance = " + PlainNumber(user.Balance).toStdString());
+    Core::Log::Info("profileUrl:: " + avatar);
+    Core::Log::Info("nickname:: " + nickname);
+    PanelManager* manager = Manager();
+    if (!manager) co_return;
+    if (auto* profile = qobject_cast<ProfilePanel*>(manager->ProfilePanel())) {
+        profile->SetSignedIn(Q(TextAt(me, "uuid")), user.Balance, Q(nickname), Q(avatar));
+    }
+    auto* preferences = Preferences();
+    const bool fromGame = preferences && preferences->GetInt("Platform.restore-view", 0) == 1;
+    if (!fromGame || !manager->RestoreToLastPanel()) manager->ShowPanel(manager->HomePanel());
+    for (Panel* panel : manager->Panels()) {
+        if (panel) panel->OnSignedIn();
+    }
+}
+
+void LoginPanel::OpenPrivacy() {
+    Platform::Device::OpenInBrowser(CommonUtilities::ENV.Platform.baseUrl.Str() + "/privacy");
+}
+
+void LoginPanel::OpenTerms() {
+    Platform::Device::OpenInBrowser(CommonUtilities::ENV.Platform.baseUrl.Str() + "/terms");
+}
+
+void LoginPanel::ShowLanguageReminder() {
+    if (languageReminder_) languageReminder_->setVisible(true);
+}
+
+void LoginPanel::HideLanguageReminder() {
+    if (languageReminder_) languageReminder_->setVisible(false);
+}
+
+}  // namespace Launcher::Panel

@@ -1,0 +1,31 @@
+#include "Launcher/Panel/PanelLauncher.h"
+
+#include <QQmlEngine>
+
+#include "Launcher/Panel/LoginPanel.h"
+#include "Launcher/Panel/PanelManager.h"
+#include "Launcher/Panel/ProfilePanel.h"
+
+namespace Launcher::Panel {
+
+const std::vector<Shared::QmlType>& PanelTypes() {
+    static const std::vector<Shared::QmlType> types = {
+        Shared::CreatableType<Panel>("Panel"),           Shared::CreatableType<BtnAndPanel>("BtnAndPanel"),
+        Shared::CreatableType<HUD_Bottom>("HUD_Bottom"), Shared::CreatableType<PanelManager>("PanelManager"),
+        Shared::CreatableType<LoginPanel>("LoginPanel"), Shared::CreatableType<ProfilePanel>("ProfilePanel"),
+    };
+    return types;
+}
+
+void RegisterPanelTypes() {
+    Shared::RegisterSharedTypes();
+    Shared::RegisterTypes(kPanelUri, PanelTypes());
+}
+
+std::unique_ptr<Shared::LauncherView> ShowPanelLauncher(QQmlEngine& engine, QQuickWindow& window) {
+    RegisterPanelTypes();
+    Shared::AddSceneImportPath(engine);
+    return std::make_unique<Shared::LauncherView>(engine, window, QUrl("qrc:/scenes/panel/PanelLauncher.qml"));
+}
+
+}  // namespace Launcher::Panel

@@ -1,0 +1,113 @@
+#include "Launcher/Panel/ProfilePanel.h"
+
+#include <cmath>
+
+#include "Core/Log.h"
+#include "Launcher/Shared/Controls.h"
+#include "Platform/Device/Desktop.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Panel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+
+QString PlainNumber(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15) {
+        return QString::number(static_cast<qint64>(value));
+    }
+    return QString::number(value, 'g', 10);
+}
+
+namespace {
+
+std::string StoredToken() {
+    auto* stores = Platform::Storage::Stores::Current();
+    return stores ? stores->preferences.GetString("token") : "";
+}
+
+std::string UserLanguage() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Language.Str() : ""; }
+
+}  // namespace
+
+ProfilePanel::ProfilePanel(QQuickItem* parent) : Panel(parent) {}
+
+void ProfilePanel::SetSignedIn(const QString& uuid, double balance, const QString& nickname, const QString& avatarUrl) {
+    uuid_ = uuid;
+    wallet_ = PlainNumber(balance);
+    avatarUrl_ = avatarUrl;
+    Shared::SetTextOf(nicknameInput_, nickname);
+    emit userChanged();
+}
+
+void ProfilePanel::SetUser() {
+    if (saving_) return;
+    Spawn(RunSetUser(), "saving the profile");
+}
+
+Core::Task<void> ProfilePanel::RunSetUser() {
+    saving_ = true;
+    emit savingChanged();
+    struct Done {
+        ProfilePanel* panel;
+        ~Done() {
+            panel->saving_ = false;
+            emit panel->savingChanged();
+        }
+    } done{this};
+    const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+    const Core::Json reply =
+        co_await MobileRequest::SetUser(uuid, Shared::StdTextOf(nicknameInput_), avatarUrl_.toStdString());
+    if (JSON::IntGet(reply, "code") == 0) {
+        Core::Log::Info("SetUser Success");
+        ShowInfoPopUp(QStringLiteral("修改成功"));
+    }
+}
+
+void ProfilePanel::ShowInfoPopUp(const QString& message) {
+    infoMessage_ = message;
+    infoShown_ = true;
+    emit infoChanged();
+}
+
+void ProfilePanel::HideBlockBase() {
+    infoShown_ = false;
+    emit infoChanged();
+}
+
+void ProfilePanel::CopyUUIDToClipboard() {
+    Platform::Device::SetClipboardText(uuid_.toStdString());
+    Core::Log::Info("UUID copied to clipboard: " + Platform::Device::ClipboardText());
+    ShowInfoPopUp(QStringLiteral("UUID copied to clipboard."));
+}
+
+std::string ProfilePanel::ResetPasswordUrl() {
+    return CommonUtilities::ENV.Account.baseUrl.Str() + "/" + UserLanguage() + "/recover";
+}
+
+void ProfilePanel::OpenResetPassword() {
+    const std::string url = ResetPasswordUrl();
+    Core::Log::Info(url);
+    Platform::Device::OpenInBrowser(url);
+}
+
+std::string ProfilePanel::DepositHistoryEnvelope(const std::string& token) {
+    Core::Json envelope = Core::Json::object();
+    envelope["credential"] = Core::Json{{"token", token}};
+    envelope["action"] = "payment";
+    envelope["payload"] = Core::Json::object();
+    return JSON::Stringify(envelope);
+}
+
+std::string ProfilePanel::DepositHistoryUrl() {
+    return CommonUtilities::ENV.Pay.baseUrl.Str() + "/" + UserLanguage() +
+           "/payment?data=" + CommonUtilities::Base64Encode(DepositHistoryEnvelope(StoredToken()));
+}
+
+void ProfilePanel::OpenDepositHistory() { Platform::Device::OpenInBrowser(DepositHistoryUrl()); }
+
+}  // namespace Launcher::Panel

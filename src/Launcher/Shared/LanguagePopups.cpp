@@ -1,0 +1,74 @@
+#include "Launcher/Shared/LanguagePopups.h"
+
+#include "Core/Log.h"
+#include "Launcher/Shared/Screen.h"
+#include "Storefront/CommonUtilities.h"
+
+namespace Launcher::Shared {
+
+using Render::View::CommonUtilities;
+
+void FamilyItem::Apply(const std::string& iso) const {
+    if (family_ == "vel") {
+        CommonUtilities::VelApplyLanguage(iso);
+    } else {
+        CommonUtilities::ApplyLanguage(iso);
+    }
+}
+
+LanguageOptionPopup::LanguageOptionPopup(QQuickItem* parent) : FamilyItem(parent) { setVisible(false); }
+
+void LanguageOptionPopup::Show() {
+    if (!built_) {
+        // Listed once: the options are filled twice when the shared component starts
+        // twice, and the pop-up shows the first thirteen only.
+        built_ = true;
+        const auto& options = CommonUtilities::LanguageOptions;
+        for (size_t i = 0; i < options.size() && i < static_cast<size_t>(kMaxOptions); ++i) {
+            titles_ << Q(options[i].Title);
+            isos_ << Q(options[i].Iso);
+        }
+        emit optionsChanged();
+    }
+    setVisible(true);
+}
+
+void LanguageOptionPopup::ApplyLanguage(const QString& title) {
+    const std::string wanted = title.toStdString();
+    // Copied first: applying a language may refill the list.
+    const auto options = CommonUtilities::LanguageOptions;
+    for (const auto& option : options) {
+        if (option.Title != wanted) continue;
+        Apply(option.Iso);
+        Hide();
+    }
+}
+
+LanguageReminder::LanguageReminder(QQuickItem* parent) : FamilyItem(parent) { setVisible(false); }
+
+void LanguageReminder::ShowReminder(const std::string& iso, const Core::Text& uiLanguage) {
+    setVisible(true);
+    iso_ = Q(iso);
+    uiLanguage_ = uiLanguage;
+    std::string locale = iso;
+    for (auto& c : locale) c = c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    label_ = Q(CommonUtilities::GetLangConfigValue("LanguageReminderLabel", locale));
+    buttonLabel_ = Q(CommonUtilities::GetLangConfigValue("LanguageReminderBtn", locale));
+    emit reminderChanged();
+}
+
+void LanguageReminder::Confirm() {
+    Apply(iso_.toStdString());
+    Dismiss();
+}
+
+LauncherTexts::LauncherTexts(QObject* parent) : QObject(parent) {
+    applied_ =
+        CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily) { emit languageChanged(); });
+}
+
+QString LauncherTexts::Language() const { return Q(CommonUtilities::_lang); }
+
+QString LauncherTexts::get(const QString& key, const QString&) const { return TermText(key.toStdString()); }
+
+}  // namespace Launcher::Shared

@@ -1,0 +1,68 @@
+#pragma once
+// The base of every launcher screen, and the texts that screens show by term.
+#include <QQuickItem>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "Core/Task.h"
+
+namespace Launcher::Shared {
+
+/// A launcher screen: a C++ item whose properties are the controls' values and whose
+/// invokable operations the screen's QML file binds to buttons. The QML file creates the
+/// item and owns it; everything the screen starts (requests, timers) belongs to it and
+/// is dropped with it, so a late reply never reaches a screen that is gone.
+///
+/// Shown means visible; Show and Hide never animate. `shownChanged` follows visibility,
+/// and OnShown runs each time the screen becomes visible.
+class Screen : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(bool showBotHUD MEMBER showBotHUD_ NOTIFY showBotHUDChanged)
+    Q_PROPERTY(bool showTopHUD MEMBER showTopHUD_ NOTIFY showTopHUDChanged)
+
+public:
+    explicit Screen(QQuickItem* parent = nullptr);
+    ~Screen() override;
+
+    Q_INVOKABLE void Show() { setVisible(true); }
+    Q_INVOKABLE void Hide() { setVisible(false); }
+    bool Shown() const { return isVisible(); }
+    bool ShowBotHUD() const { return showBotHUD_; }
+    bool ShowTopHUD() const { return showTopHUD_; }
+
+    /// Runs `task` on the screen's behalf: cancelled when the screen goes, and its
+    /// failure logged as an error of `step`.
+    void Spawn(Core::Task<void> task, std::string step);
+    /// Drops every task still running.
+    void CancelTasks() { tasks_.CancelAll(); }
+    size_t PendingTasks() const { return tasks_.Pending(); }
+
+signals:
+    void showBotHUDChanged();
+    void showTopHUDChanged();
+    void shownChanged();
+
+protected:
+    virtual void OnShown() {}
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    bool showBotHUD_ = false;
+    bool showTopHUD_ = false;
+    Core::Owner tasks_;
+};
+
+/// The text of a localization term in the current language: its login text, else the
+/// Default table's, else the term itself (a server's message without a text of ours).
+QString TermText(std::string_view term);
+
+/// The text of an error for the screen's error line: the message of a std::exception,
+/// else a generic text.
+std::string ErrorMessage(std::exception_ptr error);
+
+inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+}  // namespace Launcher::Shared
