@@ -33,6 +33,8 @@ struct LumScene::SceneTimer {
     std::function<void()> action;
     double seconds = 0;
     int loopsLeft = 1;  // below 0: endless
+    double origin = 0;  // clock time at scheduling
+    int64_t runs = 0;
     Core::Timer timer;
 };
 
@@ -300,7 +302,13 @@ void LumScene::FireTimer(const std::weak_ptr<SceneTimer>& weak) {
     if (!self) return;
     // The timer is re-armed before the run, so a run that clears the timers also ends the loop.
     if (self->loopsLeft > 0) --self->loopsLeft;
-    if (self->loopsLeft != 0) self->timer = Core::Clock::Main().After(self->seconds, [weak] { FireTimer(weak); });
+    ++self->runs;
+    if (self->loopsLeft != 0) {
+        // Runs keep to their times after the start (d, 2d, ...), whatever the frames.
+        auto& clock = Core::Clock::Main();
+        const double due = self->origin + double(self->runs + 1) * self->seconds;
+        self->timer = clock.After(due - clock.Now(), [weak] { FireTimer(weak); });
+    }
     auto action = self->action;
     action();
 }
@@ -310,6 +318,7 @@ void LumScene::AddTimer(std::function<void()> action, double seconds, int loops)
     timer->action = std::move(action);
     timer->seconds = seconds;
     timer->loopsLeft = loops == 0 ? 1 : loops;
+    timer->origin = Core::Clock::Main().Now();
     std::weak_ptr<SceneTimer> weak = timer;
     timer->timer = Core::Clock::Main().After(seconds, [weak] { FireTimer(weak); });
     _timers.push_back(std::move(timer));
