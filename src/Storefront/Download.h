@@ -19,11 +19,8 @@
 #include <vector>
 
 #include "Core/Task.h"
+#include "Platform/Net/Transfer.h"
 #include "Storefront/DownloadedABData.h"
-
-namespace Platform::Net {
-class Transfer;
-}
 
 namespace Render::View {
 
