@@ -14,7 +14,7 @@ using Render::Apis::MobileRequest;
 using Testing::Answer;
 using Testing::SeenRequest;
 
-class Configuration : public StorefrontTest {
+class ClientRequests : public StorefrontTest {
 protected:
     void SetUp() override {
         StorefrontTest::SetUp();
@@ -33,7 +33,7 @@ protected:
     Testing::HttpServer scripted_;
 };
 
-TEST_F(Configuration, TheRefererNamesTheDomainOfTheEndpointChosenFirst) {
+TEST_F(ClientRequests, TheRefererNamesTheDomainOfTheEndpointChosenFirst) {
     scripted_.Handle(
         [](const SeenRequest&) { return Answer::Status(200, R"({"code": 0, "data": {"getConfig": {}}})"); });
     const std::string host = scripted_.Url("").substr(std::string("http://").size());
@@ -55,7 +55,7 @@ TEST_F(Configuration, TheRefererNamesTheDomainOfTheEndpointChosenFirst) {
     }
 }
 
-TEST_F(Configuration, AGameDocumentIsAnObjectOrNothing) {
+TEST_F(ClientRequests, AGameDocumentIsAnObjectOrNothing) {
     struct Row {
         const char* name;
         Answer answer;
@@ -85,7 +85,7 @@ TEST_F(Configuration, AGameDocumentIsAnObjectOrNothing) {
     EXPECT_FALSE(sent.headers.Has("Authorization"));
 }
 
-TEST_F(Configuration, AStalledGameDocumentEndsAsNothing) {
+TEST_F(ClientRequests, AStalledGameDocumentEndsAsNothing) {
     scripted_.Handle([](const SeenRequest&) { return Answer::Stall(); });
     auto task = MobileRequest::GetGameJson(scripted_.Url("/cdn/games/1.json"));
     ASSERT_TRUE(RunUntil([&] { return scripted_.Requests().size() == 1; }));
@@ -96,12 +96,12 @@ TEST_F(Configuration, AStalledGameDocumentEndsAsNothing) {
     EXPECT_EQ(Await(task), nullptr);
 }
 
-TEST_F(Configuration, AGameDocumentOffHttpsIsNotFetched) {
+TEST_F(ClientRequests, AGameDocumentOffHttpsIsNotFetched) {
     EXPECT_EQ(Await(MobileRequest::GetGameJson("http://cdn.quillo.test/games/1.json")), nullptr);
     EXPECT_TRUE(scripted_.Requests().empty());
 }
 
-TEST_F(Configuration, TheCountryListIsAListWhateverTheStatus) {
+TEST_F(ClientRequests, TheCountryListIsAListWhateverTheStatus) {
     scripted_.Handle([](const SeenRequest&) { return Answer::Status(503, R"([{"alpha2Code": "TW"}])"); });
     EXPECT_EQ(Await(MobileRequest::GetCountryList())[0]["alpha2Code"], "TW");
 
@@ -116,7 +116,7 @@ TEST_F(Configuration, TheCountryListIsAListWhateverTheStatus) {
     EXPECT_ANY_THROW(Await(stalled));
 }
 
-TEST_F(Configuration, OperationsSendTheVariablesTheServerReads) {
+TEST_F(ClientRequests, OperationsSendTheVariablesTheServerReads) {
     const Json user = {{"uuid", "u-1"}, {"token", "tok-1"}, {"email_verified", true}};
     const std::string reply = Json{{"code", 0}, {"data", {{"firebaseSignup", user}, {"firebaseSignin", user}}}}.dump();
     scripted_.Handle([&](const SeenRequest&) { return Answer::Status(200, reply); });
@@ -169,7 +169,7 @@ TEST_F(Configuration, OperationsSendTheVariablesTheServerReads) {
     }
 }
 
-TEST_F(Configuration, ASignInStandsWhenItsVerificationMailFails) {
+TEST_F(ClientRequests, ASignInStandsWhenItsVerificationMailFails) {
     const Json user = {
         {"uuid", "u-1"}, {"token", "tok-1"}, {"email_verified", false}, {"firebase", {{"refreshToken", "ref-1"}}}};
     scripted_.Handle([&](const SeenRequest& request) {

@@ -147,11 +147,13 @@ protected:
         return Await(task);
     }
 
-    /// A new account, signed in through the client; its address is unique to the test.
+    /// A new account with a confirmed address, signed in through the client, so that no
+    /// verification mail is left running; its address is unique to the test.
     Json SignUp(const std::string& name = "reader") {
         email_ = name + "." + dir_.filename().string() + "@example.com";
         for (auto& c : email_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return Await(Render::Apis::MobileRequest::FirebaseSignUp(email_, password_, "en-US"));
+        server_->Control("user", {{"email", email_}, {"password", password_}, {"verified", true}});
+        return Await(Render::Apis::MobileRequest::FirebaseLogin(email_, password_, "en-US"));
     }
 
     /// True when some file under the client's data folder holds `needle`.

@@ -16,7 +16,7 @@ using Render::Apis::MobileRequest;
 using Render::Apis::Request;
 using Render::Utils::JSON;
 
-class Operations : public StorefrontTest {};
+class ClientOperations : public StorefrontTest {};
 
 /// What later rows need of earlier results.
 struct Context {
@@ -36,7 +36,7 @@ const Json& At(const Json& value, std::string_view path) {
     return *found;
 }
 
-TEST_F(Operations, EveryDocumentIsAcceptedAndItsResultRead) {
+TEST_F(ClientOperations, EveryDocumentIsAcceptedAndItsResultRead) {
     Request::Install(server_->Settings().endpoints, Services());
     Context context{.password = password_};
     const std::string base = server_->Base();

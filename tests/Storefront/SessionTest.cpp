@@ -13,7 +13,7 @@ namespace {
 using Render::Apis::MobileRequest;
 using Render::Apis::RequestError;
 
-class Session : public StorefrontTest {
+class ClientSession : public StorefrontTest {
 protected:
     size_t Renewals(const Testing::LogCapture& log) const {
         auto texts = log.Texts();
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(Session, AnOldTokenIsRenewedOnceAndRequestsCarryTheNewOne) {
+TEST_F(ClientSession, AnOldTokenIsRenewedOnceAndRequestsCarryTheNewOne) {
     const Json user = SignUp();
     const std::string first = preferences_->GetString("token");
     EXPECT_EQ(preferences_->GetInt("tokenTimestamp"), unixNow_);
@@ -44,7 +44,7 @@ TEST_F(Session, AnOldTokenIsRenewedOnceAndRequestsCarryTheNewOne) {
     EXPECT_EQ(preferences_->GetInt("tokenTimestamp"), unixNow_);
 }
 
-TEST_F(Session, ARefusedRenewalAsksForASignInAndSigningInStillWorks) {
+TEST_F(ClientSession, ARefusedRenewalAsksForASignInAndSigningInStillWorks) {
     struct Row {
         const char* name;
         const char* refreshToken;  // null: none stored, as after a sign-in from inside a game
@@ -90,7 +90,7 @@ TEST_F(Session, ARefusedRenewalAsksForASignInAndSigningInStillWorks) {
     }
 }
 
-TEST_F(Session, NoLogLineAndNoFileHoldsThePasswordOrAToken) {
+TEST_F(ClientSession, NoLogLineAndNoFileHoldsThePasswordOrAToken) {
     Testing::LogCapture log;
     std::vector<std::string> secrets{password_};
     SignUp("secretive");

@@ -11,9 +11,9 @@ using Render::Apis::MobileRequest;
 using Render::Apis::RequestError;
 using Render::Utils::JSON;
 
-class Transport : public StorefrontTest {};
+class ClientTransport : public StorefrontTest {};
 
-TEST_F(Transport, FailedTransfersMoveThroughTheFallbacks) {
+TEST_F(ClientTransport, FailedTransfersMoveThroughTheFallbacks) {
     SignUp("mover");
     server_->Fault({{"mode", "status"}, {"status", 503}, {"path", "/edge"}, {"count", 2}});
     const auto before = MobileRequest::Transport().Current();
@@ -22,7 +22,7 @@ TEST_F(Transport, FailedTransfersMoveThroughTheFallbacks) {
     EXPECT_NE(MobileRequest::Transport().Current(), before);
 }
 
-TEST_F(Transport, A400ReplyIsReadAndOnlyStatusesAbove400Move) {
+TEST_F(ClientTransport, A400ReplyIsReadAndOnlyStatusesAbove400Move) {
     SignUp("statuses");
     struct Row {
         int status;
@@ -48,7 +48,7 @@ TEST_F(Transport, A400ReplyIsReadAndOnlyStatusesAbove400Move) {
     }
 }
 
-TEST_F(Transport, AnOrderThatTimesOutIsChargedOnce) {
+TEST_F(ClientTransport, AnOrderThatTimesOutIsChargedOnce) {
     const Json user = SignUp("buyer");
     server_->Control("user", {{"email", email_}, {"balance", 1000}});
     const auto balance = [&] { return JSON::IntGet(Await(MobileRequest::QueryMe("player")), "account[0].balance"); };

@@ -22,7 +22,7 @@ using Testing::SeenRequest;
 const std::string kOk = R"({"code": 0, "data": {"me": {"uuid": "u-1"}}})";
 const Json kBody = {{"query", "query { me { uuid } }"}, {"variables", Json::object()}};
 
-class Transport : public ApiFixture {
+class WireProtocol : public ApiFixture {
 protected:
     GraphqlTransport MakeTransport() { return GraphqlTransport(MakeEndpoints(), MakeServices(), true); }
 
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(Transport, TheFirstRequestTakesOneFallbackAndLaterRequestsShareIt) {
+TEST_F(WireProtocol, TheFirstRequestTakesOneFallbackAndLaterRequestsShareIt) {
     server_.Handle([](const SeenRequest&) { return Answer::Status(200, kOk); });
     auto transport = MakeTransport();
     auto first = transport.GraphqlApiAsync(kBody);
@@ -51,7 +51,7 @@ TEST_F(Transport, TheFirstRequestTakesOneFallbackAndLaterRequestsShareIt) {
     EXPECT_EQ(transport.Current(), server_.Url(paths[0]));
 }
 
-TEST_F(Transport, OnSteamEveryRequestGoesToTheMainEndpointAndAFailureIsFinal) {
+TEST_F(WireProtocol, OnSteamEveryRequestGoesToTheMainEndpointAndAFailureIsFinal) {
     Render::Apis::EnginePlatform::platform = "steam";
     server_.Handle([](const SeenRequest&) { return Answer::Status(503, "down"); });
     auto transport = MakeTransport();
@@ -61,7 +61,7 @@ TEST_F(Transport, OnSteamEveryRequestGoesToTheMainEndpointAndAFailureIsFinal) {
     EXPECT_EQ(transport.Fallbacks().size(), 5u);
 }
 
-TEST_F(Transport, SendsTheIndentedBodyWithTheFixedHeaders) {
+TEST_F(WireProtocol, SendsTheIndentedBodyWithTheFixedHeaders) {
     server_.Handle([](const SeenRequest&) { return Answer::Status(200, kOk); });
     auto transport = MakeTransport();
     const Json callerHeaders = {{"Content-Type", "text/plain"}, {"Referer", "shop.example"}};
@@ -80,7 +80,7 @@ TEST_F(Transport, SendsTheIndentedBodyWithTheFixedHeaders) {
     EXPECT_EQ(server_.Requests()[1].headers.Get("Authorization"), "Bearer tok-1");
 }
 
-TEST_F(Transport, ReadsTheReplyEnvelope) {
+TEST_F(WireProtocol, ReadsTheReplyEnvelope) {
     struct Row {
         const char* name;
         int status;
@@ -128,7 +128,7 @@ TEST_F(Transport, ReadsTheReplyEnvelope) {
     }
 }
 
-TEST_F(Transport, AReplyThatIsNoJsonObjectFails) {
+TEST_F(WireProtocol, AReplyThatIsNoJsonObjectFails) {
     for (const std::string body : {"[1, 2]", "not json", ""}) {
         SCOPED_TRACE(body);
         server_.Handle([&](const SeenRequest&) { return Answer::Status(200, body); });
@@ -138,7 +138,7 @@ TEST_F(Transport, AReplyThatIsNoJsonObjectFails) {
     }
 }
 
-TEST_F(Transport, WithNoEndpointAnsweringEachFallbackIsTriedOnceThenFailuresAreFinal) {
+TEST_F(WireProtocol, WithNoEndpointAnsweringEachFallbackIsTriedOnceThenFailuresAreFinal) {
     server_.Handle([](const SeenRequest&) { return Answer::Drop(); });
     auto transport = MakeTransport();
     auto task = transport.GraphqlApiAsync(kBody);
@@ -158,7 +158,7 @@ TEST_F(Transport, WithNoEndpointAnsweringEachFallbackIsTriedOnceThenFailuresAreF
     }
 }
 
-TEST_F(Transport, AStalledRequestEndsAfterFiveSecondsOfTheClockAndMoves) {
+TEST_F(WireProtocol, AStalledRequestEndsAfterFiveSecondsOfTheClockAndMoves) {
     server_.Handle([](const SeenRequest& request) {
         return request.path == "/edge-never" ? Answer::Status(200, kOk) : Answer::Stall();
     });
@@ -175,7 +175,7 @@ TEST_F(Transport, AStalledRequestEndsAfterFiveSecondsOfTheClockAndMoves) {
     EXPECT_FALSE(task.Done());
 }
 
-TEST_F(Transport, ARequestThatMustNotRunTwiceFailsButLaterRequestsMove) {
+TEST_F(WireProtocol, ARequestThatMustNotRunTwiceFailsButLaterRequestsMove) {
     int stalls = 1;
     server_.Handle([&](const SeenRequest&) { return stalls-- > 0 ? Answer::Stall() : Answer::Status(200, kOk); });
     auto transport = MakeTransport();
@@ -191,7 +191,7 @@ TEST_F(Transport, ARequestThatMustNotRunTwiceFailsButLaterRequestsMove) {
     EXPECT_EQ(server_.Url(server_.Requests().back().path), transport.Current());
 }
 
-TEST_F(Transport, LogsFailuresWithoutTokensOrTheBody) {
+TEST_F(WireProtocol, LogsFailuresWithoutTokensOrTheBody) {
     server_.Handle([](const SeenRequest&) {
         return Answer::Status(200, R"({"code": 7, "data": {"firebaseLogin": {"uuid": "u-9", "token": "tok-secret",
             "firebase": {"refreshToken": "ref-secret"}}}, "errors": [{"message": "partly"}]})");
@@ -211,7 +211,7 @@ TEST_F(Transport, LogsFailuresWithoutTokensOrTheBody) {
     }
 }
 
-TEST(TransportRules, OnlyHttpsOrLoopbackEndpointsAreAccepted) {
+TEST(WireProtocolRules, OnlyHttpsOrLoopbackEndpointsAreAccepted) {
     using Render::Apis::IsSafeEndpoint;
     EXPECT_TRUE(IsSafeEndpoint("https://api.example.com/graphql"));
     EXPECT_TRUE(IsSafeEndpoint("http://127.0.0.1:8080/graphql"));
