@@ -1,0 +1,87 @@
+// System commands and the engine instance's own bookkeeping, as a story uses them.
+#include "journeys/StoryFixture.h"
+
+namespace {
+
+using Testing::Story;
+
+const char* kTable =
+    R"("db":{"base":{"type":"array","items":{"type":"object","properties":{"n":{"type":"string"}}},"default":[{"id":1,"n":"0"}]}})";
+
+std::string Game(const std::string& scenes, const std::string& extra = "") {
+    return R"({"app":{"uuid":"cmds","name":"Commands","default_lang":"en"},)" + std::string(kTable) + R"(,"scenes":[)" +
+           scenes + "]" + extra + "}";
+}
+
+TEST_F(Story, ASaveKeepsTheGameAndALoadGoesBackToIt) {
+    Play(Game(R"(
+      {"uuid":"s1","type":"to","seq":0,"mounted":[{"type":"db","to":"n","from":{"from":"5"}},
+        {"type":"sys","command":"save","args":{"key":"slot1"}},{"type":"scene","for":"to","event":"click","to":"s2"}]},
+      {"uuid":"s2","type":"to","seq":1,"mounted":[{"type":"db","to":"n","from":{"from":"9"}},
+        {"type":"scene","for":"to","event":"click","to":"s3"}]},
+      {"uuid":"s3","type":"stay","seq":2,"mounted":[{"type":"sys","command":"load","args":{"key":"slot1"}}]})"));
+    Wait(0.6);  // the save waits for its screenshot
+    const auto file = Core::ReadFile(data_.path().toStdString() + "/cmds-sys");
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find("slot1"), std::string::npos);
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(Value("n"), "9");
+    ClickStage();
+    Frames(5);
+    // Back at the saved scene, whose db jobs wait until it has mounted.
+    EXPECT_EQ(SceneNow(), "s1");
+    EXPECT_EQ(Value("n"), "5");
+}
+
+TEST_F(Story, CommandsAreFoundByNameWithAnyFirstLetterOnly) {
+    Testing::LogCapture log;
+    Play(Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[
+        {"type":"sys","command":"checkpoint","args":{"checkpoint":"c1"}},
+        {"type":"sys","command":"Playtime","args":{"playtime":"90"}},
+        {"type":"sys","command":"AUTOPLAY","args":{"open":"1"}},
+        {"type":"sys","command":"resolution","args":{"type":"2"}}]})"));
+    EXPECT_EQ(Value("sys.env.checkpoint.1"), "c1");
+    EXPECT_EQ(Value("sys.env.playtime.1").substr(0, 2), "90");
+    EXPECT_NE(Value("sys.env.autoplay.1"), "1");
+    EXPECT_TRUE(log.Contains("Not support sys command AUTOPLAY"));
+    EXPECT_TRUE(log.Contains("LumSysSubjob(Render.Scenes.Jobs.SysJob.Subjobs.LumSysDefaultSubjob) not found."));
+    EXPECT_EQ(Value("sys.env.resolutionType.1"), "2");
+}
+
+TEST_F(Story, PlayTimeCountsWholeMillisecondsOfEveryFrameAndStopsAtItsLargestCount) {
+    Play(Game(R"({"uuid":"s1","type":"stay","seq":0})"));
+    Render::Models::Db::Set("sys.env.playtimeMs.1", 0);
+    Render::Models::Db::Set("sys.env.playtime.1", 0);
+    for (int i = 0; i < 30; ++i) app_->Update(0.0339);
+    EXPECT_EQ(Value("sys.env.playtimeMs.1"), "990");
+    EXPECT_EQ(Value("sys.env.playtime.1"), "0");
+    app_->Update(0.0339);
+    EXPECT_EQ(Value("sys.env.playtime.1"), "1");
+    Render::Models::Db::Set("sys.env.playtimeMs.1", 2147483000);
+    app_->Update(5);
+    EXPECT_EQ(Value("sys.env.playtimeMs.1"), "2147483647");
+    EXPECT_EQ(Value("sys.env.playtime.1"), "2147483");
+}
+
+TEST_F(Story, EscapeTogglesTheMenuAndPluginsStackAboveEachOther) {
+    Play(Game(R"({"uuid":"s1","type":"stay","seq":0})",
+              R"(,"plugins":[{"id":"menu","type":"stay"},{"id":"options","type":"stay"}])"));
+    app_->OnKeypressEscape();
+    Frames(2);
+    ASSERT_EQ(app_->Plugins().size(), 1u);
+    EXPECT_EQ(app_->Plugins()[0]->SortingOrder(), 11);
+    Render::Structs::Game::Job open;
+    open.action = "open";
+    app_->PlayingScene()->Model().RunPluginJob("options", open, nullptr);
+    app_->PlayingScene()->Model().RunPluginJob("options", open, nullptr);
+    Frames(2);
+    ASSERT_EQ(app_->Plugins().size(), 2u);
+    EXPECT_EQ(app_->Plugins()[1]->SortingOrder(), 12);
+    app_->OnKeypressEscape();
+    Frames(3);
+    ASSERT_EQ(app_->Plugins().size(), 1u);
+    EXPECT_EQ(app_->Plugins()[0]->GetId(), "options");
+}
+
+}  // namespace
