@@ -16,10 +16,18 @@
 namespace Render::View {
 namespace {
 
-int64_t StoreIdOf(const std::vector<StoreInfo>& infos) {
+// The store id of the texts picked for the current language; none for an empty list.
+std::optional<int64_t> StoreIdOf(const std::vector<StoreInfo>& infos) {
     const StoreInfo* info = LauncherLanguages::GetFiltedStoryInfo(infos);
-    if (!info) throw std::invalid_argument("a download needs the store's texts to name its package");
+    if (!info) return std::nullopt;
     return info->store_id;
+}
+
+Core::Task<void> NoStoreTexts(const std::function<void(const std::string&)>& onFailure = {}) {
+    const std::string why = "a download needs the store's texts to name its package";
+    if (onFailure) onFailure(why);
+    throw std::invalid_argument(why);
+    co_return;
 }
 
 bool IsBlankText(const QString& text) {
@@ -65,20 +73,26 @@ void CommonUtilities::StartDownloadAsset(const std::vector<StoreInfo>& StoreInfo
 
 Core::Task<void> CommonUtilities::Run_StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos, std::string url,
                                                          bool isTrial) {
-    return DownloadPackage(StoreIdOf(StoreInfos), std::move(url), isTrial, true);
+    const auto storeId = StoreIdOf(StoreInfos);
+    if (!storeId) return NoStoreTexts();
+    return DownloadPackage(*storeId, std::move(url), isTrial, true);
 }
 
 Core::Task<void> CommonUtilities::Run_StartDownloadAssetWithCallback(
     const std::vector<StoreInfo>& StoreInfos, std::string url, std::function<void()> onSuccess, bool isTrial,
     std::function<void(const std::string&)> onFailure) {
-    return DownloadPackage(StoreIdOf(StoreInfos), std::move(url), isTrial, true,
+    const auto storeId = StoreIdOf(StoreInfos);
+    if (!storeId) return NoStoreTexts(onFailure);
+    return DownloadPackage(*storeId, std::move(url), isTrial, true,
                            {.onSuccess = std::move(onSuccess), .onFailure = std::move(onFailure)});
 }
 
 Core::Task<void> CommonUtilities::Run_StartDownloadAssetWithCallback(
     const std::vector<StoreInfo>& StoreInfos, std::string url, std::function<void()> onSuccess,
     std::function<void(float)> onProgressUpdate, bool isTrial, std::function<void(const std::string&)> onFailure) {
-    return DownloadPackage(StoreIdOf(StoreInfos), std::move(url), isTrial, false,
+    const auto storeId = StoreIdOf(StoreInfos);
+    if (!storeId) return NoStoreTexts(onFailure);
+    return DownloadPackage(*storeId, std::move(url), isTrial, false,
                            {.onSuccess = std::move(onSuccess),
                             .onProgressUpdate = std::move(onProgressUpdate),
                             .onFailure = std::move(onFailure)});

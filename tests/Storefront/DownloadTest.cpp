@@ -7,6 +7,7 @@
 #include "Core/Clock.h"
 #include "DownloadFixture.h"
 #include "Platform/Net/Transfer.h"
+#include "Storefront/CommonUtilities.h"
 #include "Support/LogCapture.h"
 
 namespace StorefrontTests {
@@ -255,6 +256,35 @@ TEST_F(Downloads, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
     const auto entries = PackageDownloads::LoadDownloadABData();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].ID, "12");
+}
+
+TEST_F(Downloads, TheStoreTextsOfTheCurrentLanguageNameThePackage) {
+    using Render::View::CommonUtilities;
+    Serve("/game", PackageAnswer::Whole("game"));
+    StoreInfo english;
+    english.language = "en";
+    english.store_id = 5;
+    StoreInfo japanese;
+    japanese.language = "ja-JP";
+    japanese.store_id = 12;
+    CommonUtilities::SetLang("ja-JP");
+    int succeeded = 0;
+    auto task = CommonUtilities::Run_StartDownloadAssetWithCallback(
+        {english, japanese}, server_.Url("/game"), [&] { ++succeeded; }, true);
+    Finish(task);
+    task.Result();
+    CommonUtilities::SetLang("default");
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ABDatas.json", "Trial_12.ab"}));
+
+    std::string reported;
+    auto none = CommonUtilities::Run_StartDownloadAssetWithCallback(
+        {}, server_.Url("/game"), [&] { ++succeeded; }, [](float) {}, false,
+        [&](const std::string& why) { reported = why; });
+    ASSERT_TRUE(none.Done());
+    EXPECT_THROW(none.Result(), std::invalid_argument);
+    EXPECT_FALSE(reported.empty());
+    EXPECT_EQ(server_.Requests(), 1);
 }
 
 TEST_F(Downloads, ANegativeStoreIdNamesNoFile) {
