@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <optional>
+
 #include "Platform/Scene/Geometry.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Mask.h"
@@ -133,6 +135,9 @@ public:
     Platform::Scene::Object GetSubGo() const { return _canvasGo; }
     /// The shared "SceneCanvas" object; its canvas scaler is the stage's.
     static Platform::Scene::Object GetParentCanvas();
+    static std::optional<Platform::Scene::CanvasScaler> GetParentCanvasScaler() {
+        return _singleCanvas.GetCanvasScaler();
+    }
 
     /// Sorts the view among the scene views: the smaller of `order` and 32767.
     void SetSortingOrder(int order);

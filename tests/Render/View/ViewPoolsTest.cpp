@@ -121,6 +121,7 @@ TEST_F(ViewPoolsTest, OnlyAComponentViewHidesItsChildren) {
 TEST_F(ViewPoolsTest, SceneViewsSortBelowTheLimitAndKeepTheirActivityOnReset) {
     auto* scene = ViewObjectManager::Get<LumSceneViewObject>();
     EXPECT_EQ(LumSceneViewObject::GetParentCanvas(), sceneCanvas_);
+    EXPECT_EQ(LumSceneViewObject::GetParentCanvasScaler()->referenceResolution, (Platform::Scene::Vec2{1920, 1080}));
     scene->SetSortingOrder(40000);
     EXPECT_EQ(scene->GetCanvas().SortingOrder(), 32767);
     scene->SetSortingOrder(11);
