@@ -43,4 +43,28 @@ TEST_F(Story, AClickBesideTheButtonsTakesNoRoad) {
     EXPECT_EQ(Value("road"), "");
 }
 
+TEST_F(Story, ComponentsAndGroupsShowTheirChildren) {
+    Play(R"({"app":{"uuid":"parts","name":"Parts","default_lang":"en"},
+      "components":[{"id":"card","elements":[{"_cid":"c-line","type":"text","text":"From the card",
+                     "style":{"left":"0","top":"0","width":"400","height":"100"}}],
+                     "meta":{"editorConfig":{"width":400,"height":100}}}],
+      "scenes":[{"uuid":"s","type":"stay","seq":0,"elements":[
+        {"_cid":"placed","type":"component","from":"card","style":{"left":"100","top":"100","width":"400","height":"100"}},
+        {"_cid":"g","type":"group","style":{"left":"600","top":"600"}},
+        {"_cid":"g-line","type":"text","groupId":"g","text":"In the group",
+         "style":{"left":"600","top":"600","width":"400","height":"100"}}]}]})");
+    Frames(3);
+    auto scene = app_->PlayingScene();
+    ASSERT_TRUE(scene);
+    auto placed = scene->Elements.GetElement("placed");
+    ASSERT_TRUE(placed && placed->GetChildren());
+    auto child = placed->GetChildren()->GetElement("c-line");
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->parsedText, "From the card");
+    EXPECT_EQ(scene->Elements.GetElement("g-line"), nullptr);  // its group holds it
+    auto grouped = scene->Elements.GetElementIncludeGroup("g-line");
+    ASSERT_TRUE(grouped);
+    EXPECT_EQ(grouped->parsedText, "In the group");
+}
+
 }  // namespace

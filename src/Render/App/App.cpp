@@ -11,6 +11,7 @@
 #include "Platform/Storage/Package.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
+#include "Render/Scenes/SceneHelper.h"
 #include "Render/Models/I18n.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
@@ -47,6 +48,7 @@ int32_t StrictInt(const std::optional<Core::Json>& value) {
 App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle)
     : bundle_(std::move(bundle)) {
     config = startConfig;
+    Scenes::Helpers::LumSceneHelper::InstallServices();
     if (!bundle_) {
         LogLog::Error("App can't start, because gameData and bundle are null");
         throw GameStartError("App can't start, because gameData and bundle are null");

@@ -60,6 +60,8 @@ public:
     /// Changes, shows or creates the stage object an element job names; while the owner is
     /// before mounting only its working record changes.
     static void RunElementJob(const ElementJobOwner& owner, Structs::Game::Job job);
+    /// Lends these operations to the components and groups, which sit below the scene runtime.
+    static void InstallServices();
     /// "stopTypeList", "stopList" or "playList" on the app-wide audio objects.
     static void RunAudioJob(const Structs::Game::Job& job);
 

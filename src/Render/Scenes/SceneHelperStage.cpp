@@ -3,6 +3,9 @@
 #include <functional>
 #include <unordered_map>
 
+#include "Render/Components/Animation.h"
+#include "Render/Components/ComponentServices.h"
+#include "Render/Components/LumComponent.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Components/LumPictures.h"
 #include "Render/Components/LumText.h"
@@ -28,10 +31,8 @@ Maker Make() {
 const std::unordered_map<std::string, Maker>& Kinds() {
     using namespace Components::GameObjects;
     static const std::unordered_map<std::string, Maker> kinds = {
-        {"bg", Make<LumBackgroundImage>()},
-        {"img", Make<LumSprite>()},
-        {"btn", Make<LumButton>()},
-        {"text", Make<LumText>()},
+        {"bg", Make<LumBackgroundImage>()}, {"img", Make<LumSprite>()},          {"btn", Make<LumButton>()},
+        {"text", Make<LumText>()},          {"component", Make<LumComponent>()}, {"group", Make<LumGroup>()},
     };
     return kinds;
 }
@@ -57,6 +58,31 @@ GameObjectPtr LumSceneHelper::CreateGameObject(Components::IStageScene& scene, E
     auto found = Kinds().find(element.type.Str());
     if (found == Kinds().end()) return nullptr;
     return found->second(scene, element);
+}
+
+void LumSceneHelper::InstallServices() {
+    using Services = Components::ComponentServices;
+    Services::SetProps = &LumSceneHelper::SetProps;
+    Services::FormatGameObjData = &LumSceneHelper::FormatGameObjData;
+    Services::TranslateElement = &LumSceneHelper::TranslateElement;
+    Services::TranslateJob = &LumSceneHelper::TranslateJob;
+    Services::RunElementJob = [](Components::GameObjects::LumComponent& component, const Structs::Game::Job& job) {
+        ElementJobOwner owner;
+        owner.addGameObject = [&component](const Element& record) { return component.AddGameObject(record); };
+        owner.prepareElementEffects = [&component](const GameObjectPtr& child,
+                                                   const Structs::List<Structs::Game::Effect>& effects) {
+            if (auto animation = component.PrepareElementEffects(child, effects)) animation->PlayAnim();
+        };
+        owner.runJobs = [&component](const Structs::List<Structs::Game::Job>& jobs) { component.RunJobs(jobs); };
+        owner.elements = &component.Elements();
+        owner.rawElements = &component.CloneElements();
+        owner.lifecycle = component.CurrentLifecycle();
+        owner.props = component.GetProps();
+        const auto size = component.ViewSize();
+        owner.parentWidth = float(size.x);
+        owner.parentHeight = float(size.y);
+        RunElementJob(owner, job);
+    };
 }
 
 void LumSceneHelper::RunElementJob(const ElementJobOwner& owner, Structs::Game::Job job) {
