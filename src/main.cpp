@@ -9,6 +9,7 @@
 
 #include "Core/File.h"
 #include "Core/Json.h"
+#include "Core/Log.h"
 #include "Core/Task.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
@@ -17,9 +18,11 @@
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
 #include "Platform/Tween/Service.h"
+#include "Render/Apis/Request.h"
 #include "Render/App/RenderScene.h"
 #include "Render/Database/LocalDb.h"
 #include "Settings.h"
+#include "Storefront/MobileRequest.h"
 
 namespace {
 
@@ -86,6 +89,20 @@ Options ReadOptions(const QStringList& arguments) {
     return options;
 }
 
+/// Points both storefront clients at the endpoints of the settings. Without endpoints
+/// the launcher cannot reach a store; a game still plays.
+void InstallClients(const Settings& settings, Platform::Storage::Stores& stores) {
+    const Render::Apis::Services services{
+        &Platform::Net::Client::Main(), &stores.preferences, &Core::Clock::Main(), {}};
+    try {
+        auto storefront = Render::Apis::StorefrontSettings::FromSettingsFile(settings.raw);
+        Render::Apis::Request::Install(storefront.endpoints, services);
+        Render::Apis::MobileRequest::Install(std::move(storefront), services);
+    } catch (const std::exception& e) {
+        Core::Log::Warning(std::string("no storefront: ") + e.what());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +135,7 @@ int main(int argc, char** argv) {
     Platform::Storage::Stores stores(Platform::Device::DataFolder());
     Core::Owner tasks;
     tasks.Spawn(stores.Load());
+    InstallClients(options.settings, stores);
 
     QQuickWindow window;
     window.setTitle("Quillo");
@@ -129,6 +147,9 @@ int main(int argc, char** argv) {
     notices.WatchWindow(window);
     auto quitting = notices.Quit().Connect([&](Platform::Device::QuitReason) {
         tasks.Spawn([](Platform::Storage::Stores& stores) -> Core::Task<void> {
+            // The clients' background work holds on to the stores; it goes first.
+            Render::Apis::MobileRequest::Uninstall();
+            Render::Apis::Request::Uninstall();
             co_await stores.Flush();
             QGuiApplication::quit();
         }(stores));
