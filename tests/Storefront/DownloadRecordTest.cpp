@@ -137,7 +137,8 @@ TEST(LocalTimestamp, WritesLocalTimeWithItsOffsetAndAShortFraction) {
 }
 
 TEST_F(Packages, InstalledStoreIdsAreNotedOnce) {
-    Platform::Storage::Stores stores(dir_, "quillo-test-downloads");
+    // A keyring service of its own, as tests of other processes share the keyring.
+    Platform::Storage::Stores stores(dir_, "quillo-test." + dir_.filename().string());
     auto load = stores.Load();
     ASSERT_TRUE(Testing::RunUntil([&] { return load.Done(); }));
     load.Result();

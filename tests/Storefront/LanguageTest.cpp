@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "quillo-languages-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
-        stores_ = std::make_unique<Platform::Storage::Stores>(dir_, "quillo-test-languages");
+        stores_ = std::make_unique<Platform::Storage::Stores>(dir_, "quillo-test." + dir_.filename().string());
         auto load = stores_->Load();
         ASSERT_TRUE(Testing::RunUntil([&] { return load.Done(); }));
         load.Result();
