@@ -1,6 +1,8 @@
 // System commands and the engine instance's own bookkeeping, as a story uses them.
 #include "journeys/StoryFixture.h"
 
+#include "Platform/Scene/Input.h"
+
 namespace {
 
 using Testing::Story;
@@ -82,6 +84,44 @@ TEST_F(Story, EscapeTogglesTheMenuAndPluginsStackAboveEachOther) {
     Frames(3);
     ASSERT_EQ(app_->Plugins().size(), 1u);
     EXPECT_EQ(app_->Plugins()[0]->GetId(), "options");
+}
+
+TEST_F(Story, TheLanguagePluginOpensUntilALanguageIsChosenAndThenTheStoryStartsAgain) {
+    Play(Game(R"({"uuid":"home","type":"stay","seq":0})",
+              R"(,"plugins":[{"id":"language","type":"stay","mounted":[
+                  {"type":"sys","command":"language","args":{"code":"fr"}}]}])"));
+    Frames(6);
+    EXPECT_EQ(Value("sys.env.selectLanguage.1"), "fr");
+    EXPECT_EQ(Value("sys.env.language.1"), "fr");
+    EXPECT_TRUE(app_->Plugins().empty());
+    EXPECT_EQ(SceneNow(), "home");
+}
+
+TEST_F(Story, HoldingSpaceTurnsOnFastForwardWhichSendsTheArmedRequest) {
+    Play(Game(R"({"uuid":"s1","type":"to","seq":0,"mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]},
+                 {"uuid":"s2","type":"to","seq":1,"mounted":[{"type":"scene","for":"to","event":"click","to":"s3"}]},
+                 {"uuid":"s3","type":"stay","seq":2})"));
+    Frames(2);
+    auto& input = Platform::Scene::Input::Main();
+    input.Press(Qt::Key_Space);
+    Wait(1.0);  // held, but the fast-forward has not begun
+    EXPECT_EQ(SceneNow(), "s1");
+    Wait(1.0);
+    EXPECT_EQ(SceneNow(), "s3");
+    input.Release(Qt::Key_Space);
+    Frames(2);
+}
+
+TEST_F(Story, ReleasingAShortHoldOfSpaceIsAClick) {
+    Play(Game(R"({"uuid":"s1","type":"to","seq":0,"mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]},
+                 {"uuid":"s2","type":"stay","seq":1})"));
+    Frames(2);
+    auto& input = Platform::Scene::Input::Main();
+    input.Press(Qt::Key_Space);
+    Wait(0.4);
+    input.Release(Qt::Key_Space);
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
 }
 
 }  // namespace

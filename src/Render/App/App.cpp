@@ -7,8 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "Platform/Device/Locale.h"
 #include "Platform/Scene/Input.h"
 #include "Platform/Storage/Package.h"
+#include "Render/Apis/Request.h"
+#include "Render/App/LoadingCycle.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Render/Scenes/SceneHelper.h"
@@ -95,9 +98,67 @@ void App::Init() {
     Models::I18n::SetConfig(document.app.meta.t);
     storeId = document.store.id;
     storeGamePackType = document.store.game_pack_type;
+    if (Platform::Device::IsOnline() && !storeConfig.count(storeId)) {
+        // Asked at most once per store and engine instance; the empty entry stays on failure.
+        storeConfig[storeId] = {};
+        if (!Structs::IsBlank(platform)) requests_.Spawn(RequestStoreConfig(storeId));
+    }
+    if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) {
+        _longPressTimer = _longPressProgress = ring->CurrentPercentage();
+    }
     Dispatcher(DispatchArgs(DispatchAction::Init));
     if (Utils::Number::FromString(Models::Db::Get("sys.env.resolutionType.1").value_or("").dump()) == 2) Screen(2);
     if (AfterInit) AfterInit();
+}
+
+Core::Task<void> App::RequestStoreConfig(int store) {
+    Core::Json reply;
+    try {
+        reply = co_await Apis::Request::GetStoreConfig(store, "render");
+    } catch (const std::exception& error) {
+        LogLog::Error(error);
+        co_return;
+    }
+    Structs::Classify::StoreRender render;
+    try {
+        if (reply.is_object()) render = Structs::FromJson<Structs::Classify::StoreRender>(reply);
+    } catch (const std::exception& error) {
+        LogLog::Error(error);
+    }
+    storeConfig[store] = render;
+    if (render.advertisement) {
+        if (auto found = render.advertisement->find(platform); found != render.advertisement->end() && model) {
+            model->AddPlugin("advertisement", found->second.scene);
+        }
+    }
+    CheckIfPopupSignAd();
+}
+
+bool App::IfPopupAdvertisement() const {
+    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
+    const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    if (language.empty() || !Platform::Device::IsOnline() || platform.empty()) return false;
+    auto entry = storeConfig.find(storeId);
+    if (entry == storeConfig.end() || !entry->second.advertisement) return false;
+    auto found = entry->second.advertisement->find(platform);
+    if (found == entry->second.advertisement->end()) return false;
+    for (const auto& code : Structs::Items(found->second.supportLanguages)) {
+        if (code.Str() == language) return true;
+    }
+    return false;
+}
+
+void App::CheckIfPopupSignAd() {
+    if (!currentLumScene) return;
+    Structs::Game::Job job;
+    job.action = "close";
+    RunPluginJob("advertisement", job, nullptr);
+    if (currentLumScene->GetId() != _homeSceneUuid && currentScene.layout != "main") return;
+    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
+    const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    job.action = "open";
+    if (IfPopupAdvertisement()) RunPluginJob("advertisement", job, nullptr);
+    if (language.empty()) RunPluginJob("language", job, nullptr);
 }
 
 void App::Update(double deltaSeconds) {
@@ -140,6 +201,7 @@ void App::HandleFastForward(double deltaSeconds) {
         keyUp = keyUp || input.GetKeyUp(key);
     }
     up = up || keyUp;
+    auto* ring = View::LoadingView::LoadingCycle::Singleton();
     if (down) {
         preventQuickPlay = false;
         _longPressTimer = 0;
@@ -148,15 +210,25 @@ void App::HandleFastForward(double deltaSeconds) {
     if (held && plugins.empty()) {
         _longPressTimer += deltaSeconds;
         if (_longPressTimer >= _longPressStart && !preventQuickPlay) {
+            const std::string language = Models::Db::GetLanguage().value_or("");
             _longPressProgress += deltaSeconds;
-            if (_longPressProgress >= _longPressThreshold && sceneCanvas) sceneCanvas->isQuickAutoplay = true;
+            if (ring) {
+                ring->SetFill(float(_longPressProgress), language);
+                ring->FollowCursor();
+            }
+            if (_longPressProgress >= _longPressThreshold) {
+                if (ring) ring->SetFill(1, language);
+                if (sceneCanvas) sceneCanvas->isQuickAutoplay = true;
+            }
         }
     }
     if (up) {
+        // A released key counts as a click on the scene; a pointer click reaches it by itself.
         if (!input.GetMouseButtonUp(0) && sceneCanvas && plugins.empty()) sceneCanvas->OnClick(std::nullopt);
         _longPressTimer = 0;
         _longPressProgress = 0;
         if (sceneCanvas) sceneCanvas->isQuickAutoplay = false;
+        if (ring) ring->Display(false);
     }
 }
 
@@ -230,6 +302,7 @@ void App::Language(const Structs::Text& action, const Structs::Text& code) {
         scene->needRenderAll = true;
         scene->RerenderAll(true);
     }
+    CheckIfPopupSignAd();
 }
 
 void App::Snapshot(const std::function<void(std::function<void()>)>& then) {

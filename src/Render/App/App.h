@@ -11,6 +11,7 @@
 // inside a scene never frees the scene it runs in. The host destroys the
 // instance between frames too.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Render/Models/AppStatics.h"
 #include "Render/Models/Game.h"
 #include "Render/Scenes/LumScene.h"
+#include "Render/Structs/Classify.h"
 
 namespace Platform::Storage {
 class Package;
@@ -61,6 +63,10 @@ public:
     std::shared_ptr<Scenes::LumPlugin> FindPluginByUuid(const std::string& uuid) const;
     int GetPluginSortOrderMax(int specSortOrder) const;
     void OnExit();
+    /// At the home scene (or a "main" layout): the advertisement and, while no language is
+    /// chosen, the "language" plugin open over it. Elsewhere the advertisement closes.
+    void CheckIfPopupSignAd();
+    bool IfPopupAdvertisement() const;
 
     // Navigation.
     void Dispatcher(DispatchArgs args);
@@ -97,6 +103,7 @@ private:
     /// Runs a teardown step of a scene that may outlast its place in the lists.
     void KeepRunning(Core::Task<void> step);
     void HandleFastForward(double deltaSeconds);
+    Core::Task<void> RequestStoreConfig(int store);
 
     std::shared_ptr<Platform::Storage::Package> bundle_;
     std::unique_ptr<Models::Game> model;
@@ -122,6 +129,8 @@ private:
     std::vector<std::shared_ptr<Scenes::LumScene>> retired_;
     std::vector<Core::Timer> deferred_;
     Core::Owner teardowns_;
+    Core::Owner requests_;
+    std::map<int, Structs::Classify::StoreRender> storeConfig;
 };
 
 }  // namespace Render

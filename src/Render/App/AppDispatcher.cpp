@@ -158,6 +158,7 @@ void App::Start(const std::shared_ptr<Scenes::LumScene>& next, const Structs::Ga
     currentScene = record;
     currentLumScene = next;
     dispatching = false;
+    CheckIfPopupSignAd();
     ++nestedSwitches_;
     next->SetAndStart();
     --nestedSwitches_;
