@@ -7,6 +7,7 @@
 #include "Platform/Device/Locale.h"
 #include "Platform/Storage/Stores.h"
 #include "Storefront/LanguageMatch.h"
+#include "Storefront/LanguageTerms.h"
 
 namespace Render::View {
 namespace {
@@ -67,6 +68,13 @@ void LauncherLanguages::Apply(std::string_view iso, LauncherFamily family) {
         stores->checked.Save();
     } else {
         Core::Log::Warning("The chosen language cannot be kept before the stores are loaded");
+    }
+    // The UI texts follow, so that a language applied from the store at start shows in them too.
+    for (const auto& option : LauncherLanguageOptions()) {
+        if (SameLanguageCode(option.Iso, iso) && !option.UiLanguageName.IsEmpty()) {
+            LanguageTerms::Main().SetCurrentLanguage(option.UiLanguageName.View());
+            break;
+        }
     }
     LanguageApplied().Emit(family);
 }

@@ -36,8 +36,9 @@ public:
     /// The code to use: the stored "PlayerLanguage" when there is one, else the option that
     /// answers to the device's language (the last one listed), else "en-US".
     static std::string GetSupportLanguage();
-    /// Sets the language, stores it as "PlayerLanguage" and raises LanguageApplied for the
-    /// panel family, whose open panels show themselves again in it.
+    /// Sets the language, stores it as "PlayerLanguage", shows the UI texts in its table
+    /// (LanguageTerms::Main) and raises LanguageApplied for the panel family, whose open
+    /// panels show themselves again in it.
     static void ApplyLanguage(std::string_view iso);
     /// The same for the Vel family.
     static void VelApplyLanguage(std::string_view iso);

@@ -38,6 +38,7 @@ protected:
     void TearDown() override {
         LauncherLanguages::LanguageOptions.clear();
         LauncherLanguages::_lang = "default";
+        LanguageTerms::Main().SetCurrentLanguage("English");
     }
 
     struct Told {

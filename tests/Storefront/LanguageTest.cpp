@@ -13,6 +13,7 @@
 #include "Platform/Storage/Stores.h"
 #include "Storefront/Language.h"
 #include "Storefront/LanguageMatch.h"
+#include "Storefront/LanguageTerms.h"
 #include "Support/LogCapture.h"
 
 namespace StorefrontTests {
@@ -97,9 +98,12 @@ TEST_F(Languages, ApplyingSetsStoresAndTellsTheFamilyThatAsked) {
     });
     LauncherLanguages::ApplyLanguage("zh-TW");
     EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), "zh-TW");
+    EXPECT_EQ(Render::View::LanguageTerms::Main().CurrentLanguage(), "Chinese (Traditional)");
     LauncherLanguages::VelApplyLanguage("ja-JP");
     EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), "ja-JP");
     EXPECT_EQ(told, (std::vector<LauncherFamily>{LauncherFamily::Panel, LauncherFamily::Vel}));
+    EXPECT_EQ(Render::View::LanguageTerms::Main().CurrentLanguage(), "Japanese");
+    Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
 
     LauncherLanguages::SetLang("en");
     EXPECT_EQ(LauncherLanguages::_lang, "en");
