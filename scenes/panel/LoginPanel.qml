@@ -16,6 +16,7 @@ LoginPanel {
     property Panel signUpPanel
     property Panel resetPanel
     property LanguageReminder reminder
+    readonly property Item notice: noticeLine
     languageReminder: reminder
 
     Rectangle { anchors.fill: parent; color: Theme.background }
@@ -70,6 +71,7 @@ LoginPanel {
                 placeholderText: Texts.get("passwordPlaceholder", Texts.language)
                 onSubmitted: panel.SignIn()
             }
+            MessageLine { id: noticeLine; objectName: "Text_HomeCallBack"; width: parent.width; good: true }
             MessageLine { id: errorLine; objectName: "ErrorMsg"; width: parent.width }
             TextButton {
                 id: loginButton

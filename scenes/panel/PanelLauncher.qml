@@ -25,15 +25,15 @@ Item {
             resetPanel: reset
             reminder: languageReminder
         }
-        Panel { id: reset; objectName: "ResetPasswordPanel"; anchors.fill: parent; visible: false; panelDepth: 1 }
-        Panel { id: signUp; objectName: "SignUpPanel"; anchors.fill: parent; visible: false; panelDepth: 1 }
+        Screens.ResetPasswordPanel { id: reset; anchors.fill: parent; visible: false; loginPanel: login; homeCallBack: login.notice }
+        Screens.SignUpPanel { id: signUp; anchors.fill: parent; visible: false; loginPanel: login }
         Panel { id: home; objectName: "HomePanel"; anchors.fill: parent; visible: false; showBotHUD: true }
         Panel { id: store; objectName: "StorePanel"; anchors.fill: parent; visible: false; panelDepth: 2 }
         Panel { id: search; objectName: "SearchPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
         Panel { id: news; objectName: "NewsPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
         Panel { id: cart; objectName: "CartPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
-        ProfilePanel { id: profile; objectName: "ProfilePanel"; anchors.fill: parent; visible: false; showBotHUD: true }
-        Panel { id: addCredit; objectName: "AddCreditPanel"; anchors.fill: parent; visible: false; panelDepth: 2 }
+        Screens.ProfilePanel { id: profile; anchors.fill: parent; visible: false; addCreditPanel: addCredit; languagePopup: languagePopup }
+        Screens.AddCreditPanel { id: addCredit; anchors.fill: parent; visible: false }
     }
 
     HUD_Bottom {

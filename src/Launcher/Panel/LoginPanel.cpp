@@ -1,6 +1,7 @@
 #include "Launcher/Panel/LoginPanel.h"
 
 #include "Core/Log.h"
+#include "Launcher/Panel/AddCreditPanel.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Launcher/Shared/Controls.h"
@@ -83,8 +84,8 @@ Core::Task<void> LoginPanel::GetConfig() {
     const Core::Json reply = co_await MobileRequest::GetConfig();
     CommonUtilities::ENV.FillFromConfig(reply);
     if (Manager()) {
-        if (Panel* addCredit = Manager()->AddCreditPanel()) {
-            QMetaObject::invokeMethod(addCredit, "GetAddCreditOptions");
+        if (auto* addCredit = qobject_cast<AddCreditPanel*>(Manager()->AddCreditPanel())) {
+            addCredit->GetAddCreditOptions();
         }
     }
     Core::Log::Info("GetConfigDone");

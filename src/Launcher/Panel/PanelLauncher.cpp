@@ -2,17 +2,29 @@
 
 #include <QQmlEngine>
 
+#include "Launcher/Panel/AddCreditPanel.h"
 #include "Launcher/Panel/LoginPanel.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
+#include "Launcher/Panel/ResetPasswordPanel.h"
+#include "Launcher/Panel/SignUpPanel.h"
 
 namespace Launcher::Panel {
 
 const std::vector<Shared::QmlType>& PanelTypes() {
+    // One type a line, so that each screen's entry is its own line.
     static const std::vector<Shared::QmlType> types = {
-        Shared::CreatableType<Panel>("Panel"),           Shared::CreatableType<BtnAndPanel>("BtnAndPanel"),
-        Shared::CreatableType<HUD_Bottom>("HUD_Bottom"), Shared::CreatableType<PanelManager>("PanelManager"),
-        Shared::CreatableType<LoginPanel>("LoginPanel"), Shared::CreatableType<ProfilePanel>("ProfilePanel"),
+        // clang-format off
+        Shared::CreatableType<Panel>("Panel"),
+        Shared::CreatableType<BtnAndPanel>("BtnAndPanel"),
+        Shared::CreatableType<HUD_Bottom>("HUD_Bottom"),
+        Shared::CreatableType<PanelManager>("PanelManager"),
+        Shared::CreatableType<LoginPanel>("LoginPanel"),
+        Shared::CreatableType<SignUpPanel>("SignUpPanel"),
+        Shared::CreatableType<ResetPasswordPanel>("ResetPasswordPanel"),
+        Shared::CreatableType<ProfilePanel>("ProfilePanel"),
+        Shared::CreatableType<AddCreditPanel>("AddCreditPanel"),
+        // clang-format on
     };
     return types;
 }

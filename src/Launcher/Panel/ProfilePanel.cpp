@@ -4,6 +4,7 @@
 
 #include "Core/Log.h"
 #include "Launcher/Shared/Controls.h"
+#include "Launcher/Shared/PayPage.h"
 #include "Platform/Device/Desktop.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
@@ -24,11 +25,6 @@ QString PlainNumber(double value) {
 }
 
 namespace {
-
-std::string StoredToken() {
-    auto* stores = Platform::Storage::Stores::Current();
-    return stores ? stores->preferences.GetString("token") : "";
-}
 
 std::string UserLanguage() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Language.Str() : ""; }
 
@@ -95,17 +91,8 @@ void ProfilePanel::OpenResetPassword() {
     Platform::Device::OpenInBrowser(url);
 }
 
-std::string ProfilePanel::DepositHistoryEnvelope(const std::string& token) {
-    Core::Json envelope = Core::Json::object();
-    envelope["credential"] = Core::Json{{"token", token}};
-    envelope["action"] = "payment";
-    envelope["payload"] = Core::Json::object();
-    return JSON::Stringify(envelope);
-}
-
 std::string ProfilePanel::DepositHistoryUrl() {
-    return CommonUtilities::ENV.Pay.baseUrl.Str() + "/" + UserLanguage() +
-           "/payment?data=" + CommonUtilities::Base64Encode(DepositHistoryEnvelope(StoredToken()));
+    return Shared::DepositHistoryUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), UserLanguage(), Shared::StoredToken());
 }
 
 void ProfilePanel::OpenDepositHistory() { Platform::Device::OpenInBrowser(DepositHistoryUrl()); }

@@ -54,7 +54,6 @@ public:
     /// The deposit history: the pay service, the user's language, "/payment?data=" and the
     /// Base64 of the envelope that carries the stored token.
     static std::string DepositHistoryUrl();
-    static std::string DepositHistoryEnvelope(const std::string& token);
 
 signals:
     void userChanged();

@@ -99,7 +99,7 @@ std::string DescribeModule(std::string_view uri, const std::vector<QmlType>& typ
             << "        exports: [\"" << uri << "/" << type.name << " 1.0\"]\n";
         if (!type.creatable) out << "        isCreatable: false\n";
         if (type.singleton) out << "        isSingleton: true\n";
-        out << "        exportMetaObjectRevisions: [" << kItemRevision << "]\n";
+        out << "        exportMetaObjectRevisions: [256]\n";
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             const auto kind = Describe(property.typeName());

@@ -27,13 +27,13 @@ struct QmlType {
 template <class T>
 QmlType CreatableType(const char* name) {
     return {name, &T::staticMetaObject, true, false,
-            [](const char* uri, const char* n) { qmlRegisterType<T, kItemRevision>(uri, 1, 0, n); }};
+            [](const char* uri, const char* n) { qmlRegisterType<T>(uri, 1, 0, n); }};
 }
 
 template <class T>
 QmlType BaseType(const char* name) {
     return {name, &T::staticMetaObject, false, false, [](const char* uri, const char* n) {
-                qmlRegisterUncreatableType<T, kItemRevision>(uri, 1, 0, n, QStringLiteral("%1 is a base type").arg(n));
+                qmlRegisterUncreatableType<T>(uri, 1, 0, n, QStringLiteral("%1 is a base type").arg(n));
             }};
 }
 

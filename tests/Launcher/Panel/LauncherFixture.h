@@ -64,6 +64,8 @@ protected:
 
     /// Shows the launcher scene at phone size and waits for its start-up requests.
     void Open() {
+        view_.reset();
+        window_.reset();
         engine_ = std::make_unique<QQmlEngine>();
         window_ = std::make_unique<QQuickWindow>();
         window_->resize(585, 1040);
@@ -82,6 +84,24 @@ protected:
             return true;
         })) << "the screens never settled";
         QCoreApplication::processEvents();
+    }
+
+    /// With QUILLO_SNAPSHOTS set to a folder, saves what the window shows there as NAME.png,
+    /// for a person to look at; nothing is compared.
+    void Snap(const QString& name) {
+        const QString folder = qEnvironmentVariable("QUILLO_SNAPSHOTS");
+        if (folder.isEmpty()) return;
+        window_->grabWindow().save(folder + "/" + name + ".png");
+    }
+
+    /// Signs in through the form with a fresh account holding `balance`.
+    std::string SignInWith(int balance = 0) {
+        const std::string email = MakeAccount("reader", balance);
+        Type("InputField_Account", QString::fromStdString(email));
+        Type("InputField_Password", QString::fromStdString(password_));
+        Click("Button_Login");
+        Settle();
+        return email;
     }
 
     ::Launcher::Panel::PanelManager& Manager() {
@@ -120,6 +140,7 @@ protected:
         QQuickItem* target = input ? input : field;
         target->forceActiveFocus();
         QMetaObject::invokeMethod(target, "selectAll");
+        QTest::keyClick(window_.get(), Qt::Key_Backspace);
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, window_.get(), Qt::Key_unknown, QString(c), {});
         QCoreApplication::processEvents();
     }

@@ -1,22 +1,136 @@
 #include "LauncherFixture.h"
 
+#include "Launcher/Panel/LoginPanel.h"
+#include "Launcher/Shared/LanguagePopups.h"
+
 namespace LauncherTests {
 namespace {
+
+using ::Launcher::Panel::LoginPanel;
+using ::Launcher::Shared::TermText;
 
 using Login = Launcher;
 
 TEST_F(Login, SigningInShowsTheHomePanelAndFillsTheProfile) {
-    const std::string email = MakeAccount("reader", 12);
     Open();
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
-    Type("InputField_Account", QString::fromStdString(email));
-    Type("InputField_Password", QString::fromStdString(password_));
-    Click("Button_Login");
-    Settle();
+    Snap("login");
+    SignInWith(12);
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
     EXPECT_TRUE(Seen(Find("HUD_Bottom")));
     EXPECT_EQ(Find("ProfilePanel")->property("wallet").toString(), "12");
+    EXPECT_FALSE(Find("ProfilePanel")->property("uuid").toString().isEmpty());
     EXPECT_FALSE(stores_->preferences.GetString("token").empty());
+    EXPECT_TRUE(Find("Button_Login")->isEnabled());
+}
+
+TEST_F(Login, TheFormIsCheckedBeforeAnythingIsSent) {
+    struct Row {
+        const char* account;
+        const char* password;
+        const char* term;
+    };
+    const Row rows[] = {
+        {"", "whatever", "errMsg/usernameRequired"},
+        {"reader@example.com", "", "errMsg/passwordRequired"},
+        {"reader@localhost", "secret-1", "errMsg/usernameInvalid"},
+        {"reader@example.com", "12345", "errMsg/passwordInvalid"},
+        // Six characters pass the checks; the server then knows no such account.
+        {"nobody-here@example.com", "123456", "EMAIL_NOT_FOUND"},
+    };
+    Open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.term);
+        Type("InputField_Account", row.account);
+        Type("InputField_Password", row.password);
+        Click("Button_Login");
+        Settle();
+        EXPECT_EQ(TextOf("ErrorMsg"), TermText(row.term));
+        EXPECT_FALSE(TextOf("ErrorMsg").isEmpty());
+        EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+        EXPECT_EQ(Find("InputField_Account")->property("text").toString(), row.account);
+    }
+    Snap("login-error");
+}
+
+TEST_F(Login, EnterInThePasswordFieldSignsIn) {
+    const std::string email = MakeAccount("reader");
+    Open();
+    Type("InputField_Account", QString::fromStdString(email));
+    Type("InputField_Password", QString::fromStdString(password_));
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+}
+
+TEST_F(Login, AReturnFromAGameReplaysTheSavedTrailOnlyWhenThereIsOne) {
+    for (bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "a trail was saved" : "no trail was saved");
+        stores_->preferences.SetInt("Platform.restore-view", 1);
+        if (saved) stores_->checked.SetStringList("FootSteps", {"HomePanel", "StorePanel"});
+        stores_->preferences.DeleteKey("token");
+        Open();
+        SignInWith();
+        EXPECT_EQ(Manager().CurrentPanel(), saved ? "StorePanel" : "HomePanel");
+        EXPECT_EQ(stores_->preferences.HasKey("Platform.restore-view"), !saved);
+    }
+}
+
+TEST_F(Login, AStoredSessionSignsInWithoutTheFields) {
+    const std::string email = MakeAccount("returning", 5);
+    Open();
+    SignInWith(5);
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+
+    // The launcher scene is made afresh, as after a game.
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_EQ(Find("ProfilePanel")->property("wallet").toString(), "5");
+    EXPECT_TRUE(Find("Button_Login")->isEnabled());
+}
+
+TEST_F(Login, ARefusedStoredSessionLeavesAUsableForm) {
+    stores_->preferences.SetString("token", "not-a-token-the-server-issued");
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_TRUE(Find("Button_Login")->isEnabled());
+    EXPECT_FALSE(Find("Button_Login")->property("busy").toBool());
+    SignInWith();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+}
+
+TEST_F(Login, WithoutTheServiceAddressesNoStoredSessionIsTried) {
+    stores_->preferences.SetString("token", "a-token");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    server_->ClearFaults();
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_TRUE(Find("Button_Login")->isEnabled());
+    EXPECT_FALSE(Find("Button_Login")->property("busy").toBool());
+    EXPECT_TRUE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+}
+
+TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
+    Platform::Device::SetSystemLanguage("nl-NL");
+    Open();
+    EXPECT_EQ(Render::View::CommonUtilities::_lang, "en_us");
+    EXPECT_FALSE(Find("Reminder_Label")->isVisible());
+
+    Platform::Device::SetSystemLanguage("de-DE");
+    Open();
+    ASSERT_TRUE(Seen(Find("Reminder_Label")));
+    EXPECT_EQ(TextOf("Reminder_Label"), QString::fromStdString(Render::View::CommonUtilities::GetLangConfigValue(
+                                            "LanguageReminderLabel", "DE_DE")));
+    Snap("language-reminder");
+    Click("Reminder_Confirm");
+    EXPECT_FALSE(Find("Reminder_Label")->isVisible());
+    EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), "de-DE");
+    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+
+    // A chosen language is applied at once and offers nothing.
+    Open();
+    EXPECT_FALSE(Find("Reminder_Label")->isVisible());
+    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "Launcher/Panel/SignUpPanel.h"
+
+#include "Launcher/Panel/LoginPanel.h"
+#include "Launcher/Panel/PanelManager.h"
+#include "Launcher/Shared/Controls.h"
+#include "Render/Models/Db.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Panel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+
+SignUpPanel::SignUpPanel(QQuickItem* parent) : Panel(parent) {}
+
+void SignUpPanel::componentComplete() {
+    Panel::componentComplete();
+    SetErrorTerm("");
+    Spawn(GetCountryList(), "loading the country list");
+}
+
+void SignUpPanel::SetErrorTerm(std::string term) {
+    errorTerm_ = std::move(term);
+    Shared::SetTextOf(errorMsg_, Shared::TermText(errorTerm_));
+}
+
+Core::Task<void> SignUpPanel::GetCountryList() { ReadCountries(co_await MobileRequest::GetCountryList()); }
+
+void SignUpPanel::ReadCountries(const Core::Json& list) {
+    if (!list.is_array()) throw std::runtime_error("the country list is not a list");
+    countries_.clear();
+    QStringList options;
+    auto text = [](const Core::Json& country, const char* key) {
+        const Core::Json* value = country.is_object() ? JSON::Get(country, key) : nullptr;
+        if (!value) throw std::runtime_error(std::string("a country of the list has no \"") + key + "\"");
+        return value->is_string() ? value->get<std::string>() : value->dump();
+    };
+    for (const Core::Json& country : list) {
+        CountryData entry{text(country, "name"), text(country, "nativeName"), text(country, "alpha2Code")};
+        options << Shared::Q(entry.nativeName);
+        countries_.push_back(std::move(entry));
+    }
+    options_ = options;
+    emit countriesChanged();
+}
+
+std::string SignUpPanel::GetAlpha2Code(const std::string& targetCountry) const {
+    std::string code;
+    for (const auto& country : countries_) {
+        if (country.nativeName == targetCountry) code = country.alpha2Code;
+    }
+    return code;
+}
+
+void SignUpPanel::Validate(const std::string& username, const std::string& password,
+                           const std::string& retypePassword) {
+    LoginPanel::Validate(username, password);
+    if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
+}
+
+void SignUpPanel::SignUp() {
+    if (busy_) return;
+    Spawn(RunSignUp(), "the sign-up");
+}
+
+Core::Task<void> SignUpPanel::RunSignUp() {
+    busy_ = true;
+    emit busyChanged();
+    try {
+        const std::string language = Render::Models::Db::GetLanguage().value_or("");
+        const std::string account = Shared::StdTextOf(usernameInput_);
+        const std::string password = Shared::StdTextOf(passwordInput_);
+        SetErrorTerm("");
+        Validate(account, password, Shared::StdTextOf(retypePasswordInput_));
+        co_await MobileRequest::FirebaseSignUp(account, password, language);
+        const std::string country =
+            countryDropDown_ ? countryDropDown_->property("currentText").toString().toStdString() : "";
+        co_await MobileRequest::SetUserCountry(GetAlpha2Code(country));
+        if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
+    } catch (const std::exception& e) {
+        SetErrorTerm(e.what());
+    }
+    busy_ = false;
+    emit busyChanged();
+}
+
+}  // namespace Launcher::Panel

@@ -1,0 +1,67 @@
+#include "Launcher/Shared/PayPage.h"
+
+#include <QUrl>
+
+#include "Core/Json.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+
+namespace Launcher::Shared {
+
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+
+namespace {
+std::string& WebRootValue() {
+    static std::string value;
+    return value;
+}
+}  // namespace
+
+void SetWebRoot(std::string webRoot) { WebRootValue() = std::move(webRoot); }
+const std::string& WebRoot() { return WebRootValue(); }
+
+std::string RechargeEnvelope(const std::string& token, const Recharge& recharge) {
+    Core::Json payload = Core::Json::object();
+    payload["provider_key"] = recharge.providerKey;
+    payload["payment_provider_id"] = recharge.providerId;
+    payload["method"] = recharge.method;
+    payload["currency_id"] = recharge.currencyId;
+    payload["pay_amount"] = recharge.payAmount;
+    payload["amount"] = recharge.amount;
+    payload["return_url"] = WebRoot();
+    if (recharge.platformKey) payload["platform_key"] = *recharge.platformKey;
+    Core::Json envelope = Core::Json::object();
+    envelope["credential"] = Core::Json{{"token", token}};
+    envelope["action"] = "rechargeAccount";
+    envelope["payload"] = std::move(payload);
+    return JSON::Stringify(envelope);
+}
+
+std::string RechargeUrl(const std::string& payBaseUrl, const std::string& token, const Recharge& recharge,
+                        bool escape) {
+    std::string data = CommonUtilities::Base64Encode(RechargeEnvelope(token, recharge));
+    if (escape) data = QUrl::toPercentEncoding(QString::fromStdString(data)).toStdString();
+    return payBaseUrl + "?data=" + data;
+}
+
+std::string DepositHistoryEnvelope(const std::string& token) {
+    Core::Json envelope = Core::Json::object();
+    envelope["credential"] = Core::Json{{"token", token}};
+    envelope["action"] = "payment";
+    envelope["payload"] = Core::Json::object();
+    return JSON::Stringify(envelope);
+}
+
+std::string DepositHistoryUrl(const std::string& payBaseUrl, const std::string& language, const std::string& token) {
+    return payBaseUrl + "/" + language +
+           "/payment?data=" + CommonUtilities::Base64Encode(DepositHistoryEnvelope(token));
+}
+
+std::string StoredToken() {
+    auto* stores = Platform::Storage::Stores::Current();
+    return stores ? stores->preferences.GetString("token") : "";
+}
+
+}  // namespace Launcher::Shared
