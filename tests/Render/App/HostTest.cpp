@@ -136,6 +136,23 @@ TEST_F(Host, AGameHandedOverByTheLauncherPlaysAndReturnsToTheScreenItCameFrom) {
     EXPECT_EQ(stores_->preferences.GetInt("Platform.restore-view"), 1);
 }
 
+TEST_F(Host, AnExitWhoseSystemFileCannotBeWrittenIsLoggedAndStillReturns) {
+    Testing::LogCapture log;
+    std::filesystem::create_directories(folder_ / "host-story-sys" / "in-the-way");
+    stage_->Scenes().Register("Mobile", [](Platform::Scene::Scene&) {});
+    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
+        Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
+    });
+    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "story.ab"));
+    stage_->Scenes().Load("Render");
+    Frames(4);
+    ClickStage();
+    Frames(6);
+    EXPECT_TRUE(log.Contains("Saving the system file failed"));
+    EXPECT_FALSE(RenderScene::Playing());
+    EXPECT_EQ(stage_->Scenes().Active().Name(), "Mobile");
+}
+
 TEST_F(Host, TheLoadingTextIsAPercentageWithAtMostTwoDecimals) {
     EXPECT_EQ(RenderScene::ProgressText(0.5f), "50%");
     EXPECT_EQ(RenderScene::ProgressText(1), "100%");

@@ -1,0 +1,78 @@
+// Jobs that end the scene they run in: from a click, a watch and a timer; and the
+// save and exit paths when the disk says no.
+#include <filesystem>
+
+#include "journeys/StoryFixture.h"
+
+namespace {
+
+using Testing::Story;
+
+std::string Game(const std::string& scenes, const std::string& extra = "") {
+    return R"({"app":{"uuid":"ends","name":"Ends","default_lang":"en"},
+      "db":{"base":{"type":"array","items":{"type":"object","properties":{"n":{"type":"string"}}},"default":[{"id":1,"n":"0"}]}},
+      "scenes":[)" +
+           scenes + "]" + extra + "}";
+}
+
+TEST_F(Story, AReloadFromATimerAWatchOrABoundClickStartsTheStoryAgain) {
+    const std::string second = R"({"uuid":"s2","type":"stay","seq":1,
+        "elements":[{"_cid":"again","type":"btn","style":{"left":"0","top":"0","width":"400","height":"400"}}],
+        "watch":[{"_cid":"w","type":"if","ifs":[{"conds":[{"a":{"from":"$${n}"},"b":{"from":"go"},"op":"="}],
+                  "jobs":[{"type":"sys","command":"reload"}]}]}],)";
+    const std::string rows[] = {
+        second + R"("mounted":[{"type":"sys","command":"reload","delay":"300"}]})",
+        second + R"("mounted":[{"type":"db","to":"n","from":{"from":"go"},"delay":"300"}]})",
+        second + R"("created_bind":[{"element":"again","event":"click","jobs":[{"type":"sys","command":"reload"}]}]})",
+    };
+    for (const auto& scene : rows) {
+        Play(Game(
+            R"({"uuid":"s1","type":"to","seq":0,"mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]},)" +
+            scene));
+        Frames(2);
+        ClickStage();
+        Frames(2);
+        EXPECT_EQ(SceneNow(), "s2");
+        ClickAt(100, 100);
+        Wait(0.5);
+        EXPECT_EQ(SceneNow(), "s1");
+        EXPECT_EQ(Value("n"), "0");
+        app_.reset();
+        Frame();
+    }
+}
+
+TEST_F(Story, ASaveWhoseScreenshotCannotBeReadKeepsThePlaceholderAndShowsThePluginsAgain) {
+    std::filesystem::create_directories(data_.path().toStdString() + "/screenshot");
+    Play(Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[
+        {"type":"plugin","to":"menu","action":"open"},
+        {"type":"sys","command":"save","args":{"key":"k"},"delay":"100"}]})",
+              R"(,"plugins":[{"id":"menu","type":"stay"}])"));
+    Wait(0.3);
+    ASSERT_EQ(app_->Plugins().size(), 1u);
+    EXPECT_FALSE(app_->Plugins()[0]->GetRootGameObject().ActiveSelf());  // hidden for the picture
+    Wait(0.6);
+    EXPECT_TRUE(app_->Plugins()[0]->GetRootGameObject().ActiveSelf());
+    const auto row = Render::Models::Db::HasSaveKey("k");
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["snapshot"], std::string(Render::Models::Db::kEmptySnapshot));
+}
+
+TEST_F(Story, ACgReplayEndsAtTheNextClickOnAStayScene) {
+    Play(Game(
+        R"({"uuid":"home","type":"to","seq":0,"mounted":[{"type":"scene","for":"to","event":"click","to":"other"}]},
+                 {"uuid":"other","type":"stay","seq":1,"mounted":[{"type":"sys","command":"cg","args":{"key":"1"}}]},
+                 {"uuid":"cg1","type":"folder","seq":2},{"uuid":"memory","type":"stay","seq":0,"parent_uuid":"cg1"})",
+        R"(,"cg":[{"uuid":"cg1","type":"folder","seq":0}])"));
+    Frames(2);
+    ClickStage();
+    Frames(4);
+    EXPECT_EQ(SceneNow(), "memory");
+    EXPECT_TRUE(app_->IsCgPlaying());
+    ClickStage();
+    Frames(4);
+    EXPECT_FALSE(app_->IsCgPlaying());
+    EXPECT_EQ(SceneNow(), "home");
+}
+
+}  // namespace
