@@ -42,6 +42,12 @@ bool IsPartialName(std::string_view name) {
     return !stem.empty() && std::ranges::all_of(stem, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A partial package of this run: "<package>.<this run's pid>-<n>.part...".
+bool IsThisRuns(std::string_view name) {
+    const size_t ab = name.find(".ab.");
+    return ab != std::string_view::npos && name.substr(ab + 3).starts_with(RunTag());
+}
+
 // A signed package address carries its grant in the query: the log and the caller get
 // the place only, also where the HTTP client's own text repeats the address.
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
@@ -97,7 +103,7 @@ void PackageDownloads::ClearLeftovers() {
     std::error_code ec;
     for (fs::directory_iterator it(PackageFolder(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!IsPartialName(name) || name.find(RunTag()) != std::string::npos) continue;
+        if (!IsPartialName(name) || IsThisRuns(name)) continue;
         std::error_code removed;
         if (fs::remove(it->path(), removed)) Core::Log::Info("Removed the partial download " + name);
     }

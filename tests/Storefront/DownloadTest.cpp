@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,8 +202,9 @@ TEST_F(Downloads, ACancelledDownloadAndAKilledRunLeaveNothingPartial) {
     EXPECT_FALSE(PackageDownloads::GetDownloadRequest("12.ab"));
 
     // What a run killed in the middle of a download and of a record write leaves behind.
-    Put("12.ab.4242-1.part", "half");
-    Put("Trial_7.ab.4242-3.part.Ab12Cd", "half");
+    const std::string otherRun = std::to_string(::getpid() + 1);
+    Put("12.ab." + otherRun + "-1.part", "half");
+    Put("Trial_7.ab." + otherRun + "-3.part.Ab12Cd", "half");
     Put(".ABDatas.json.123.part", "[");
     Put("notes.part", "someone else's");
     ASSERT_TRUE(RunUntil([] { return Names().size() == 5; })) << "the cancelled partial file is gone";
