@@ -1,10 +1,16 @@
 // Components and groups on the stage: scaling from the editor canvas, where
 // children land, jobs at once and on timers, nesting and teardown.
+#include <filesystem>
+#include <unistd.h>
+
 #include "Render/Components/ComponentServices.h"
 #include "Render/Components/EffectStage.h"
 #include "Render/Components/LumComponent.h"
 #include "Render/Components/LumText.h"
+#include "Render/Database/LocalDb.h"
 #include "Render/Models/AppStatics.h"
+#include "Render/Models/Db.h"
+#include "Render/Models/I18n.h"
 #include "Render/Scenes/SceneHelper.h"
 #include "Support/LogCapture.h"
 
@@ -18,10 +24,22 @@ using Render::Components::GameObjects::LumText;
 using Helper = Render::Scenes::Helpers::LumSceneHelper;
 using Platform::Scene::Vec2;
 
-/// A scene whose element factory also makes components and groups.
+/// A timed kind that only counts its frames.
+class Ticker final : public LumGameObject {
+public:
+    Ticker(Render::Components::IStageScene& scene, const Element& element)
+        : LumGameObject(scene, element, "animation") {
+        Construct();
+    }
+    void Update() override { ++frames; }
+    int frames = 0;
+};
+
+/// A scene whose element factory also makes components, groups and tickers.
 class ComponentScene : public QuietScene {
 public:
     std::shared_ptr<LumGameObject> CreateGameObject(Element& element, std::vector<Element>& owner) override {
+        if (element.type == "ticker") return std::make_shared<Ticker>(*this, element);
         if (element.type == "component" || element.type == "group") {
             if (element.type == "group") Helper::BuildGroup(element, owner);
             Helper::FormatGameObjData(element, nullptr, 1920, 1080);
@@ -246,6 +264,40 @@ TEST_F(Components, NestedComponentsUpdateAndGoWithTheirParent) {
     EXPECT_EQ(nested->CurrentLifecycle(), "destroyed");
     EXPECT_EQ(nested->GetChildren()->GetElement("line")->CurrentLifecycle(), "destroyed");
     EXPECT_NE(view.Name().find("(Recycled)"), std::string::npos) << "the views went back to their pools";
+}
+
+TEST_F(Components, ALanguageChangeTranslatesTheChildren) {
+    const auto folder = std::filesystem::temp_directory_path() / ("quillo-component-" + std::to_string(::getpid()));
+    Render::Database::LocalDb::SetDataFolder(folder);
+    Render::Database::LocalDb::Instance().Destroy();
+    Render::Database::LocalDb::Init("component-game");
+    Core::Json line = Line("line", "Good evening");
+    line["t"] = {{{"key", "text"}, {"value", "Bonsoir"}, {"lang", "fr"}}};
+    Define("greeting", Core::Json::array({line}));
+    auto greeting = Place("greeting");
+    EXPECT_EQ(Shown(*greeting, "line"), "Good evening");
+
+    Render::Models::Db::SetLanguage("fr", "fr");
+    Render::Models::I18n::SetLocale("fr");
+    greeting->Render(nullptr, true, false);
+    EXPECT_EQ(Shown(*greeting, "line"), "Bonsoir");
+
+    Render::Models::I18n::SetLocale("");
+    Render::Database::LocalDb::Instance().Destroy();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Components, AnimatedChildrenAdvanceThroughEveryLevel) {
+    Define("inner", Core::Json::array({{{"_cid", "clock"}, {"type", "ticker"}}}));
+    Define("outer", Core::Json::array({{{"_cid", "nested"}, {"type", "component"}, {"from", "inner"}},
+                                       {{"_cid", "own"}, {"type", "ticker"}}}));
+    auto outer = Place("outer");
+    auto nested = std::dynamic_pointer_cast<LumComponent>(outer->GetChildren()->GetElement("nested"));
+    ASSERT_NE(nested, nullptr);
+    outer->Update();
+    outer->Update();
+    EXPECT_EQ(std::dynamic_pointer_cast<Ticker>(outer->GetChildren()->GetElement("own"))->frames, 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<Ticker>(nested->GetChildren()->GetElement("clock"))->frames, 2);
 }
 
 TEST_F(Components, AComponentThatContainsItselfIsCutOff) {
