@@ -12,6 +12,7 @@
 #include "Platform/Storage/Package.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/LoadingCycle.h"
+#include "Render/Components/LumGameLog.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Render/Scenes/SceneHelper.h"
@@ -52,6 +53,9 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     : bundle_(std::move(bundle)) {
     config = startConfig;
     Scenes::Helpers::LumSceneHelper::InstallServices();
+    Components::GameObjects::LumGameLog::HideQuickPlayRing = [] {
+        if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) ring->Display(false);
+    };
     if (!bundle_) {
         LogLog::Error("App can't start, because gameData and bundle are null");
         throw GameStartError("App can't start, because gameData and bundle are null");

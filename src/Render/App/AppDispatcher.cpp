@@ -4,6 +4,7 @@
 // media objects by key, plays exit transitions and recycles older canvases;
 // plugins open over the scenes and close again.
 #include "Render/App/App.h"
+#include "Render/Components/LumGameObject.h"
 #include "Render/Models/Db.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
@@ -172,7 +173,24 @@ void App::BeforeBeforeMountOf(const std::shared_ptr<Scenes::LumScene>& next,
         Mounted = nullptr;
         mounted();
     }
-    (void)next;
+    if (previous) {
+        try {
+            // Media objects with the same handoff key move on to the new scene instead of ending.
+            for (const auto& object : previous->Elements.Objects()) {
+                const auto& type = object->GetLumType();
+                if (type != "animation" && type != "spine" && type != "video") continue;
+                for (const auto& record : next->modelElements) {
+                    if (record.type.Str() != type || record.handoffKey.IsNull() || !record.IsActive()) continue;
+                    if (record.handoffKey.Str() != object->GetHandoffKey()) continue;
+                    next->HandoffElements.AddElement(object);
+                    break;
+                }
+            }
+            for (const auto& object : next->HandoffElements.Objects()) previous->Elements.RemoveElement(*object);
+        } catch (const std::exception& error) {
+            Core::Log::Error(LogLog::ToText(error));
+        }
+    }
     auto leave = [this, stopPlugins](const std::string& id) {
         auto found =
             std::find_if(scenes.begin(), scenes.end(), [&](const auto& scene) { return scene->GetId() == id; });
@@ -185,7 +203,6 @@ void App::BeforeBeforeMountOf(const std::shared_ptr<Scenes::LumScene>& next,
     };
     if (!argument.empty() && argument != previousId) leave(argument);
     if (!previousId.empty()) leave(previousId);
-    (void)previous;
 }
 
 void App::OnMountedOf(const std::shared_ptr<Scenes::LumScene>& next, const std::string& argument) {

@@ -6,6 +6,7 @@
 #include "Render/Components/Animation.h"
 #include "Render/Components/ComponentServices.h"
 #include "Render/Components/LumComponent.h"
+#include "Render/Components/LumGameLog.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Components/LumPictures.h"
 #include "Render/Components/LumText.h"
@@ -33,6 +34,7 @@ const std::unordered_map<std::string, Maker>& Kinds() {
     static const std::unordered_map<std::string, Maker> kinds = {
         {"bg", Make<LumBackgroundImage>()}, {"img", Make<LumSprite>()},          {"btn", Make<LumButton>()},
         {"text", Make<LumText>()},          {"component", Make<LumComponent>()}, {"group", Make<LumGroup>()},
+        {"gameLog", Make<LumGameLog>()},
     };
     return kinds;
 }
