@@ -13,6 +13,7 @@ Rectangle {
 
     IconButton {
         id: backButton
+        objectName: "Button_Back"
         visible: bar.canGoBack
         iconName: "back"
         accessibleName: qsTr("Back")

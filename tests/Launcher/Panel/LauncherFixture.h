@@ -110,8 +110,18 @@ protected:
         return *manager;
     }
 
+    /// The control of that object name: first among the scene's objects, then in the item
+    /// tree, where the rows that views and repeaters make live.
+    static QQuickItem* FindItem(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name) return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = FindItem(child, name)) return found;
+        }
+        return nullptr;
+    }
     QQuickItem* Find(const QString& name) {
         auto* item = view_->Root()->findChild<QQuickItem*>(name);
+        if (!item) item = FindItem(view_->Root(), name);
         EXPECT_NE(item, nullptr) << "no control " << name.toStdString();
         return item;
     }
@@ -123,9 +133,10 @@ protected:
     bool Seen(QQuickItem* item) { return item && item->isVisible() && item->opacity() > 0; }
     QString TextOf(const QString& name) { return Find(name)->property("text").toString(); }
 
-    /// Clicks the middle of a control, as a user would.
-    void Click(const QString& name) {
-        QQuickItem* item = Find(name);
+    /// Clicks the middle of a control, as a user would; `within` names the control that
+    /// holds it when the name is not unique.
+    void Click(const QString& name, const QString& within = {}) {
+        QQuickItem* item = within.isEmpty() ? Find(name) : FindItem(Find(within), name);
         ASSERT_TRUE(item && item->isVisible()) << name.toStdString() << " is not shown";
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());

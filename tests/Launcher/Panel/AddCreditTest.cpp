@@ -1,0 +1,162 @@
+#include <QUrlQuery>
+
+#include "LauncherFixture.h"
+#include "Launcher/Panel/AddCreditPanel.h"
+#include "Launcher/Shared/WebViewHost.h"
+
+namespace LauncherTests {
+namespace {
+
+using ::Launcher::Panel::AddCreditPanel;
+using ::Launcher::Shared::WebViewHost;
+
+class TopUp : public Launcher {
+protected:
+    void SetUp() override {
+        Launcher::SetUp();
+        Open();
+        email_ = SignInWith(20);
+        Click("Bar_Profile");
+        Click("Button_AddCredit");
+        Settle();
+        panel_ = FindAs<AddCreditPanel>("AddCreditPanel");
+        web_ = FindAs<WebViewHost>("WebView");
+        web_->setProperty("loadPage", false);  // the browser engine is not needed to read the address
+    }
+
+    void Step(double seconds) {
+        Core::Clock::Main().Step(seconds);
+        Settle();
+    }
+
+    /// Opens the pay page for the first plan and the first method.
+    void StartPaying() {
+        Click("AddCreditBtn_0");
+        Click("PaymentMethodBtn_0");
+        Settle();
+        ASSERT_TRUE(panel_->Charging());
+        ASSERT_TRUE(web_->Open());
+    }
+
+    Json Envelope() {
+        const QUrl url(web_->Url());
+        const QByteArray data = QUrlQuery(url).queryItemValue("data", QUrl::FullyDecoded).toUtf8();
+        return Json::parse(QByteArray::fromBase64(data).toStdString());
+    }
+
+    /// What the pay page does once the user has paid: it confirms the envelope.
+    void PayOnThePage() {
+        const QUrl url(web_->Url());
+        Platform::Net::Request request;
+        request.method = "POST";
+        request.url = Render::View::CommonUtilities::ENV.Pay.baseUrl.Str() + "/confirm";
+        request.headers.Set("Content-Type", "application/json");
+        request.body = Json{{"data", QUrlQuery(url).queryItemValue("data").toStdString()}}.dump();
+        auto sent = http_.Send(std::move(request));
+        ASSERT_TRUE(RunUntil([&] { return sent.Done(); }));
+        ASSERT_EQ(sent.Result().status, 200) << sent.Result().body;
+    }
+
+    std::string email_;
+    AddCreditPanel* panel_ = nullptr;
+    WebViewHost* web_ = nullptr;
+};
+
+TEST_F(TopUp, ThePublishedPlansAndEveryMethodCurrencyGetAButton) {
+    ASSERT_TRUE(Seen(panel_));
+    EXPECT_EQ(TextOf("Text_Coin"), "20");
+    ASSERT_EQ(panel_->CreditOptions().size(), 4u) << "the disabled plan is left out";
+    EXPECT_EQ(panel_->Plans()[0].toMap()["credit"].toString(), "10.00");
+    EXPECT_EQ(panel_->Plans()[0].toMap()["price"].toString(), "10.00");
+    std::vector<std::string> labels;
+    for (const auto& button : panel_->PaymentButtons()) labels.push_back(button.name + " " + button.currency);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Local Card USD", "Local Card TWD", "Local Wallet TWD",
+                                                "Local Wallet JPY", "Local Wallet JPY"}));
+    Snap("add-credit");
+}
+
+TEST_F(TopUp, AMethodDoesNothingUntilAPlanIsChosen) {
+    panel_->SelectPaymentMethod(0);
+    Settle();
+    EXPECT_FALSE(panel_->Charging());
+    EXPECT_FALSE(web_->Open());
+}
+
+TEST_F(TopUp, APaidTopUpIsSeenAtTheNextCheckAndClosesThePage) {
+    StartPaying();
+    const Json envelope = Envelope();
+    EXPECT_EQ(envelope["credential"]["token"], stores_->preferences.GetString("token"));
+    EXPECT_EQ(envelope["action"], "rechargeAccount");
+    const Json& payload = envelope["payload"];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : payload.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"provider_key", "payment_provider_id", "method", "currency_id",
+                                              "pay_amount", "amount", "return_url"}));
+    EXPECT_EQ(payload["provider_key"], "localcard");
+    EXPECT_EQ(payload["currency_id"], "USD");
+    EXPECT_EQ(payload["amount"], 10.0);
+    EXPECT_TRUE(payload["amount"].is_number_float());
+
+    Step(0.05);  // the first check at once: nothing paid yet
+    EXPECT_TRUE(panel_->Charging());
+    EXPECT_TRUE(Seen(Find("LoadingBase")));
+    PayOnThePage();
+    Step(5);
+    EXPECT_TRUE(panel_->Charging()) << "checked before its interval";
+    Step(5);
+    EXPECT_FALSE(panel_->Charging());
+    EXPECT_FALSE(web_->Open());
+    EXPECT_EQ(panel_->Message(), QString::fromUtf8(AddCreditPanel::kSucceeded));
+    EXPECT_EQ(TextOf("Text_Coin"), "30");
+    Snap("add-credit-done");
+}
+
+TEST_F(TopUp, AFallingBalanceIsNoTopUpAndAnUnpaidPageTimesOut) {
+    StartPaying();
+    Step(0.05);
+    server_->Control("user", Json{{"email", email_}, {"balance", 8}});
+    Step(10);
+    EXPECT_TRUE(panel_->Charging()) << "a fall was announced as a top-up";
+    EXPECT_EQ(TextOf("Text_Coin"), "8");
+    for (int second = 10; second < 299; ++second) Step(1);
+    EXPECT_TRUE(panel_->Charging());
+    Step(1);
+    EXPECT_FALSE(panel_->Charging());
+    EXPECT_FALSE(web_->Open());
+    EXPECT_EQ(panel_->Message(), QString::fromUtf8(AddCreditPanel::kNotCompleted));
+}
+
+TEST_F(TopUp, ChargingWaitsWhileTheScreenIsHiddenAndCanBeCancelled) {
+    StartPaying();
+    panel_->Hide();
+    Step(1000);
+    EXPECT_TRUE(panel_->Charging());
+    panel_->Show();
+    Step(0.05);
+    Click("Button_Back", "WebView");  // the pay page's own way back, then the waiting overlay's cancel
+    EXPECT_FALSE(web_->Open());
+    EXPECT_TRUE(panel_->Charging());
+    Click("InfoPopup_Button", "LoadingBase");  // the waiting overlay's cancel
+    EXPECT_FALSE(panel_->Charging());
+    EXPECT_FALSE(Seen(Find("LoadingBase")));
+}
+
+TEST_F(TopUp, ReopeningTheScreenForgetsTheChosenPlan) {
+    Click("AddCreditBtn_1");
+    EXPECT_EQ(panel_->SelectedPlan(), 1);
+    panel_->OpenPanel();
+    Settle();
+    EXPECT_EQ(panel_->SelectedPlan(), -1);
+}
+
+TEST(AddCreditRecords, PlansAndMethodsReadAsPublished) {
+    EXPECT_EQ(AddCreditPanel::PriceText(25), "25.00");
+    EXPECT_EQ(AddCreditPanel::PriceText(0.5), ".50");
+    const auto method =
+        ::Launcher::Panel::PaymentProviderMethod::FromJson(Json{{"method", "card"}, {"support_currency", "USD, TWD,"}});
+    EXPECT_EQ(method.support_currencies, (std::vector<std::string>{"USD", " TWD", ""}));
+    EXPECT_THROW(::Launcher::Panel::PaymentProviderMethod::FromJson(Json{{"method", "card"}}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace LauncherTests
