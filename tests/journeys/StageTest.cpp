@@ -67,4 +67,21 @@ TEST_F(Story, ComponentsAndGroupsShowTheirChildren) {
     EXPECT_EQ(grouped->parsedText, "In the group");
 }
 
+TEST_F(Story, ALanguageChangeShowsWhatTheLastElementJobSetInTheNewLanguage) {
+    Play(R"({"app":{"uuid":"langs","name":"Langs","default_lang":"en"},"scenes":[{"uuid":"s","type":"stay","seq":0,
+      "elements":[
+        {"_cid":"line","type":"text","text":"Hello","t":[{"key":"text","value":"Bonjour","lang":"fr"}],
+         "style":{"left":"100","top":"700","width":"800","height":"100"}},
+        {"_cid":"fr","type":"btn","style":{"left":"0","top":"0","width":"400","height":"400"}}],
+      "mounted":[{"type":"element","element":"line","payload":{"text":"Later"},
+                  "t":[{"key":"payload.text","value":"Plus tard","lang":"fr"}]}],
+      "created_bind":[{"element":"fr","event":"click","jobs":[{"type":"sys","command":"language","args":{"code":"fr"}}]}]}]})");
+    Frames(3);
+    EXPECT_EQ(TextOf("line"), "Later");
+    ClickAt(100, 100);
+    Frames(2);
+    EXPECT_EQ(Value("sys.env.language.1"), "fr");
+    EXPECT_EQ(TextOf("line"), "Plus tard");
+}
+
 }  // namespace
