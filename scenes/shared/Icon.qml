@@ -37,11 +37,14 @@ Item {
         id: canvas
         anchors.fill: parent
         renderStrategy: Canvas.Cooperative
+        onAvailableChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
         onPaint: {
             const ctx = getContext("2d");
             ctx.reset();
             const path = icon.paths[icon.name];
-            if (!path) return;
+            if (!path || width <= 0 || height <= 0) return;
             ctx.scale(width / 24, height / 24);
             ctx.lineWidth = icon.strokeWidth;
             ctx.lineCap = "round";

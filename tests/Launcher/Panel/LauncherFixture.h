@@ -91,6 +91,7 @@ protected:
     void Snap(const QString& name) {
         const QString folder = qEnvironmentVariable("QUILLO_SNAPSHOTS");
         if (folder.isEmpty()) return;
+        QTest::qWait(200);  // only when looking: let drawn icons reach the screen
         window_->grabWindow().save(folder + "/" + name + ".png");
     }
 
@@ -132,6 +133,10 @@ protected:
 
     bool Seen(QQuickItem* item) { return item && item->isVisible() && item->opacity() > 0; }
     QString TextOf(const QString& name) { return Find(name)->property("text").toString(); }
+    QQuickItem* Find(const QString& name, const QString& within) { return FindItem(Find(within), name); }
+    QString TextOf(const QString& name, const QString& within) {
+        return Find(name, within)->property("text").toString();
+    }
 
     /// Clicks the middle of a control, as a user would; `within` names the control that
     /// holds it when the name is not unique.
@@ -145,7 +150,7 @@ protected:
 
     /// Types into a field: clicks it, selects what it holds and types over it.
     void Type(const QString& name, const QString& text) {
-        QQuickItem* field = Find(name);
+        QQuickItem* field = Find(name, Find(Manager().CurrentPanel())->objectName());
         ASSERT_NE(field, nullptr);
         auto* input = field->property("input").value<QQuickItem*>();
         QQuickItem* target = input ? input : field;
