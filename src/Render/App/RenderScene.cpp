@@ -81,7 +81,11 @@ void RenderScene::SaveWhilePlaying() {
     }
 }
 
-void RenderScene::Awake() { SetUpdating(true); }
+void RenderScene::Awake() {
+    // Numbers read and write with "." from here on, whatever the device's language.
+    QLocale::setDefault(QLocale::c());
+    SetUpdating(true);
+}
 
 void RenderScene::Start() {
     Platform::Scene::FrameLoop::Main().SetTargetFrameRate(30);
@@ -126,6 +130,13 @@ void RenderScene::RunApp() {
 }
 
 void RenderScene::Update() {
+    Render::SystemInfo::Facts facts{version, platform, updatedAt, buildTime, "", ""};
+    if (app) {
+        const auto& document = Render::Models::Game::StaticData().app;
+        facts.appUpdatedAt = document.updated_at.Str();
+        facts.appName = document.name.Str();
+    }
+    systemInfo_.Step(Core::Clock::Main().DeltaTime(), facts);
     if (std::exchange(runAfterStart_, false) && !playing && bundle) RunApp();
     if (!playing || !app) return;
     if (Platform::Scene::Input::Main().EscapePressed()) app->OnKeypressEscape();

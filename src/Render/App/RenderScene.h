@@ -21,6 +21,7 @@
 #include "Core/Signal.h"
 #include "Platform/Scene/Component.h"
 #include "Render/App/App.h"
+#include "Render/App/SystemInfo.h"
 
 namespace Platform::Storage {
 class Package;
@@ -80,6 +81,7 @@ private:
     static inline Core::Timer teardown_;
     Core::Connection lowMemory_, paused_, resumed_, quit_;
     bool runAfterStart_ = false;
+    Render::SystemInfo systemInfo_;
 };
 
 namespace Render {

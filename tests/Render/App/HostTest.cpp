@@ -160,3 +160,36 @@ TEST_F(Host, TheLoadingTextIsAPercentageWithAtMostTwoDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SystemInfoOverlay, OpensOnDebugAndOnFourCornerPressesAndAFifthAnywhere) {
+    Render::SystemInfo info;
+    for (const char* key : {"D", "E", "B", "U"}) info.KeyPressed(key);
+    EXPECT_FALSE(info.Shown());
+    info.KeyPressed("G");
+    EXPECT_TRUE(info.Shown());
+    info.KeyPressed("D");  // one of the five keeps it open
+    EXPECT_TRUE(info.Shown());
+    info.KeyPressed("X");
+    EXPECT_FALSE(info.Shown());
+    for (const char* key : {"D", "D", "E", "B", "U", "G"}) info.KeyPressed(key);
+    EXPECT_TRUE(info.Shown());
+
+    Render::SystemInfo corner;
+    for (int i = 0; i < 4; ++i) corner.Pressed(true);
+    EXPECT_FALSE(corner.Shown());
+    corner.Pressed(false);
+    EXPECT_TRUE(corner.Shown());
+    corner.Pressed(false);
+    EXPECT_TRUE(corner.Shown());  // the count stays at four while the cooler runs
+}
+
+TEST(SystemInfoOverlay, NamesTheEngineAndTheGame) {
+    const auto text = Render::SystemInfo::TextOf({"1.2.3", "steam", "today", "now", "yesterday", "Harbour"});
+    EXPECT_EQ(text,
+              "SYSTEM INFO\n\nCoreVersion: 1.2.3 (Platform: steam)\nCoreUpdateTime: today\nBuildTime: now\n"
+              "AppUpdateTime: yesterday\nAppName: Harbour\n");
+}
+
+}  // namespace
