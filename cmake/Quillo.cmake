@@ -73,18 +73,18 @@ function(quillo_tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${main} GTest::gmock)
   # Windows of tests running side by side on one X server would expose and redraw
   # one another, so tests with a Qt application take the display one at a time.
-  set(lock)
+  set(extra)
   set(environment "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_QT)
-    set(lock RESOURCE_LOCK display)
+    set(extra RESOURCE_LOCK display)
     if(QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
       # The GL driver is unloaded before the leak report, which then cannot name (or
       # suppress) the driver's own allocations; loading it up front keeps it mapped.
-      list(APPEND environment "LD_PRELOAD=${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
+      list(APPEND extra ENVIRONMENT_MODIFICATION "LD_PRELOAD=set:${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
     endif()
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}" ${lock})
+    PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}" ${extra})
 endfunction()
 
 # quillo_bench(Name DEPS target...) in bench/: the benchmark binary bench_<Name>
