@@ -9,6 +9,7 @@
 
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
+#include "Platform/Net/Client.h"
 #include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Input.h"
 #include "Platform/Scene/SceneManager.h"
@@ -101,6 +102,10 @@ void RenderScene::Start() {
         runAfterStart_ = true;
         return;
     }
+    if (!AssetBundleUrl.empty()) {
+        downloads_.Spawn(DownloadAndUseAssetBundle(AssetBundleUrl));
+        return;
+    }
     if (!bundle) {
         LoadLocalAssetBundle();
         if (!bundle) {
@@ -108,6 +113,28 @@ void RenderScene::Start() {
             return;
         }
     }
+    RunApp();
+}
+
+Core::Task<void> RenderScene::DownloadAndUseAssetBundle(std::string url) {
+    Platform::Net::Request request;
+    request.url = std::move(url);
+    const auto response = co_await Platform::Net::Client::Main().Send(std::move(request));
+    if (!response.Ok() || response.status < 200 || response.status >= 300) {
+        Core::Log::Error("Failed to download AssetBundle: " + (response.errorText.empty()
+                                                                   ? "status " + std::to_string(response.status)
+                                                                   : response.errorText));
+        co_return;
+    }
+    std::shared_ptr<Platform::Storage::Package> downloaded;
+    try {
+        downloaded = Platform::Storage::Package::OpenBytes(response.body, "downloaded.ab");
+    } catch (const std::exception& error) {
+        Core::Log::Error("Failed to download AssetBundle: " + Render::LogLog::ToText(error));
+        co_return;
+    }
+    if (bundle) bundle->Unload(false);
+    bundle = std::move(downloaded);
     RunApp();
 }
 

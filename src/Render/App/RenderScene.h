@@ -37,6 +37,8 @@ public:
     /// Inside the launcher: exit returns to it, and the handed-over package plays from the
     /// first frame after the start.
     bool isPlatform = false;
+    /// Stand-alone only: the package to download and play at start; empty: the local file.
+    std::string AssetBundleUrl;
 
     /// Called by the launcher before it activates the engine scene; ignored while a game plays.
     static void Init(Core::Json options, std::optional<Core::Json> game,
@@ -48,6 +50,8 @@ public:
     static std::string ProgressText(float progress);
     /// Opens the file at assetBundleLocalPath into the held package (none when it cannot be opened).
     static void LoadLocalAssetBundle();
+    /// Downloads the package at `url` (no time-out, no retry) and plays it; a failure is logged.
+    Core::Task<void> DownloadAndUseAssetBundle(std::string url);
     /// Frees every asset that nothing holds.
     static void OnLowMemory();
     /// Saves the engine's system database while a game plays (pause, resume, quit).
@@ -81,6 +85,7 @@ private:
     static inline Core::Timer teardown_;
     Core::Connection lowMemory_, paused_, resumed_, quit_;
     bool runAfterStart_ = false;
+    Core::Owner downloads_;
     Render::SystemInfo systemInfo_;
 };
 
