@@ -42,7 +42,7 @@ LanguageOptionPopup {
             color: Theme.text
         }
 
-        ListView {
+        Flickable {
             id: list
             anchors.top: heading.bottom
             anchors.topMargin: Theme.gap
@@ -50,16 +50,25 @@ LanguageOptionPopup {
             anchors.bottomMargin: Theme.gap
             width: parent.width
             clip: true
-            model: popup.titles
-            delegate: ListRow {
-                required property int index
-                required property string modelData
-                objectName: "Option_" + popup.isos[index]
-                width: ListView.view.width
-                iconName: "globe"
-                title: modelData
-                trailingIcon: ""
-                onClicked: popup.ApplyLanguage(title)
+            contentHeight: options.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            // Thirteen rows at most: made at once, so the keyboard reaches every one.
+            Column {
+                id: options
+                width: list.width
+                Repeater {
+                    model: popup.titles
+                    delegate: ListRow {
+                        required property int index
+                        required property string modelData
+                        objectName: "Option_" + popup.isos[index]
+                        width: options.width
+                        iconName: "globe"
+                        title: modelData
+                        trailingIcon: ""
+                        onClicked: popup.ApplyLanguage(title)
+                    }
+                }
             }
         }
     }

@@ -39,11 +39,15 @@ std::string RechargeEnvelope(const std::string& token, const Recharge& recharge)
     return JSON::Stringify(envelope);
 }
 
-std::string RechargeUrl(const std::string& payBaseUrl, const std::string& token, const Recharge& recharge,
-                        bool escape) {
-    std::string data = CommonUtilities::Base64Encode(RechargeEnvelope(token, recharge));
-    if (escape) data = QUrl::toPercentEncoding(QString::fromStdString(data)).toStdString();
-    return payBaseUrl + "?data=" + data;
+namespace {
+// A Base64 text in a query: unescaped, its "+" would arrive as a blank.
+std::string QueryValue(const std::string& base64) {
+    return QUrl::toPercentEncoding(QString::fromStdString(base64)).toStdString();
+}
+}  // namespace
+
+std::string RechargeUrl(const std::string& payBaseUrl, const std::string& token, const Recharge& recharge) {
+    return payBaseUrl + "?data=" + QueryValue(CommonUtilities::Base64Encode(RechargeEnvelope(token, recharge)));
 }
 
 std::string DepositHistoryEnvelope(const std::string& token) {
@@ -56,7 +60,7 @@ std::string DepositHistoryEnvelope(const std::string& token) {
 
 std::string DepositHistoryUrl(const std::string& payBaseUrl, const std::string& language, const std::string& token) {
     return payBaseUrl + "/" + language +
-           "/payment?data=" + CommonUtilities::Base64Encode(DepositHistoryEnvelope(token));
+           "/payment?data=" + QueryValue(CommonUtilities::Base64Encode(DepositHistoryEnvelope(token)));
 }
 
 std::string StoredToken() {

@@ -27,14 +27,14 @@ const std::string& WebRoot();
 /// The top-up envelope's JSON text: "credential" with the token, "action"
 /// "rechargeAccount" and the payload, indented by two spaces; amounts as floating point.
 std::string RechargeEnvelope(const std::string& token, const Recharge& recharge);
-/// The pay page: `payBaseUrl`, "?data=" and the envelope's Base64 (escaped for a URL
-/// when `escape`).
-std::string RechargeUrl(const std::string& payBaseUrl, const std::string& token, const Recharge& recharge,
-                        bool escape = false);
+/// The pay page: `payBaseUrl`, "?data=" and the envelope's Base64, percent-escaped so
+/// that its "+", "/" and "=" reach the page as they are.
+std::string RechargeUrl(const std::string& payBaseUrl, const std::string& token, const Recharge& recharge);
 
 /// The deposit history envelope: the token, "action" "payment" and an empty payload.
 std::string DepositHistoryEnvelope(const std::string& token);
-/// The pay service, "/", the user's language, "/payment?data=" and the envelope's Base64.
+/// The pay service, "/", the user's language, "/payment?data=" and the envelope's Base64,
+/// escaped as above.
 std::string DepositHistoryUrl(const std::string& payBaseUrl, const std::string& language, const std::string& token);
 
 /// The stored access token; "" when none is stored or the stores are not made.

@@ -157,8 +157,9 @@ TEST_F(Accounts, TheAccountPagesCarryTheLanguageAndTheTokenInsideTheirData) {
         const std::string url = ProfilePanel::DepositHistoryUrl();
         const std::string prefix = "https://pay.example/zh-TW/payment?data=";
         ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
-        const Json envelope =
-            Json::parse(QByteArray::fromBase64(QByteArray::fromStdString(url.substr(prefix.size()))).toStdString());
+        const QByteArray data = QByteArray::fromPercentEncoding(QByteArray::fromStdString(url.substr(prefix.size())));
+        EXPECT_EQ(url.find_first_of("+/=", prefix.size()), std::string::npos) << "Base64 left unescaped in " << url;
+        const Json envelope = Json::parse(QByteArray::fromBase64(data).toStdString());
         EXPECT_EQ(envelope,
                   Json::parse(R"({"credential": {"token": ")" + token + R"("}, "action": "payment", "payload": {}})"));
     }

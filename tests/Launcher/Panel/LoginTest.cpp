@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "LauncherFixture.h"
 
 #include "Launcher/Panel/LoginPanel.h"
@@ -131,6 +133,26 @@ TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
     Open();
     EXPECT_FALSE(Find("Reminder_Label")->isVisible());
     EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+}
+
+}  // namespace
+}  // namespace LauncherTests
+
+namespace LauncherTests {
+namespace {
+
+bool BrowserEngineLoaded() {
+    const auto maps = Core::ReadFile("/proc/self/maps");
+    return maps && maps->find("WebEngine") != std::string::npos;
+}
+
+TEST_F(Launcher, TheSignInScreenComesUpWithoutTheBrowserEngine) {
+    QElapsedTimer shown;
+    shown.start();
+    Open();
+    Core::Log::Info("the sign-in screen was up and settled after " + std::to_string(shown.elapsed()) + " ms");
+    EXPECT_TRUE(Seen(Find("Button_Login")));
+    EXPECT_FALSE(BrowserEngineLoaded());
 }
 
 }  // namespace
