@@ -84,4 +84,16 @@ TEST_F(Story, ALanguageChangeShowsWhatTheLastElementJobSetInTheNewLanguage) {
     EXPECT_EQ(TextOf("line"), "Plus tard");
 }
 
+TEST_F(Story, ABackgroundFromThePackageCoversTheStage) {
+    Play(
+        R"({"app":{"uuid":"pictures","name":"Pictures","default_lang":"en"},"scenes":[{"uuid":"s","type":"stay","seq":0,
+      "elements":[{"_cid":"sky","type":"bg","url":"sky.png"}]}]})",
+        {std::pair<std::string, std::string>{"Assets/AssetBundleResources/sky.png", Png(QColor(20, 90, 200))}});
+    Frames(3);
+    const QColor centre = Pixel(960, 540);
+    EXPECT_NEAR(centre.red(), 20, 12);
+    EXPECT_NEAR(centre.green(), 90, 12);
+    EXPECT_NEAR(centre.blue(), 200, 12);
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 // Plays small stories: a hand-written game document packed into a package, an
 // engine instance on a real window, frames stepped by hand, and clicks on the
 // stage as a player makes them.
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,10 +75,10 @@ protected:
         window_.reset();
     }
 
-    /// Packs `document` (the text of game.json) and starts an engine instance on it.
-    void Play(const std::string& document) {
-        package_ = Platform::Storage::Package::OpenBytes(ZipOf({{"Assets/AssetBundleResources/game.json", document}}),
-                                                         "story.ab");
+    /// Packs `document` (the text of game.json) with the other entries and starts an engine instance on it.
+    void Play(const std::string& document, std::vector<std::pair<std::string, std::string>> entries = {}) {
+        entries.push_back({"Assets/AssetBundleResources/game.json", document});
+        package_ = Platform::Storage::Package::OpenBytes(ZipOf(entries), "story.ab");
         app_ = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), package_);
         app_->Init();
         Frame();
@@ -97,6 +100,22 @@ protected:
     void ClickStage() {
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(kWidth / 2, kHeight / 2));
         Frame();
+    }
+
+    /// The colour at a design point (1920 x 1080, origin top left) of the window.
+    QColor Pixel(double x, double y) {
+        const QImage image = window_->grabWindow();
+        return image.pixelColor(int(x * kWidth / 1920), int(y * kHeight / 1080));
+    }
+    /// A PNG of one colour.
+    static std::string Png(QColor color) {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(color);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes.toStdString();
     }
 
     std::string SceneNow() const { return Render::App::currentSceneUuid; }

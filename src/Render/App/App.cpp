@@ -12,6 +12,7 @@
 #include "Platform/Storage/Package.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/LoadingCycle.h"
+#include "Render/Assets/Request.h"
 #include "Render/Components/LumGameLog.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
@@ -56,10 +57,13 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     Components::GameObjects::LumGameLog::HideQuickPlayRing = [] {
         if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) ring->Display(false);
     };
+    Request::useBundle = false;
+    Request::resourceBaseUrl = config.resourceBaseUrl.Str();
     if (!bundle_) {
         LogLog::Error("App can't start, because gameData and bundle are null");
         throw GameStartError("App can't start, because gameData and bundle are null");
     }
+    Request::assetBundle = bundle_;
     std::shared_ptr<const Platform::Storage::TextAsset> text;
     try {
         text = bundle_->Load<Platform::Storage::TextAsset>(kDocument);
@@ -72,6 +76,7 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     } catch (const std::exception& error) {
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
+    Request::useBundle = true;
     _cacheComp.clear();
 }
 

@@ -17,6 +17,7 @@
 #include "Platform/Storage/Package.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/App/UIManager.h"
+#include "Render/Assets/Request.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Utils/LogLog.h"
 
@@ -185,6 +186,7 @@ void RenderScene::ExitSequence() {
         return;
     }
     // The engine instance is torn down between frames, outside the step that asked for the exit.
+    Render::Request::assetBundle = nullptr;
     teardown_ = Core::Clock::Main().After(0, [] {
         if (bundle) bundle->Unload(true);
         bundle = nullptr;
