@@ -141,6 +141,33 @@ TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
 namespace LauncherTests {
 namespace {
 
+TEST_F(Launcher, ASessionThatCannotBeRenewedBringsTheUserBackToSignIn) {
+    Open();
+    SignInWith(4);
+    Click("Bar_Profile");
+    stores_->preferences.SetString("refreshToken", "no-longer-valid");
+    stores_->preferences.SetInt("tokenTimestamp", unixNow_ - 2 * Render::Apis::MobileRequest::kTokenLifetime);
+    Click("Button_AddCredit");
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_FALSE(Seen(Find("AddCreditPanel")));
+    EXPECT_TRUE(Find("Button_Login")->isEnabled());
+    SignInWith(4);
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+}
+
+TEST_F(Launcher, EscapeLeavesTheSignUpAndResetScreens) {
+    Open();
+    for (const char* link : {"Button_CreateNewAccount", "Button_ForgotPassword"}) {
+        SCOPED_TRACE(link);
+        Click(link);
+        ASSERT_NE(Manager().CurrentPanel(), "LoginPanel");
+        Find(Manager().CurrentPanel())->forceActiveFocus();
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    }
+}
+
 bool BrowserEngineLoaded() {
     const auto maps = Core::ReadFile("/proc/self/maps");
     return maps && maps->find("WebEngine") != std::string::npos;
