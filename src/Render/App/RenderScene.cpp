@@ -72,6 +72,12 @@ void RenderScene::Reset() {
     options = nullptr;
 }
 
+void RenderScene::Shutdown() {
+    SaveWhilePlaying();
+    playing = false;
+    Reset();
+}
+
 void RenderScene::OnLowMemory() { Platform::Storage::Package::FreeAllUnusedAssets(); }
 
 void RenderScene::SaveWhilePlaying() {
@@ -229,6 +235,10 @@ bool PlayPackageStandalone(const std::filesystem::path& package) {
     // A game is laid out in landscape.
     auto& window = stage->Window();
     if (window.height() > window.width()) window.resize(window.height(), window.width());
+    static bool watchingQuit = false;
+    if (auto* application = QCoreApplication::instance(); application && !std::exchange(watchingQuit, true)) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { RenderScene::Shutdown(); });
+    }
     stage->Scenes().Register("Render", [package](Platform::Scene::Scene&) {
         RenderScene::assetBundleLocalPath = package;
         auto host = Platform::Scene::Object::Create("RenderScene");

@@ -61,6 +61,9 @@ public:
     /// Forgets the held package and engine instance, as at process start; for a process that
     /// plays several games from scratch, such as a test. Not while a game plays.
     static void Reset();
+    /// The application is going away: the system database is saved while a game plays, then
+    /// the engine instance goes while the stage it draws on still exists.
+    static void Shutdown();
     static Render::App* CurrentApp() { return app.get(); }
     static std::filesystem::path assetBundleLocalPath;
     /// What the exit returns to inside the launcher, and what the loading bar shows.
