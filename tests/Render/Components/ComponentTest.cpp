@@ -19,7 +19,6 @@ namespace {
 
 using Render::Components::ComponentServices;
 using Render::Components::GameObjects::LumComponent;
-using Render::Components::GameObjects::LumGroup;
 using Render::Components::GameObjects::LumText;
 using Helper = Render::Scenes::Helpers::LumSceneHelper;
 using Platform::Scene::Vec2;
@@ -35,18 +34,11 @@ public:
     int frames = 0;
 };
 
-/// A scene whose element factory also makes components, groups and tickers.
+/// A scene with the engine's element factory, which also makes tickers.
 class ComponentScene : public QuietScene {
 public:
     std::shared_ptr<LumGameObject> CreateGameObject(Element& element, std::vector<Element>& owner) override {
         if (element.type == "ticker") return std::make_shared<Ticker>(*this, element);
-        if (element.type == "component" || element.type == "group") {
-            if (element.type == "group") Helper::BuildGroup(element, owner);
-            Helper::FormatGameObjData(element, nullptr, 1920, 1080);
-            if (!element.IsActive()) return nullptr;
-            if (element.type == "group") return std::make_shared<LumGroup>(*this, element);
-            return std::make_shared<LumComponent>(*this, element);
-        }
         return Helper::CreateGameObject(*this, element, owner);
     }
 };
@@ -57,25 +49,7 @@ protected:
         EffectStage::SetUp();
         Render::EngineConfig::config.width = 1920;
         Render::EngineConfig::config.height = 1080;
-        ComponentServices::SetProps = Helper::SetProps;
-        ComponentServices::FormatGameObjData = Helper::FormatGameObjData;
-        ComponentServices::TranslateElement = Helper::TranslateElement;
-        ComponentServices::TranslateJob = Helper::TranslateJob;
-        ComponentServices::RunElementJob = [](LumComponent& component, const Render::Structs::Game::Job& job) {
-            Helper::ElementJobOwner owner;
-            owner.addGameObject = [&component](const Element& element) { return component.AddGameObject(element); };
-            owner.prepareElementEffects = [&component](const auto& child, const auto& effects) {
-                component.PrepareElementEffects(child, effects);
-            };
-            owner.runJobs = [&component](const auto& jobs) { component.RunJobs(jobs); };
-            owner.elements = &component.Elements();
-            owner.rawElements = &component.CloneElements();
-            owner.lifecycle = component.CurrentLifecycle();
-            owner.props = component.GetProps();
-            owner.parentWidth = float(component.ViewSize().x);
-            owner.parentHeight = float(component.ViewSize().y);
-            Helper::RunElementJob(owner, job);
-        };
+        Helper::InstallServices();
         Render::EngineComponents::_cacheComp.clear();
     }
 
