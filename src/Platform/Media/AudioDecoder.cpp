@@ -94,7 +94,9 @@ public:
             }
         } else {
             avcodec_flush_buffers(codec_.get());
+            av_packet_unref(packet_.get());
         }
+        holding_ = false;
         if (converter_) converter_->Reset();
         carry_.clear();
         ended_ = false;
@@ -144,16 +146,29 @@ private:
             if (++errors_ > kMaxErrorsInARow) End();
             return;
         }
-        const int read = av_read_frame(input_->Format(), packet_.get());
-        if (read < 0) {
-            if (avcodec_send_packet(codec_.get(), nullptr) < 0) End();
+        // The decoder wants input: the next packet of the stream, or the end.
+        if (!holding_) {
+            if (av_read_frame(input_->Format(), packet_.get()) < 0) {
+                // A decoder that neither takes the end nor gives sound is stuck.
+                const int drained = avcodec_send_packet(codec_.get(), nullptr);
+                if (drained < 0 && (drained != AVERROR(EAGAIN) || ++errors_ > kMaxErrorsInARow)) End();
+                return;
+            }
+            if (packet_->stream_index != stream_) {
+                av_packet_unref(packet_.get());
+                return;
+            }
+            holding_ = true;
+        }
+        const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+        // Full: the packet is sent again once its frames have been taken out.
+        if (sent == AVERROR(EAGAIN)) {
+            if (++errors_ > kMaxErrorsInARow) End();
             return;
         }
-        if (packet_->stream_index == stream_ && avcodec_send_packet(codec_.get(), packet_.get()) < 0 &&
-            ++errors_ > kMaxErrorsInARow) {
-            End();
-        }
+        holding_ = false;
         av_packet_unref(packet_.get());
+        if (sent < 0 && ++errors_ > kMaxErrorsInARow) End();
     }
 
     void Take(const AVFrame& frame) {
@@ -203,6 +218,7 @@ private:
     std::vector<float> carry_;  // converted before a format change, served first
     double skipUntil_ = 0;
     int errors_ = 0;
+    bool holding_ = false;  // packet_ waits to be sent
     bool ended_ = false;
 };
 

@@ -1,13 +1,18 @@
 #include "Platform/Media/Input.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 extern "C" {
 #include <libavutil/avstring.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 }
+
+#include "Core/Log.h"
 
 #include "Platform/Media/MediaError.h"
 
@@ -18,6 +23,17 @@ namespace {
 constexpr int kIoBufferBytes = 32 * 1024;
 constexpr size_t kProbeBytes = size_t{1} << 20;
 constexpr int kMaxStreams = 32;
+
+// FFmpeg's own messages are details under our one line of what failed.
+void ForwardLibraryLog(void* context, int level, const char* format, va_list arguments) {
+    if (level > AV_LOG_WARNING) return;
+    char line[1024];
+    int prefix = 1;
+    av_log_format_line2(context, level, format, arguments, line, sizeof line, &prefix);
+    std::string_view text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (!text.empty()) Core::Log::Debug(text);
+}
 
 // A container may name other files or URLs (references, playlists). Nothing of
 // that is opened: a clip is the bytes it was given and no more.
@@ -47,7 +63,13 @@ const AVInputFormat* ProbeContainer(const std::string& bytes, const char* contai
     return format;
 }
 
+void RouteLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(&ForwardLibraryLog); });
+}
+
 Input::Input(Bytes bytes, const char* containers, std::string_view name) : bytes_(std::move(bytes)) {
+    RouteLibraryLog();
     const AVInputFormat* container = bytes_ ? ProbeContainer(*bytes_, containers) : nullptr;
     if (!container) throw MediaError(std::string(name) + ": not a recognised media format");
 

@@ -66,6 +66,9 @@ struct PacketDeleter {
 };
 using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
 
+/// Sends FFmpeg's warnings and errors to the debug log; done before the first use.
+void RouteLibraryLog();
+
 /// FFmpeg's text for an error code.
 std::string ErrorText(int code);
 

@@ -24,7 +24,7 @@ namespace detail {
 struct Memory {
     std::string data;
     int64_t position = 0;
-    static int Write(void* opaque, const uint8_t* buffer, int size) {
+    static int Write(void* opaque, uint8_t* buffer, int size) {
         auto* self = static_cast<Memory*>(opaque);
         if (size_t(self->position) + size_t(size) > self->data.size())
             self->data.resize(size_t(self->position) + size_t(size));
@@ -78,7 +78,14 @@ public:
         return codec;
     }
 
-    bool Begin() { return avformat_write_header(format_, nullptr) >= 0; }
+    bool Begin() {
+        // Without an edit list an MP4 shows its last picture for its whole time.
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "use_editlist", "0", 0);
+        const bool begun = avformat_write_header(format_, &options) >= 0;
+        av_dict_free(&options);
+        return begun;
+    }
 
     void Send(AVCodecContext* codec, AVFrame* frame) {
         size_t index = 0;
