@@ -172,8 +172,7 @@ void Animation::CompleteAnim(bool kill) {
         }
         if (kill) list->clear();
     }
-    // The typewriter effects stay readable for HasTypewriter after a reset only through their
-    // type, and their handlers go now.
+    // Every effect has finished; none may call back again, and the sequence lets them go.
     for (const auto& effect : _effects) effect->ClearEvent();
     _effects.clear();
     _completeCounter = 0;
