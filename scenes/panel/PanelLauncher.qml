@@ -27,11 +27,11 @@ Item {
         }
         Screens.ResetPasswordPanel { id: reset; anchors.fill: parent; visible: false; loginPanel: login; homeCallBack: login.notice }
         Screens.SignUpPanel { id: signUp; anchors.fill: parent; visible: false; loginPanel: login }
-        Panel { id: home; objectName: "HomePanel"; anchors.fill: parent; visible: false; showBotHUD: true }
-        Panel { id: store; objectName: "StorePanel"; anchors.fill: parent; visible: false; panelDepth: 2 }
-        Panel { id: search; objectName: "SearchPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
-        Panel { id: news; objectName: "NewsPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
-        Panel { id: cart; objectName: "CartPanel"; anchors.fill: parent; visible: false; showBotHUD: true }
+        Screens.HomePanel { id: home; anchors.fill: parent; visible: false; languageOptionPopup: languagePopup }
+        Screens.StorePanel { id: store; anchors.fill: parent; visible: false }
+        Screens.SearchPanel { id: search; anchors.fill: parent; visible: false }
+        Screens.NewsPanel { id: news; anchors.fill: parent; visible: false }
+        Screens.CartPanel { id: cart; anchors.fill: parent; visible: false }
         Screens.ProfilePanel { id: profile; anchors.fill: parent; visible: false; addCreditPanel: addCredit; languagePopup: languagePopup }
         Screens.AddCreditPanel { id: addCredit; anchors.fill: parent; visible: false }
     }

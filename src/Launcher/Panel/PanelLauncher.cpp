@@ -3,6 +3,11 @@
 #include <QQmlEngine>
 
 #include "Launcher/Panel/AddCreditPanel.h"
+#include "Launcher/Panel/CartPanel.h"
+#include "Launcher/Panel/HomePanel.h"
+#include "Launcher/Panel/NewsPanel.h"
+#include "Launcher/Panel/SearchPanel.h"
+#include "Launcher/Panel/StorePanel.h"
 #include "Launcher/Panel/LoginPanel.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
@@ -24,6 +29,11 @@ const std::vector<Shared::QmlType>& PanelTypes() {
         Shared::CreatableType<ResetPasswordPanel>("ResetPasswordPanel"),
         Shared::CreatableType<ProfilePanel>("ProfilePanel"),
         Shared::CreatableType<AddCreditPanel>("AddCreditPanel"),
+        Shared::CreatableType<HomePanel>("HomePanel"),
+        Shared::CreatableType<StorePanel>("StorePanel"),
+        Shared::CreatableType<SearchPanel>("SearchPanel"),
+        Shared::CreatableType<NewsPanel>("NewsPanel"),
+        Shared::CreatableType<CartPanel>("CartPanel"),
         // clang-format on
     };
     return types;

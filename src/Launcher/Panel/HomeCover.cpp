@@ -1,0 +1,63 @@
+#include "Launcher/Panel/HomePanel.h"
+#include "Launcher/Panel/HomeSection.h"
+#include "Launcher/Shared/Screen.h"
+
+namespace Launcher::Panel {
+
+using Shared::Q;
+
+HomeCover::HomeCover(HomePanel* home, std::optional<UI_GameData> entry, QString tab, bool entryImage, QObject* parent)
+    : QObject(parent), home_(home), entry_(std::move(entry)), tab_(std::move(tab)), entryImage_(entryImage) {}
+
+void HomeCover::SetStore(StoreEntry store) {
+    store_ = std::move(store);
+    emit storeChanged();
+}
+
+int HomeCover::StoreIdOf() const {
+    if (store_ && store_->StoreId() != 0) return store_->StoreId();
+    return entry_ ? entry_->id : 0;
+}
+
+QString HomeCover::ImageUrl() const {
+    if (entryImage_) return entry_ ? Q(CdnUrl(entry_->GetCDNPath())) : QString();
+    const StoreInfo* info = store_ ? store_->DisplayInfo() : nullptr;
+    return info ? Q(CdnUrl(info->data->cover.Str())) : QString();
+}
+
+QString HomeCover::Title() const {
+    const StoreInfo* info = store_ ? store_->DisplayInfo() : nullptr;
+    if (!info) return {};
+    return Q(info->data->name.HasValue() ? info->data->name.Str() : info->name.Str());
+}
+
+QString HomeCover::AuthorName() const { return store_ ? Q(store_->author.profile.nickname.value.Str()) : QString(); }
+
+QString HomeCover::Price() const {
+    if (!store_ || store_->StorePrices.empty()) return {};
+    return QString::number(store_->FirstPrice());
+}
+
+QStringList HomeCover::Platforms() const {
+    QStringList platforms;
+    if (!store_) return platforms;
+    for (const char* platform : {"web", "android", "ios", "windows"}) {
+        if (store_->Supports(platform)) platforms << platform;
+    }
+    return platforms;
+}
+
+void HomeCover::GotoStorePanel() {
+    if (home_ && store_) home_->OpenStore(*store_);
+}
+
+HomeSection::HomeSection(HomePanel* home, QString kind, int sortOrder, QString label)
+    : QObject(home), home_(home), kind_(std::move(kind)), sortOrder_(sortOrder), label_(std::move(label)) {}
+
+void HomeSection::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    emit shownChanged();
+}
+
+}  // namespace Launcher::Panel

@@ -1,0 +1,250 @@
+#include "Launcher/Panel/SearchContent.h"
+
+#include "Core/Log.h"
+#include "Launcher/Panel/CartPanel.h"
+#include "Launcher/Panel/PanelManager.h"
+#include "Launcher/Panel/SearchPanel.h"
+#include "Launcher/Panel/StoreLaunch.h"
+#include "Launcher/Panel/StorePanel.h"
+#include "Launcher/Shared/Downloads.h"
+#include "Platform/Net/Transfer.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Panel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+using Shared::Q;
+
+SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, bool selectable, QObject* parent)
+    : QObject(parent), store_(std::move(store)), owner_(owner), uuid_(std::move(uuid)), selectable_(selectable) {}
+
+SearchContent::~SearchContent() { tasks_.CancelAll(); }
+
+void SearchContent::Spawn(Core::Task<void> task, std::string step) {
+    tasks_.Spawn([](Core::Task<void> task, std::string step) -> Core::Task<void> {
+        try {
+            co_await task;
+        } catch (const std::exception& e) {
+            Core::Log::Error(step + " failed: " + e.what());
+        }
+    }(std::move(task), std::move(step)));
+}
+
+PanelManager* SearchContent::Manager() const { return owner_ ? owner_->Manager() : nullptr; }
+
+int SearchContent::StoreIdOf() const {
+    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(store_.StoreInfos);
+    return info ? info->store_id : 0;
+}
+
+QString SearchContent::Title() const {
+    const StoreInfo* info = store_.DisplayInfo();
+    return info ? Q(info->name.Str()) : QString();
+}
+
+QString SearchContent::Introduction() const {
+    const StoreInfo* info = store_.DisplayInfo();
+    return info ? Q(info->introduction.Str()) : QString();
+}
+
+QString SearchContent::ImageUrl() const {
+    const StoreInfo* info = store_.DisplayInfo();
+    return info ? Q(CdnUrl(info->data->cover.Str())) : QString();
+}
+
+QStringList SearchContent::Labels() const {
+    QStringList labels;
+    if (const StoreInfo* info = store_.DisplayInfo()) {
+        for (const auto& label : Render::Structs::Items(info->labels)) labels << Q(label.Str());
+    }
+    return labels;
+}
+
+QStringList SearchContent::Platforms() const {
+    QStringList platforms;
+    for (const char* platform : {"web", "android", "ios", "windows"}) {
+        if (store_.Supports(platform)) platforms << platform;
+    }
+    return platforms;
+}
+
+QString SearchContent::PriceText() const {
+    return store_.StorePrices.empty() ? QString() : QString::number(store_.FirstPrice());
+}
+
+double SearchContent::Progress() const { return watched_ ? watched_->Request->Fraction() : 0; }
+
+QString SearchContent::ProgressText() const {
+    return watched_ ? PercentText(watched_->Request->Fraction()) + "%" : QString();
+}
+
+void SearchContent::SetAction(QString action) {
+    if (action_ == action) return;
+    action_ = std::move(action);
+    emit actionChanged();
+}
+
+void SearchContent::SetSection(QString section) {
+    section_ = std::move(section);
+    emit actionChanged();
+}
+
+void SearchContent::ShowPlayOrInstallBtn() {
+    if (CommonUtilities::CheckInstalled(StoreIdOf())) {
+        ShowPlayBtn();
+    } else {
+        ShowSaveBtn();
+    }
+}
+
+void SearchContent::ToggleSelected() {
+    selected_ = !selected_;
+    emit selectedChanged();
+    if (auto* cart = qobject_cast<CartPanel*>(owner_.data())) cart->UpdateHUD();
+}
+
+void SearchContent::Start() {
+    Spawn(GetABUrl(), "the package addresses");
+    CheckDownloadRequestIfExist();
+}
+
+Core::Task<void> SearchContent::GetABUrl() {
+    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(StoreIdOf(), "android");
+    Core::Log::Info(JSON::Stringify(reply));
+    const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
+    if (!list.empty()) bundleUrl_ = Render::Structs::FromJson<StoreAssetBundleUrlData>(list.front());
+}
+
+void SearchContent::CheckDownloadRequestIfExist() {
+    // Only the full package's download: a trial is never followed from a list.
+    const std::string key = CommonUtilities::PackageFileName(StoreIdOf(), false);
+    auto request = CommonUtilities::GetDownloadRequest(key);
+    if (!request || request->Request->Done() || request->Request->Fraction() >= 1) return;
+    if (watched_ && watched_->Request == request->Request) return;
+    watched_ = request;
+    progress_ = request->Request->Progress().Connect([this](int64_t, int64_t) { emit downloadChanged(); });
+    emit downloadChanged();
+    Spawn(RunWatch(request->Request), "following the download");
+}
+
+Core::Task<void> SearchContent::RunWatch(std::shared_ptr<Platform::Net::Transfer> transfer) {
+    const Platform::Net::Response response = co_await transfer->Wait();
+    co_await AfterPendingEvents();
+    progress_.Disconnect();
+    watched_.reset();
+    emit downloadChanged();
+    if (!response.Ok()) co_return;
+    if (!CommonUtilities::CheckInstalled(StoreIdOf())) co_return;
+    ShowPlayBtn();
+    emit downloaded();
+}
+
+void SearchContent::StartDownloadAB() {
+    if (!bundleUrl_ || bundleUrl_->official_app.url.Str().empty()) {
+        Core::Log::Warning("no package address yet for store " + std::to_string(StoreIdOf()));
+        return;
+    }
+    Shared::StartPackageDownload(store_.StoreInfos, bundleUrl_->official_app.url.Str(), false);
+    CheckDownloadRequestIfExist();
+}
+
+void SearchContent::GotoStorePanel() {
+    PanelManager* manager = Manager();
+    auto* page = manager ? qobject_cast<StorePanel*>(manager->StorePanel()) : nullptr;
+    if (!page) return;
+    const auto trail = manager->FootSteps();
+    Panel* back = trail.empty() ? owner_.data() : manager->PanelNamed(trail.back());
+    manager->ShowPanel(page);
+    page->OpenFrom(store_, back, false);
+}
+
+void SearchContent::GotoCartPanel() {
+    PanelManager* manager = Manager();
+    if (!manager || !manager->BotHUD()) return;
+    const auto entries = manager->BotHUD()->BAPs();
+    if (entries.size() > 2) manager->BotHUD()->SelectBtn(entries[2]);
+}
+
+void SearchContent::AddCartStore() {
+    if (busy_) return;
+    Spawn(RunAddCart(), "adding the game to the cart");
+}
+
+Core::Task<void> SearchContent::RunAddCart() {
+    busy_ = true;
+    struct Done {
+        SearchContent* entry;
+        ~Done() { entry->busy_ = false; }
+    } done{this};
+    co_await MobileRequest::AddCartStore(StoreIdOf());
+    Core::Log::Info("AddCartStore " + std::to_string(StoreIdOf()) + " Success");
+    ShowGotoCartBtn();
+}
+
+void SearchContent::DelCartStore() {
+    if (busy_) return;
+    Spawn(RunDelCart(), "taking the game out of the cart");
+}
+
+Core::Task<void> SearchContent::RunDelCart() {
+    busy_ = true;
+    struct Done {
+        SearchContent* entry;
+        ~Done() { entry->busy_ = false; }
+    } done{this};
+    co_await MobileRequest::DelCartStore(uuid_);
+    Core::Log::Info("DelCartStore " + uuid_ + " Success");
+    CommonUtilities::RemoveInstalledStoreID(std::to_string(StoreIdOf()));
+    ShowCartBtn();
+}
+
+void SearchContent::LaunchGame(bool isTrial) {
+    if (busy_) return;
+    if (!isTrial && !CommonUtilities::CheckInstalled(StoreIdOf())) {
+        ShowSaveBtn();
+        return;
+    }
+    Spawn(RunLaunch(isTrial), "the launch");
+}
+
+Core::Task<void> SearchContent::RunLaunch(bool isTrial) {
+    busy_ = true;
+    struct Done {
+        SearchContent* entry;
+        ~Done() { entry->busy_ = false; }
+    } done{this};
+    QPointer<Panel> owner = owner_;
+    const std::string failure = co_await LaunchPackage(StoreIdOf(), isTrial, [owner] {
+        auto* stores = Platform::Storage::Stores::Current();
+        if (!owner || !stores) return;
+        if (auto* search = qobject_cast<SearchPanel*>(owner.data())) {
+            stores->preferences.SetString("PanelManager.lastPanel.SearchDetail", search->Keyword().toStdString());
+        } else if (auto* cart = qobject_cast<CartPanel*>(owner.data())) {
+            stores->preferences.SetString("PanelManager.lastPanel.SearchDetail", cart->Keyword().toStdString());
+            stores->checked.SetInt("PanelManager.lastPanel.CartDetail.ShowBought", cart->GetState() ? 1 : 0);
+            stores->checked.Save();
+        }
+        stores->preferences.Save();
+        if (owner->Manager()) owner->Manager()->SaveFootSteps();
+    });
+    if (!failure.empty()) {
+        Core::Log::Warning(failure);
+        ShowPlayOrInstallBtn();
+    }
+}
+
+void SearchContent::SearchLabel(const QString& label) {
+    PanelManager* manager = Manager();
+    auto* search = manager ? qobject_cast<SearchPanel*>(manager->SearchPanel()) : nullptr;
+    if (!search) return;
+    manager->ShowPanel(search);
+    search->SetKeyword(label);
+    search->CreateContext();
+}
+
+}  // namespace Launcher::Panel

@@ -1,0 +1,307 @@
+// The store page's actions: the cart, the purchase, the wish list, the downloads and
+// the launch.
+#include <algorithm>
+
+#include "Core/Log.h"
+#include "Launcher/Panel/PanelManager.h"
+#include "Launcher/Panel/StoreLaunch.h"
+#include "Launcher/Panel/StorePanel.h"
+#include "Launcher/Shared/Downloads.h"
+#include "Platform/Net/Transfer.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Panel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+using Shared::Q;
+
+namespace {
+
+constexpr const char* kSavedWishList = "SavedWishList";
+const QString kOwnedAlready = QStringLiteral("Failed to purchase, already in collections.");
+
+std::string TextAt(const Core::Json& value, std::string_view path) {
+    const Core::Json* found = JSON::Get(value, path);
+    return found && found->is_string() ? found->get<std::string>() : "";
+}
+
+Platform::Storage::Stores* Stores() { return Platform::Storage::Stores::Current(); }
+
+}  // namespace
+
+// The cart.
+
+void StorePanel::AddCartStore() {
+    if (bought_) return ShowInfoPopUp(kOwnedAlready);
+    if (cartBusy_) return;
+    Spawn(RunAddCart(epoch_), "adding the game to the cart");
+}
+
+Core::Task<void> StorePanel::RunAddCart(int epoch) {
+    cartBusy_ = true;
+    struct Done {
+        StorePanel* page;
+        ~Done() { page->cartBusy_ = false; }
+    } done{this};
+    const int storeId = storeId_;
+    const Core::Json reply = co_await MobileRequest::AddCartStore(storeId);
+    if (epoch != epoch_) co_return;
+    cartUUID_ = TextAt(reply, "data.addCartStore.uuid");
+    Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cartUUID_);
+    cartKnown_ = true;
+    ShowInfoPopUp(QStringLiteral("Add into Cart"));
+    emit stateChanged();
+}
+
+void StorePanel::DelCartStore() {
+    if (bought_) return ShowInfoPopUp(kOwnedAlready);
+    if (cartBusy_ || !InCart()) return;
+    Spawn(RunDelCart(epoch_), "taking the game out of the cart");
+}
+
+Core::Task<void> StorePanel::RunDelCart(int epoch) {
+    cartBusy_ = true;
+    struct Done {
+        StorePanel* page;
+        ~Done() { page->cartBusy_ = false; }
+    } done{this};
+    const Core::Json reply = co_await MobileRequest::DelCartStore(cartUUID_);
+    if (epoch != epoch_) co_return;
+    Core::Log::Info("DelCartStore " + std::to_string(storeId_) +
+                    " Success :: uuid : " + TextAt(reply, "data.delCartStore"));
+    cartUUID_.clear();
+    ShowInfoPopUp(QStringLiteral("Delete store from cart"));
+    emit stateChanged();
+}
+
+// The purchase.
+
+void StorePanel::AddCartAndCheckOut() {
+    if (bought_) return ShowInfoPopUp(kOwnedAlready);
+    // A second tap while the purchase is under way would buy twice.
+    if (purchasing_) return;
+    Spawn(RunPurchase(epoch_), "the purchase");
+}
+
+Core::Task<void> StorePanel::RunPurchase(int epoch) {
+    purchasing_ = true;
+    emit stateChanged();
+    struct Done {
+        StorePanel* page;
+        ~Done() {
+            page->purchasing_ = false;
+            emit page->stateChanged();
+        }
+    } done{this};
+    const int storeId = storeId_;
+    std::string cart = cartUUID_;
+    if (cart.empty()) {
+        const Core::Json added = co_await MobileRequest::AddCartStore(storeId);
+        cart = TextAt(added, "data.addCartStore.uuid");
+        Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cart);
+        if (epoch == epoch_) cartUUID_ = cart;
+    }
+    Core::Log::Info("UUIDsToPurchase : " + cart);
+    std::vector<std::string> uuids(1, cart);
+    const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
+    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Info("Purchase Success");
+    // The balance fell by the price; the page and the other screens show it from here on.
+    co_await RefreshBalance();
+    if (epoch != epoch_) co_return;
+    ShowInfoPopUp(QStringLiteral("Purchase Success"));
+    bought_ = true;
+    RefreshLooks();
+    // The full package's address is given to owners only: ask again now.
+    Spawn(GetABUrl(epoch_), "the package addresses");
+}
+
+Core::Task<void> StorePanel::RefreshBalance() {
+    try {
+        const Core::Json me = co_await MobileRequest::QueryMe("player");
+        if (CommonUtilities::quilloUser) {
+            CommonUtilities::quilloUser->Balance = JSON::FloatGet(me, "account[0].balance");
+        }
+    } catch (const std::exception& e) {
+        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
+    }
+    emit priceChanged();
+}
+
+// The wish list.
+
+void StorePanel::RestoreWishList() {
+    currentWish_.reset();
+    auto* stores = Stores();
+    if (!stores) return;
+    for (const auto& text : stores->checked.GetStringList(kSavedWishList)) {
+        AddWishlistData wish;
+        try {
+            wish = Render::Structs::ReadDocument<AddWishlistData>(text);
+        } catch (const std::exception& e) {
+            Core::Log::Warning(std::string("a saved wish-list entry was skipped: ") + e.what());
+            continue;
+        }
+        if (std::none_of(wishes_.begin(), wishes_.end(), [&](const auto& w) { return w.store_id == wish.store_id; })) {
+            wishes_.push_back(wish);
+        }
+        if (wish.store_id == storeId_) currentWish_ = wish;
+    }
+}
+
+void StorePanel::AddWishList() {
+    if (wishBusy_ || currentWish_) return;
+    Spawn(RunAddWish(epoch_), "adding the game to the wish list");
+}
+
+Core::Task<void> StorePanel::RunAddWish(int epoch) {
+    wishBusy_ = true;
+    struct Done {
+        StorePanel* page;
+        ~Done() { page->wishBusy_ = false; }
+    } done{this};
+    const int storeId = storeId_;
+    const Core::Json reply = co_await MobileRequest::AddWishList(storeId);
+    Core::Log::Info("AddWishList " + std::to_string(storeId) + " Success");
+    const Core::Json& object = JSON::JObjectGet(reply, "data.addWishlist");
+    Core::Log::Info(JSON::Stringify(object));
+    const auto wish = Render::Structs::FromJson<AddWishlistData>(object);
+    wishes_.push_back(wish);
+    if (auto* stores = Stores()) {
+        auto saved = stores->checked.GetStringList(kSavedWishList);
+        saved.push_back(JSON::Stringify(object));
+        stores->checked.SetStringList(kSavedWishList, saved);
+        stores->checked.Save();
+    }
+    if (epoch != epoch_) co_return;
+    currentWish_ = wish;
+    ShowInfoPopUp(QStringLiteral("Add to WishList Success"));
+    emit stateChanged();
+}
+
+void StorePanel::DelWishList() {
+    if (wishBusy_ || !currentWish_) return;
+    Spawn(RunDelWish(epoch_), "taking the game off the wish list");
+}
+
+Core::Task<void> StorePanel::RunDelWish(int epoch) {
+    wishBusy_ = true;
+    struct Done {
+        StorePanel* page;
+        ~Done() { page->wishBusy_ = false; }
+    } done{this};
+    const std::string uuid = currentWish_->uuid.Str();
+    co_await MobileRequest::DelWishList(uuid);
+    std::erase_if(wishes_, [&](const AddWishlistData& w) { return w.uuid.Str() == uuid; });
+    if (auto* stores = Stores()) {
+        auto saved = stores->checked.GetStringList(kSavedWishList);
+        std::erase_if(saved, [&](const std::string& text) {
+            try {
+                return Render::Structs::ReadDocument<AddWishlistData>(text).uuid.Str() == uuid;
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
+        stores->checked.SetStringList(kSavedWishList, saved);
+        stores->checked.Save();
+    }
+    Core::Log::Info("DelWishList " + storeUuid_ + " Success");
+    if (epoch != epoch_) co_return;
+    currentWish_.reset();
+    ShowInfoPopUp(QStringLiteral("Delete from WishList Success"));
+    emit stateChanged();
+}
+
+// Downloads.
+
+void StorePanel::DownloadAssetBundle() {
+    if (!bundleUrl_) return;
+    const std::string url = bought_ ? bundleUrl_->official_app.url.Str() : bundleUrl_->trial_app.url.Str();
+    if (url.empty()) {
+        Core::Log::Warning("no package address for store " + std::to_string(storeId_));
+        return;
+    }
+    Shared::StartPackageDownload(entry_.StoreInfos, url, !bought_);
+    CheckDownloadRequestIfExist();
+}
+
+void StorePanel::CheckDownloadRequestIfExist() {
+    const std::string key = CommonUtilities::PackageFileName(storeId_, !bought_);
+    auto request = CommonUtilities::GetDownloadRequest(key);
+    if (request && request->Request->Fraction() < 1 && !request->Request->Done()) Watch(*request, !bought_);
+}
+
+void StorePanel::Watch(Render::View::DownloadRequest request, bool trial) {
+    if (watched_ && watched_->Request == request.Request) return;
+    StopWatching();
+    watched_ = request;
+    watchedTrial_ = trial;
+    auto update = [this] {
+        if (!watched_) return;
+        const auto& transfer = *watched_->Request;
+        downloadText_ = DownloadProgressText(transfer) + "%";
+        trialText_ = PercentText(transfer.Fraction()) + "%";
+        Core::Log::Info("Download Progress : " + downloadText_.toStdString());
+        emit downloadChanged();
+    };
+    progress_ = request.Request->Progress().Connect([update](int64_t, int64_t) { update(); });
+    update();
+    Spawn(RunWatch(epoch_, request.Request), "following the download");
+}
+
+Core::Task<void> StorePanel::RunWatch(int epoch, std::shared_ptr<Platform::Net::Transfer> transfer) {
+    co_await transfer->Wait();
+    // The download puts its package in place once the transfer has ended.
+    co_await AfterPendingEvents();
+    if (epoch != epoch_ || !watched_ || watched_->Request != transfer) co_return;
+    StopWatching();
+    RefreshLooks();
+}
+
+void StorePanel::StopWatching() {
+    progress_.Disconnect();
+    const bool was = watched_.has_value();
+    watched_.reset();
+    downloadText_ = QStringLiteral("下載");
+    trialText_.clear();
+    if (was) emit downloadChanged();
+}
+
+// The launch.
+
+void StorePanel::LaunchGame(bool isTrial) {
+    if (launching_) return;
+    if (!(isTrial ? trialInstalled_ : installed_)) {
+        RefreshLooks();
+        return;
+    }
+    Spawn(RunLaunch(isTrial), "the launch");
+}
+
+Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
+    launching_ = true;
+    struct Done {
+        StorePanel* page;
+        ~Done() { page->launching_ = false; }
+    } done{this};
+    ShowInfoPopUp("Launch " + title_);
+    const int storeId = storeId_;
+    const std::string failure = co_await LaunchPackage(storeId, isTrial, [this, storeId] {
+        if (auto* stores = Stores()) {
+            stores->preferences.SetInt("PanelManager.lastPanel.StoreDetail", storeId);
+            stores->preferences.Save();
+        }
+        if (Manager()) Manager()->SaveFootSteps();
+    });
+    if (!failure.empty()) {
+        ShowInfoPopUp(Q(failure));
+        RefreshLooks();
+    }
+}
+
+}  // namespace Launcher::Panel

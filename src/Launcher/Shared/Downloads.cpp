@@ -1,0 +1,52 @@
+#include "Launcher/Shared/Downloads.h"
+
+#include "Core/Log.h"
+#include "Core/Task.h"
+#include "Storefront/CommonUtilities.h"
+
+namespace Launcher::Shared {
+
+using Render::View::CommonUtilities;
+
+namespace {
+
+// Made on first use and never destroyed at exit: pending downloads hold network
+// transfers, which must go while Qt still runs, so CancelPackageDownloads ends them.
+Core::Owner& Downloads() {
+    static auto* owner = new Core::Owner;
+    return *owner;
+}
+
+}  // namespace
+
+void StartPackageDownload(const std::vector<StoreInfo>& storeInfos, std::string url, bool isTrial,
+                          std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure) {
+    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(storeInfos);
+    if (!info) {
+        Core::Log::Error("a package download needs the store's texts");
+        return;
+    }
+    const std::string key = CommonUtilities::PackageFileName(info->store_id, isTrial);
+    if (auto running = CommonUtilities::GetDownloadRequest(key); running && !running->Request->Done()) return;
+    Downloads().Spawn([](std::vector<StoreInfo> infos, std::string url, bool isTrial, std::function<void()> onSuccess,
+                         std::function<void(const std::string&)> onFailure) -> Core::Task<void> {
+        std::string failure;
+        try {
+            co_await CommonUtilities::Run_StartDownloadAsset(infos, std::move(url), isTrial);
+        } catch (const std::exception& e) {
+            failure = e.what();
+            Core::Log::Error(std::string("the package download failed: ") + e.what());
+        }
+        if (failure.empty() && onSuccess) onSuccess();
+        if (!failure.empty() && onFailure) onFailure(failure);
+    }(storeInfos, std::move(url), isTrial, std::move(onSuccess), std::move(onFailure)));
+}
+
+bool PackageDownloading(int storeId, bool isTrial) {
+    auto running = CommonUtilities::GetDownloadRequest(CommonUtilities::PackageFileName(storeId, isTrial));
+    return running && !running->Request->Done();
+}
+
+void CancelPackageDownloads() { Downloads().CancelAll(); }
+
+}  // namespace Launcher::Shared
