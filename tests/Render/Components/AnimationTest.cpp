@@ -141,6 +141,21 @@ TEST_F(Sequences, CompletingStartsAndFinishesAWaitingEffect) {
     EXPECT_EQ(probe->GetConfig().x, "1060") << "each write-back ran once";
 }
 
+TEST_F(Sequences, AnOldSequenceCannotDisturbANewOne) {
+    auto probe = MakeProbe("reused");
+    auto first = Play(probe, R"([{"for":"move","tweenConfig":{"duration":"100","props":{"x":"10"}}}])");
+    Run(0.15);
+    ASSERT_TRUE(first->IsCompleted());
+    // The finished effect went back to a pool that never lends it again.
+    auto second = Play(probe, R"([{"for":"move","tweenConfig":{"duration":"500","props":{"x":"10"}}}])");
+    first->CompleteAnim(true);
+    first.reset();
+    EXPECT_FALSE(second->IsCompleted());
+    Run(0.55);
+    EXPECT_TRUE(second->IsCompleted());
+    EXPECT_EQ(probe->GetConfig().x, "980");
+}
+
 TEST_F(Sequences, ADroppedSequenceStopsWithoutWritingBack) {
     auto probe = MakeProbe("abandoned");
     auto animation = Play(probe, R"([{"for":"move","tweenConfig":{"duration":"1000","props":{"x":"100"}}},
