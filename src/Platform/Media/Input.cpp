@@ -49,18 +49,22 @@ std::string ErrorText(int code) {
 
 const AVInputFormat* ProbeContainer(const std::string& bytes, const char* containers) {
     if (bytes.empty()) return nullptr;
-    const size_t size = std::min(bytes.size(), kProbeBytes);
-    std::vector<unsigned char> buffer(size + AVPROBE_PADDING_SIZE, 0);
-    std::memcpy(buffer.data(), bytes.data(), size);
-    AVProbeData probe{};
-    probe.filename = "";
-    probe.buf = buffer.data();
-    probe.buf_size = int(size);
-    // The same bar FFmpeg sets before it stops probing: below it a guess is noise.
-    int score = AVPROBE_SCORE_RETRY;
-    const AVInputFormat* format = av_probe_input_format2(&probe, 1, &score);
-    if (!format || av_match_list(format->name, containers, ',') <= 0) return nullptr;
-    return format;
+    // As FFmpeg does: a little first, more only while the guess is weak, since some
+    // probes read all they are given.
+    for (size_t size = 2048;; size *= 4) {
+        size = std::min({size, bytes.size(), kProbeBytes});
+        std::vector<unsigned char> buffer(size + AVPROBE_PADDING_SIZE, 0);
+        std::memcpy(buffer.data(), bytes.data(), size);
+        AVProbeData probe{};
+        probe.filename = "";
+        probe.buf = buffer.data();
+        probe.buf_size = int(size);
+        // The same bar FFmpeg sets before it stops probing: below it a guess is noise.
+        int score = AVPROBE_SCORE_RETRY;
+        const AVInputFormat* format = av_probe_input_format2(&probe, 1, &score);
+        if (format) return av_match_list(format->name, containers, ',') > 0 ? format : nullptr;
+        if (size == bytes.size() || size == kProbeBytes) return nullptr;
+    }
 }
 
 void RouteLibraryLog() {

@@ -153,6 +153,27 @@ TEST(EncodedAudio, NoiseIsRefusedWithOneErrorLine) {
     EXPECT_TRUE(log.Contains("noise.mp3"));
 }
 
+TEST(EncodedAudio, PlaylistsAndScriptsThatNameOtherFilesAreRefused) {
+    for (const char* text :
+         {"#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nfile:///etc/passwd\n",
+          "ffconcat version 1.0\nfile /etc/passwd\n", "[playlist]\nFile1=http://127.0.0.1/a.mp3\n"}) {
+        Testing::LogCapture log;
+        EXPECT_EQ(AudioClip::Decode(std::make_shared<const std::string>(text), "list"), nullptr) << text;
+        EXPECT_EQ(log.Errors(), 1u);
+    }
+}
+
+TEST(EncodedAudio, TheMainMixerPlaysByTheMainClockWithoutASoundDevice) {
+    AudioPlayer player;
+    player.SetClip(AudioClip::FromSamples("short", 1, 8000, std::vector<float>(4000, 0.5f)));
+    player.Play();
+    Core::Clock::Main().Step(0.25);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NEAR(player.Time(), 0.25, 1e-3);
+    Core::Clock::Main().Step(0.3);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
 TEST(EncodedAudio, HeaderlessSamplesAreSixteenBitsOverThirtyTwoSixSixSeven) {
     struct Row {
         std::string bytes;
