@@ -262,8 +262,9 @@ void App::RunPluginJob(const Structs::Text& id, const Structs::Game::Job& job, c
             auto self = weak.lock();
             if (!self || self->GetId().find("option") == std::string::npos || !sceneCanvas) return;
             // The menu button stays above the options plugin.
-            auto menu = sceneCanvas->GetRootGameObject().Find("Canvas/scene_el_menu");
-            if (menu) menu.SetParent(self->subGameObject);
+            if (auto menu = sceneCanvas->Elements.GetElement("scene_el_menu")) {
+                if (auto object = menu->GetGameObject()) object.SetParent(self->subGameObject);
+            }
         };
         plugin->OnSnapshot = [this](std::function<void(std::function<void()>)> then) { Snapshot(then); };
         plugin->SetAndStart();
