@@ -151,8 +151,12 @@ void LumComponent::Render(const Structs::JsonMap&, bool forTranslate, bool stopA
 }
 
 void LumComponent::RenderChild(size_t index, bool forTranslate) {
-    GameObjectPtr child = _elements.GetElement(cloneElements[index]._cid.Str());
-    if (!child) child = builtFor_[index];
+    GameObjectPtr child = builtFor_[index];
+    if (!child) {
+        // One an element job made for this copy; a child of another copy with the same id is not it.
+        child = _elements.GetElement(cloneElements[index]._cid.Str());
+        if (std::find(builtFor_.begin(), builtFor_.end(), child) != builtFor_.end()) child = nullptr;
+    }
     if (child) {
         if (forTranslate) PatchForTranslate(*child, cloneElements[index]);
         child->Render(_propsT, false, false);

@@ -150,6 +150,22 @@ TEST_F(Components, ChildrenLandOnTheEditorCanvasOnce) {
     EXPECT_EQ(card->GetChildren()->Count(), 2u);
 }
 
+TEST_F(Components, ChildrenWithoutAUniqueIdAreBuiltOnceAndGoWithTheComponent) {
+    Core::Json nameless = Box("", "0", "0");
+    nameless.erase("_cid");
+    Define("crowd", Core::Json::array({Box("dup", "0", "0"), Box("dup", "100", "0"), nameless}));
+    auto& pool =
+        Render::View::ViewObjectManager::Singleton().GetPool<Render::View::ViewObjects::LumBackgroundViewObject>();
+    const size_t parked = pool.UsableCount() + 8;  // room, so the pool does not grow while we count
+    for (size_t i = parked - pool.UsableCount(); i > 0; --i) pool.Recycle(pool.Create());
+    auto crowd = Place("crowd");
+    EXPECT_EQ(pool.UsableCount(), parked - 3);
+    crowd->Render(nullptr, false, false);
+    EXPECT_EQ(pool.UsableCount(), parked - 3) << "a render builds nothing twice";
+    crowd->Destroy();
+    EXPECT_EQ(pool.UsableCount(), parked) << "every view went back";
+}
+
 TEST_F(Components, JobsRunAtOnceOrOnTimers) {
     struct Row {
         const char* name;
