@@ -96,4 +96,22 @@ TEST_F(Story, ABackgroundFromThePackageCoversTheStage) {
     EXPECT_NEAR(centre.blue(), 200, 12);
 }
 
+TEST_F(Story, AnEnterTransitionFadesTheSceneInAndAShakeTakesItsDuration) {
+    Play(R"({"app":{"uuid":"fades","name":"Fades","default_lang":"en"},"scenes":[{"uuid":"s","type":"stay","seq":0,
+      "before_mount":[{"type":"sceneTransition","effects":[{"type":"animate","for":"fadeIn","tweenConfig":{"duration":"600"}}]}],
+      "effects":[{"type":"animate","for":"shake","intensity":"0.02","tweenConfig":{"duration":"300"}}]}]})");
+    auto scene = app_->PlayingScene();
+    ASSERT_TRUE(scene);
+    auto root = scene->GetRootGameObject();
+    EXPECT_LT(root.Alpha(), 0.2);
+    Wait(0.3);
+    EXPECT_GT(root.Alpha(), 0.2);
+    EXPECT_LT(root.Alpha(), 1.0);
+    EXPECT_FALSE(scene->isMountingDone);  // the enter transition is still running
+    Wait(0.5);
+    EXPECT_DOUBLE_EQ(root.Alpha(), 1.0);
+    EXPECT_TRUE(scene->isMountingDone);
+    EXPECT_TRUE(Platform::Scene::Near(scene->subGameObject.LocalPosition(), {0, 0}));  // the shake has ended in place
+}
+
 }  // namespace
