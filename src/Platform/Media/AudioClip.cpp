@@ -79,6 +79,7 @@ public:
         auto pull = [self, position, channels](float* out, size_t frames) {
             const size_t left = size_t(self->LengthFrames() - *position);
             const size_t count = std::min(frames, left);
+            if (count == 0) return count;
             std::memcpy(out, self->samples_.data() + size_t(*position) * channels, count * channels * sizeof(float));
             *position += int64_t(count);
             return count;

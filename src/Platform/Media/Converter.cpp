@@ -65,6 +65,7 @@ void Converter::Flush() { Convert(nullptr, 0); }
 
 size_t Converter::Take(float* out, size_t frames) {
     const size_t count = std::min(frames, Pending());
+    if (count == 0) return 0;
     const size_t samples = count * size_t(out_.channels);
     std::memcpy(out, pending_.data() + head_, samples * sizeof(float));
     head_ += samples;
