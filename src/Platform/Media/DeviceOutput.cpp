@@ -20,9 +20,10 @@ bool Usable(const QAudioFormat& format) {
 
 }  // namespace
 
-DeviceOutput::Queue::Queue(size_t capacity) : ring_(capacity) { open(QIODevice::ReadOnly); }
+// Unbuffered: a buffered device would read ahead, and take silence for sound.
+SoundQueue::SoundQueue(size_t capacity) : ring_(capacity) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
-void DeviceOutput::Queue::Push(const char* data, size_t size) {
+void SoundQueue::Push(const char* data, size_t size) {
     std::lock_guard lock(mutex_);
     const size_t capacity = ring_.size();
     if (size > capacity) {
@@ -44,12 +45,17 @@ void DeviceOutput::Queue::Push(const char* data, size_t size) {
     size_ += size;
 }
 
-qint64 DeviceOutput::Queue::bytesAvailable() const {
+size_t SoundQueue::Size() const {
+    std::lock_guard lock(mutex_);
+    return size_;
+}
+
+qint64 SoundQueue::bytesAvailable() const {
     std::lock_guard lock(mutex_);
     return qint64(size_) + QIODevice::bytesAvailable();
 }
 
-qint64 DeviceOutput::Queue::readData(char* data, qint64 size) {
+qint64 SoundQueue::readData(char* data, qint64 size) {
     std::lock_guard lock(mutex_);
     const size_t capacity = ring_.size();
     const size_t count = std::min(size_t(size), size_);
@@ -87,7 +93,7 @@ std::unique_ptr<DeviceOutput> DeviceOutput::Open() {
 
 DeviceOutput::DeviceOutput(QAudioFormat format)
     : format_(format),
-      queue_(std::make_unique<Queue>(
+      queue_(std::make_unique<SoundQueue>(
           size_t(format.bytesForDuration(qint64(kQueueSeconds * 1e6)) / format.bytesPerFrame() + 1) *
           size_t(format.bytesPerFrame()))),
       devices_(std::make_unique<QMediaDevices>()) {

@@ -17,6 +17,30 @@
 
 namespace Platform::Media {
 
+/// What the device reads from: the newest `capacity` bytes written, and silence
+/// where the mixer has not caught up. The device may read from another thread.
+class SoundQueue : public QIODevice {
+public:
+    explicit SoundQueue(size_t capacity);
+    /// Appends `size` bytes, dropping the oldest beyond the capacity.
+    void Push(const char* data, size_t size);
+    /// Bytes waiting.
+    size_t Size() const;
+    qint64 bytesAvailable() const override;
+    bool isSequential() const override { return true; }
+
+protected:
+    /// Always fills `size` bytes: what waits, then zeros.
+    qint64 readData(char* data, qint64 size) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<char> ring_;
+    size_t head_ = 0;
+    size_t size_ = 0;
+};
+
 class DeviceOutput : public AudioOutput {
 public:
     /// None when there is no sound device. Needs a Qt application; main thread.
@@ -28,31 +52,12 @@ public:
     bool Playing() const { return sink_ != nullptr; }
 
 private:
-    // What the device reads from. The device may read from another thread.
-    class Queue : public QIODevice {
-    public:
-        explicit Queue(size_t capacity);
-        void Push(const char* data, size_t size);
-        qint64 bytesAvailable() const override;
-        bool isSequential() const override { return true; }
-
-    protected:
-        qint64 readData(char* data, qint64 size) override;
-        qint64 writeData(const char*, qint64) override { return -1; }
-
-    private:
-        mutable std::mutex mutex_;
-        std::vector<char> ring_;
-        size_t head_ = 0;
-        size_t size_ = 0;
-    };
-
     explicit DeviceOutput(QAudioFormat format);
     bool Start(const QAudioDevice& device);
     void Drop();
 
     QAudioFormat format_;
-    std::unique_ptr<Queue> queue_;
+    std::unique_ptr<SoundQueue> queue_;
     std::unique_ptr<QMediaDevices> devices_;
     QAudioSink* sink_ = nullptr;  // deleted later, since it may be dropped from its own signal
     std::vector<char> converted_;
