@@ -114,4 +114,21 @@ TEST_F(Story, AnEnterTransitionFadesTheSceneInAndAShakeTakesItsDuration) {
     EXPECT_TRUE(Platform::Scene::Near(scene->subGameObject.LocalPosition(), {0, 0}));  // the shake has ended in place
 }
 
+TEST_F(Story, TypingHoldsTheMountedHookAndAClickCompletesItBeforeMovingOn) {
+    Play(R"({"app":{"uuid":"typing","name":"Typing","default_lang":"en"},
+      "db":{"base":{"type":"array","items":{"type":"object","properties":{"n":{"type":"string"}}},"default":[{"id":1,"n":"0"}]}},
+      "scenes":[{"uuid":"s1","type":"to","seq":0,
+        "elements":[{"_cid":"line","type":"text","text":"The lamps go out one by one.",
+                     "style":{"left":"100","top":"700","width":"1600","height":"100"},
+                     "effects":[{"type":"animate","for":"typewriter2","tweenConfig":{"duration":"5000"}}]}],
+        "before_mount":[{"type":"scene","for":"to","event":"click","to":"s2"}],
+        "mounted":[{"type":"db","to":"n","from":{"from":"mounted"}}]},
+       {"uuid":"s2","type":"stay","seq":1}]})");
+    Wait(0.5);
+    EXPECT_EQ(Value("n"), "0");  // still typing
+    ClickStage();                // completes the text and, armed, moves on
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
+}
+
 }  // namespace
