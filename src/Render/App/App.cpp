@@ -12,6 +12,7 @@
 #include "Platform/Storage/Package.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/LoadingCycle.h"
+#include "Render/App/PopupLoading.h"
 #include "Render/Assets/Request.h"
 #include "Render/Components/LumGameLog.h"
 #include "Render/Database/LocalDb.h"
@@ -77,6 +78,7 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
     Request::useBundle = true;
+    if (auto* popup = View::Popup::PopupLoading::Singleton()) popup->Display(false);
     _cacheComp.clear();
 }
 
