@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "../tests/Platform/Media/MediaFiles.h"
@@ -19,7 +20,7 @@ using namespace Platform::Media;
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // Decoding, setting and playing a 10-minute MP3 held in memory, through the first
-// frame of sound. "added MB" is the heap it takes beside its bytes.
+// frame of sound, and the heap it takes beside its bytes.
 void BM_TenMinuteTrackStart(benchmark::State& state) {
     const auto bytes = std::make_shared<const std::string>(Testing::Media::EncodeTone("mp3", "libmp3lame", 600));
     if (bytes->empty()) {
@@ -38,17 +39,33 @@ void BM_TenMinuteTrackStart(benchmark::State& state) {
         benchmark::DoNotOptimize(player.Time());
         added = double(HeapInUse() - before) / (1 << 20);
     }
-    state.counters["added MB"] = added;
-    state.counters["track MB"] = double(bytes->size()) / (1 << 20);
+    // Labels rather than counters: the table's CSV wants one set of counters for all.
+    state.SetLabel("adds " + std::to_string(added) + " MB beside its " + std::to_string(bytes->size() >> 20) +
+                   " MB of bytes");
 }
 BENCHMARK(BM_TenMinuteTrackStart)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<const std::string> Video1080p() {
+    return std::make_shared<const std::string>(Testing::Media::EncodeVideo(
+        "mp4", "libx264", {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}}, 30, 30, 1920, 1080, "aac"));
+}
+
+// Opening a 1080p H.264 clip with sound: checking its first picture and its sound.
+void BM_Video1080pOpen(benchmark::State& state) {
+    const auto bytes = Video1080p();
+    if (bytes->empty()) {
+        state.SkipWithError("no H.264 encoder");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(VideoClip::FromBytes(bytes, "video"));
+}
+BENCHMARK(BM_Video1080pOpen)->Unit(benchmark::kMillisecond);
 
 // One frame of a playing 1080p H.264 video with sound: what the main thread spends
 // taking the due picture and mixing. The worker is given a frame's time to decode
 // between frames, as the frame loop would.
 void BM_Video1080pFrame(benchmark::State& state) {
-    const auto bytes = std::make_shared<const std::string>(Testing::Media::EncodeVideo(
-        "mp4", "libx264", {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}}, 30, 30, 1920, 1080, "aac"));
+    const auto bytes = Video1080p();
     if (bytes->empty()) {
         state.SkipWithError("no H.264 encoder");
         return;
@@ -67,7 +84,7 @@ void BM_Video1080pFrame(benchmark::State& state) {
         state.ResumeTiming();
         clock.Step(1.0 / 30);
     }
-    state.counters["pictures per frame"] = double(pictures) / double(state.iterations());
+    state.SetLabel(std::to_string(double(pictures) / double(state.iterations())) + " pictures a frame");
 }
 BENCHMARK(BM_Video1080pFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 
