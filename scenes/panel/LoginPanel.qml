@@ -59,7 +59,6 @@ LoginPanel {
                 width: parent.width
                 iconName: "mail"
                 placeholderText: Texts.get("usernamePlaceholder", Texts.language)
-                input.focus: true
                 onSubmitted: password.forceInputFocus()
             }
             Field {
