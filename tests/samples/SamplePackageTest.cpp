@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@ struct Edition {
 };
 
 std::string NameOf(const ::testing::TestParamInfo<Edition>& info) { return info.param.packType; }
+void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.packType; }
 
 /// Calls `visit` for every object inside `value`, `value` included.
 void EachObject(const Json& value, const std::function<void(const Json&)>& visit) {
