@@ -54,7 +54,7 @@ public:
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start("node", {QString::fromStdString(SourceRoot() + "/tools/storefront/server.js"), "--port", "0",
-                                "--data", QString::fromStdString(data_.string())});
+                                "--data", QString::fromStdString(data_.string()), "--exit-with-stdin"});
         std::string line;
         while (line.find('\n') == std::string::npos && process_.waitForReadyRead(30'000)) {
             line += process_.readAllStandardOutput().toStdString();

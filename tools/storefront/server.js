@@ -207,7 +207,7 @@ if (require.main === module) {
   }
   const dataDir = value('--data');
   if (!dataDir) {
-    process.stderr.write('usage: server.js --data DIR [--port N] [--packages DIR] [--catalogue FILE] [--write-settings FILE]\n');
+    process.stderr.write('usage: server.js --data DIR [--port N] [--packages DIR] [--catalogue FILE] [--write-settings FILE] [--exit-with-stdin]\n');
     process.exit(2);
   }
   startServer({ port, dataDir, packagesDir: value('--packages'), catalogueFile: value('--catalogue') }).then(
@@ -218,6 +218,12 @@ if (require.main === module) {
       const stop = () => running.close().then(() => process.exit(0));
       process.on('SIGINT', stop);
       process.on('SIGTERM', stop);
+      // A test that starts the server passes this, so a test that crashes leaves no
+      // server behind holding its output open.
+      if (args.includes('--exit-with-stdin')) {
+        process.stdin.on('end', stop);
+        process.stdin.resume();
+      }
     },
     (e) => {
       process.stderr.write(`storefront: ${e.message}\n`);
