@@ -94,9 +94,12 @@ App::~App() {
 
 void App::Init() {
     if (BeforeInit) BeforeInit();
+    // The audio of a previous game ends here.
     auto oldAudios = std::move(audios);
     audios.clear();
-    oldAudios.clear();
+    for (const auto& audio : oldAudios) {
+        if (audio) audio->Destroy();
+    }
     const auto& document = Models::Game::StaticData();
     Database::LocalDb::Init(document.app.uuid.View());
     Models::Db::InstallCg(*model);
