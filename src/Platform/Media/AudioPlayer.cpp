@@ -41,11 +41,18 @@ void AudioPlayer::Play(double delay) {
     mixer_.Add(this);
 }
 
+// A paused voice leaves the mixer, so that it keeps no frames coming.
 void AudioPlayer::Pause() {
-    if (playing_) paused_ = true;
+    if (!playing_) return;
+    paused_ = true;
+    Leave();
 }
 
-void AudioPlayer::UnPause() { paused_ = false; }
+void AudioPlayer::UnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    if (playing_) mixer_.Add(this);
+}
 
 void AudioPlayer::Stop() {
     playing_ = false;

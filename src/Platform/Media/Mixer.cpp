@@ -33,6 +33,11 @@ void Mixer::Add(Voice* voice) {
 
 void Mixer::Remove(Voice* voice) { std::erase(voices_, voice); }
 
+void Mixer::MarkBusy(const void* source, bool busy) {
+    std::erase(busy_, source);
+    if (busy) busy_.push_back(source);
+}
+
 void Mixer::Step(double seconds) {
     if (seconds <= 0) return;
     const double exact = carry_ + seconds * format_.sampleRate;

@@ -54,6 +54,13 @@ public:
     void Add(Voice* voice);
     void Remove(Voice* voice);
 
+    /// True while a voice sounds (a delayed start included) or a video plays: the frame
+    /// loop keeps stepping the clock while this holds, since a frame loop that sleeps
+    /// would hold the sound.
+    bool Busy() const { return !voices_.empty() || !busy_.empty(); }
+    /// Counts `source` (a video player) as busy, or no longer.
+    void MarkBusy(const void* source, bool busy);
+
     /// Raised with every mixed block (after clipping), for whoever listens in.
     Core::Signal<const float*, size_t>& Mixed() { return mixed_; }
 
@@ -64,6 +71,7 @@ private:
     AudioFormat format_;
     std::unique_ptr<AudioOutput> output_;
     std::vector<Voice*> voices_;
+    std::vector<const void*> busy_;
     std::vector<float> mix_;
     double carry_ = 0;  // the part of a frame that a step left over
     Core::Signal<const float*, size_t> mixed_;

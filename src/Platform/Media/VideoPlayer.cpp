@@ -11,7 +11,13 @@ VideoPlayer::VideoPlayer(Mixer& mixer) : mixer_(mixer), sound_(mixer) {
     stepped_ = mixer_.Clock().Stepped().Connect([this](double seconds) { Step(seconds); });
 }
 
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() { mixer_.MarkBusy(this, false); }
+
+void VideoPlayer::SetState(bool playing, bool paused) {
+    playing_ = playing;
+    paused_ = playing && paused;
+    mixer_.MarkBusy(this, IsPlaying());
+}
 
 void VideoPlayer::SetClip(std::shared_ptr<const VideoClip> clip) {
     Stop();
@@ -29,12 +35,11 @@ void VideoPlayer::Play() {
     if (!clip_) return;
     if (playing_) {
         if (paused_) sound_.UnPause();
-        paused_ = false;
+        SetState(true, false);
         return;
     }
     if (atEnd_) SetTime(0);
-    playing_ = true;
-    paused_ = false;
+    SetState(true, false);
     atEnd_ = false;
     sound_.Play();
     if (time_ > 0) sound_.SetTime(time_);
@@ -43,14 +48,13 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Pause() {
     if (!playing_) return;
-    paused_ = true;
+    SetState(true, true);
     sound_.Pause();
 }
 
 void VideoPlayer::Stop() {
     const bool moved = time_ != 0 || atEnd_;
-    playing_ = false;
-    paused_ = false;
+    SetState(false, false);
     atEnd_ = false;
     sound_.Stop();
     if (moved) SetTime(0);
@@ -83,7 +87,7 @@ void VideoPlayer::Step(double seconds) {
     if (!IsPlaying() || !decoder_->Finished() || time_ < pictureEnd_ - 1e-6) return;
     // The last picture has had its time: the play is over.
     time_ = std::min(time_, std::max(pictureEnd_, Length()));
-    playing_ = false;
+    SetState(false, false);
     atEnd_ = true;
     sound_.Stop();
     ended_.Emit();

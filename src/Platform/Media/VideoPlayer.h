@@ -62,6 +62,7 @@ public:
 private:
     void Step(double seconds);
     void Show();
+    void SetState(bool playing, bool paused);
 
     Mixer& mixer_;
     std::shared_ptr<const VideoClip> clip_;

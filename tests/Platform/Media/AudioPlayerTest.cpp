@@ -187,6 +187,21 @@ TEST_F(Players, AClipOfAnotherRateKeepsItsLengthInTheMix) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
+TEST_F(Players, KeepTheMixerBusyOnlyWhileTheySoundOrWaitToStart) {
+    AudioPlayer player(mixer);
+    player.SetClip(Constant(0.5));
+    EXPECT_FALSE(mixer.Busy());
+    player.Play(0.2);
+    EXPECT_TRUE(mixer.Busy());
+    player.Pause();
+    EXPECT_FALSE(mixer.Busy());
+    player.UnPause();
+    EXPECT_TRUE(mixer.Busy());
+    Run(0.8);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(mixer.Busy());
+}
+
 TEST_F(Players, NoClipOrABadOneMakesPlayDoNothing) {
     AudioPlayer player(mixer);
     player.Play();

@@ -109,10 +109,12 @@ TEST_P(Video, PicturesComeInOrderAndTheEndIsNoticedOnce) {
     EXPECT_NEAR(clip->Length(), 0.35, 0.06);
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
+    EXPECT_TRUE(mixer.Busy());
     const std::string seen = Watch(18);
     EXPECT_EQ(Changes(seen), "rgbw") << seen;
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(mixer.Busy());
     EXPECT_NEAR(player.Time(), 0.4, 0.05);
 
     // Playing again starts over.
@@ -145,6 +147,7 @@ TEST_P(Video, PauseHoldsThePictureAndPlayContinuesFromIt) {
     Watch(4);  // into the second picture
     player.Pause();
     EXPECT_TRUE(player.IsPaused());
+    EXPECT_FALSE(mixer.Busy());
     const double time = player.Time();
     EXPECT_EQ(Watch(30), std::string(30, 'g'));
     EXPECT_EQ(player.Time(), time);
