@@ -51,6 +51,8 @@ public:
         fs::remove_all(data_);
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("NODE_PATH", "/usr/share/nodejs");
+        // Sanitized window tests preload the sanitizer runtime; the server is not ours to check.
+        environment.remove("LD_PRELOAD");
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start("node", {QString::fromStdString(SourceRoot() + "/tools/storefront/server.js"), "--port", "0",
