@@ -13,7 +13,12 @@ using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 
-ResetPasswordPanel::ResetPasswordPanel(QQuickItem* parent) : Panel(parent) {}
+ResetPasswordPanel::ResetPasswordPanel(QQuickItem* parent) : Panel(parent) {
+    // A line shown by term follows the language the user picks.
+    languageApplied_ = CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
+        if (family == Render::View::LauncherFamily::Panel) SetCallbackTerm(callbackTerm_);
+    });
+}
 
 void ResetPasswordPanel::componentComplete() {
     Panel::componentComplete();

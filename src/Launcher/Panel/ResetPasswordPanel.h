@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Core/Signal.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/Panel.h"
 
@@ -45,6 +46,7 @@ private:
     QPointer<QQuickItem> emailInput_, callbackMsg_, homeCallBack_;
     std::string callbackTerm_;
     bool busy_ = false;
+    Core::Connection languageApplied_;
 };
 
 }  // namespace Launcher::Panel

@@ -12,8 +12,14 @@ namespace Launcher::Panel {
 
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
+using Render::View::CommonUtilities;
 
-SignUpPanel::SignUpPanel(QQuickItem* parent) : Panel(parent) {}
+SignUpPanel::SignUpPanel(QQuickItem* parent) : Panel(parent) {
+    // A line shown by term follows the language the user picks.
+    languageApplied_ = CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
+        if (family == Render::View::LauncherFamily::Panel) SetErrorTerm(errorTerm_);
+    });
+}
 
 void SignUpPanel::componentComplete() {
     Panel::componentComplete();

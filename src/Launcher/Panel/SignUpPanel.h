@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Json.h"
+#include "Core/Signal.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/Panel.h"
 
@@ -73,6 +74,7 @@ private:
     QStringList options_;
     std::string errorTerm_;
     bool busy_ = false;
+    Core::Connection languageApplied_;
 };
 
 }  // namespace Launcher::Panel

@@ -29,7 +29,11 @@ TEST_F(Accounts, ASignUpSetsTheCountryAndReturnsToTheLogin) {
     Type("InputField_RetypePassword", "quill-and-ink-4");
     Click("Button_SignUp");
     Settle();
+    const QString english = TextOf("ErrorMsg", "SignUpPanel");
+    EXPECT_EQ(english, TermText("errMsg/passwordsDoNotMatch"));
+    Render::View::CommonUtilities::ApplyLanguage("zh-TW");
     EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), TermText("errMsg/passwordsDoNotMatch"));
+    EXPECT_NE(TextOf("ErrorMsg", "SignUpPanel"), english) << "the error line kept the old language";
 
     auto* dropDown = Find("Dropdown");
     const int index = panel->CountryOptions().indexOf(QString::fromStdString(panel->CountryDatas().back().nativeName));
