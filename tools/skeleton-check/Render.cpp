@@ -64,7 +64,14 @@ void RenderPoses(const std::shared_ptr<const SkeletonData>& data, const std::str
     item->SetPages(PaintPages(*data->atlas));
     window.show();
 
+    std::vector<float> scratch;
     auto shoot = [&](const std::string& label) {
+        // Each shot frames its own pose, since animations may travel or stretch past the setup bounds.
+        auto box = skeleton.Bounds(scratch);
+        float s = std::min((height - 2 * margin) / std::max(box.height, 1.0f),
+                           (width - 2 * margin) / std::max(box.width, 1.0f));
+        item->setScale(s);
+        item->setPosition(QPointF(margin - box.x * s, margin + (box.y + box.height) * s));
         item->Refresh();
         QImage shot = window.grabWindow();
         std::string file = name + "-" + label + ".png";

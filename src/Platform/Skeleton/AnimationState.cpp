@@ -66,8 +66,8 @@ void AnimationState::Update(float delta) {
     }
     if (completed_.empty()) return;
     // Handlers may replace the entries they are told about, so each is checked before it is reported.
-    auto completed = completed_;
-    for (TrackEntry* entry : completed) {
+    std::swap(completed_, reporting_);
+    for (TrackEntry* entry : reporting_) {
         bool current = false;
         for (const auto& track : tracks_) current = current || track.get() == entry;
         if (current) Completed.Emit(*entry);

@@ -53,7 +53,7 @@ public:
 private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::unique_ptr<TrackEntry>> tracks_;
-    std::vector<TrackEntry*> completed_;
+    std::vector<TrackEntry*> completed_, reporting_;
 };
 
 }  // namespace Platform::Skeleton

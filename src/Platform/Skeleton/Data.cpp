@@ -103,6 +103,18 @@ int SkeletonData::FindSlot(std::string_view name) const {
     return -1;
 }
 
+std::shared_ptr<Skin> CombineSkins(const SkeletonData& data, const std::vector<std::string>& names, std::string name) {
+    auto combined = std::make_shared<Skin>(std::move(name));
+    for (const auto& part : names) {
+        if (const Skin* skin = data.FindSkin(part)) {
+            combined->AddSkin(*skin);
+        } else {
+            Core::Log::Error("No skin named \"" + part + "\"");
+        }
+    }
+    return combined;
+}
+
 int CheckVersion(std::string_view version, std::string_view file) {
     int major = 0, minor = 0;
     auto dot = version.find('.');

@@ -193,6 +193,11 @@ public:
     int FindSlot(std::string_view name) const;
 };
 
+/// A new skin named `name` holding, in order, the skins of `data` named in `names`.
+/// A name the data lacks is skipped with an error line.
+std::shared_ptr<Skin> CombineSkins(const SkeletonData& data, const std::vector<std::string>& names,
+                                   std::string name = "skins");
+
 /// Reads skeleton data from JSON or, when `binary` is set, the binary export; `file`
 /// names the source in errors. Regions are looked up in `atlas`; a region that the
 /// atlas lacks leaves its attachment without texture (logged once per name).
