@@ -9,18 +9,18 @@ BtnAndPanel {
     property HUD_Bottom bar
     readonly property color ink: selected ? Theme.barSelected : Theme.barIdle
 
-    activeFocusOnTab: true
     Accessible.role: Accessible.PageTab
     Accessible.name: label
     Accessible.selected: selected
-    Keys.onReturnPressed: bar.SelectBtn(entry)
-    Keys.onSpacePressed: bar.SelectBtn(entry)
 
     Rectangle {
         anchors.fill: parent
+        activeFocusOnTab: true
         color: tap.pressed ? Theme.surfaceSunken : "transparent"
-        border.width: entry.activeFocus ? 5 : 0
+        border.width: activeFocus ? 5 : 0
         border.color: Theme.accent
+        Keys.onReturnPressed: entry.bar.SelectBtn(entry)
+        Keys.onSpacePressed: entry.bar.SelectBtn(entry)
     }
     Column {
         anchors.centerIn: parent

@@ -3,7 +3,6 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
-#include <QQuickItem>
 
 #include <set>
 #include <sstream>
@@ -17,8 +16,6 @@ namespace Launcher::Shared {
 void RegisterTypes(const char* uri, const std::vector<QmlType>& types) {
     static std::set<std::string> done;
     if (!done.insert(uri).second) return;
-    // Qt Quick's item properties are offered at their revisions of 6.4 in this module too.
-    qmlRegisterRevision<QQuickItem, kItemRevision>(uri, 1, 0);
     for (const auto& type : types) type.registrar(uri, type.name);
 }
 

@@ -10,10 +10,8 @@
 
 namespace Launcher::Shared {
 
-/// The revision of Qt Quick's own properties that the types offer (6.4): without it an
-/// item's later properties, such as activeFocusOnTab, are hidden from the scenes.
-inline constexpr int kItemRevision = 0x0604;
-
+/// An item type registered here offers Qt Quick's item properties of the first revision
+/// only: a scene sets later ones (such as activeFocusOnTab) on a plain item inside it.
 /// One C++ type offered to QML under a module's URI, version 1.0.
 struct QmlType {
     const char* name;
