@@ -83,6 +83,8 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
 }
 
 App::~App() {
+    // The asset loader reads this instance's package no longer.
+    if (Request::assetBundle == bundle_) Request::assetBundle = nullptr;
     // Scenes first: their tasks may still reach this instance's lists while they are cancelled.
     teardowns_.CancelAll();
     plugins.clear();
