@@ -2,6 +2,7 @@
 // This file reads the command line and the settings file and wires the floors together.
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Task.h"
+#include "Launcher/Panel/PanelLauncher.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
+#include "Platform/Media/Mixer.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Stage.h"
@@ -159,12 +162,21 @@ int main(int argc, char** argv) {
     Platform::Scene::Stage stage(window);
     auto& frames = Platform::Scene::FrameLoop::Main();
     auto tweening = frames.AddWorkCheck([] { return Platform::Tween::Service::Main().ActiveCount() > 0; });
+    auto sounding = frames.AddWorkCheck([] { return Platform::Media::Mixer::Main().Busy(); });
     frames.Start();
 
+    QQmlEngine qml;
+    std::unique_ptr<Launcher::Shared::LauncherView> launcher;
     if (!options.packages.isEmpty()) {
         // Stand-alone: the package takes the place of the built-in "android.ab".
         window.resize(options.size.isValid() ? options.size : QSize(1280, 720));
         if (!Render::PlayPackageStandalone(options.packages.first().toStdString())) return 1;
+    } else {
+        try {
+            launcher = Launcher::Panel::ShowPanelLauncher(qml, window);
+        } catch (const std::runtime_error& e) {
+            Fail(QString("the launcher cannot be shown: ") + e.what());
+        }
     }
 
     window.show();
