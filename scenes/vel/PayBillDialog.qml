@@ -1,0 +1,79 @@
+import QtQuick
+import Quillo.Vel
+import "../shared"
+
+// The pay dialog of the store page: the amount to give, at least the price and at most
+// the balance, and the balance that is left.
+Item {
+    id: dialog
+    objectName: "PayBillPanel"
+    property VelStorePanel page
+    visible: page && page.payBillShown
+    // Each opening starts from an empty amount.
+    onVisibleChanged: if (visible) amount.text = ""
+
+    Rectangle { anchors.fill: parent; color: VelTheme.scrim; MouseArea { anchors.fill: parent } }
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - VelTheme.margin * 2
+        height: content.implicitHeight + VelTheme.gap * 2
+        radius: VelTheme.radius
+        color: VelTheme.surface
+        Column {
+            id: content
+            x: VelTheme.gap
+            y: VelTheme.gap
+            width: parent.width - VelTheme.gap * 2
+            spacing: VelTheme.gap
+            Item {
+                width: parent.width
+                height: titleLine.implicitHeight
+                VelLabel { id: titleLine; objectName: "PayBillTitle"; width: parent.width - 140; text: dialog.page ? dialog.page.title : ""; font.pixelSize: VelTheme.headingSize; font.bold: true }
+                IconButton { objectName: "Button_Close"; anchors.right: parent.right; iconName: "close"; onClicked: dialog.page.ClosePayBillPanel() }
+            }
+            VelLabel { objectName: "PayBillDescription"; width: parent.width; text: dialog.page ? dialog.page.introduction : ""; muted: true; wrapMode: Text.Wrap; maximumLineCount: 3 }
+            Grid {
+                columns: 2
+                columnSpacing: VelTheme.gap
+                rowSpacing: VelTheme.unit
+                VelLabel { text: qsTr("Minimum"); muted: true }
+                VelLabel { objectName: "PayBillMinAmount"; text: dialog.page ? dialog.page.payBillMinAmount : "" }
+                VelLabel { text: qsTr("Balance"); muted: true }
+                VelLabel { objectName: "PayBillCurrentAmount"; text: dialog.page ? dialog.page.payBillCurrentAmount : "" }
+                VelLabel { text: qsTr("Your gift"); muted: true }
+                VelLabel { objectName: "DonateAmountDisplay"; text: dialog.page ? dialog.page.donateAmount : "" }
+                VelLabel { text: qsTr("Left after"); muted: true }
+                VelLabel {
+                    objectName: "AfterDonationBalance"
+                    text: dialog.page ? dialog.page.afterDonationBalance : ""
+                    color: dialog.page && dialog.page.afterDonationNegative ? VelTheme.danger : VelTheme.text
+                }
+            }
+            Field {
+                id: amount
+                objectName: "InputField_DonateAmount"
+                width: parent.width
+                iconName: "coin"
+                placeholderText: qsTr("Amount")
+                onTextChanged: if (dialog.page) dialog.page.UpdateDonationAmount(text)
+            }
+            VelLabel { objectName: "PayMessage"; visible: text !== ""; width: parent.width; wrapMode: Text.Wrap; color: VelTheme.danger; text: dialog.page ? dialog.page.payMessage : "" }
+            TextButton {
+                objectName: "Button_Pay"
+                visible: dialog.page && dialog.page.payButtonShown
+                width: parent.width
+                text: qsTr("Pay")
+                busy: dialog.page && dialog.page.purchasing
+                onClicked: dialog.page.PurchaseGame()
+            }
+            TextButton {
+                objectName: "Button_Cancel"
+                visible: dialog.page && !dialog.page.payButtonShown
+                width: parent.width
+                flat: true
+                text: qsTr("Cancel")
+                onClicked: dialog.page.ClosePayBillPanel()
+            }
+        }
+    }
+}

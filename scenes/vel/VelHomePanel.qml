@@ -1,0 +1,38 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillo.Vel
+import "../shared"
+
+// The home screen: every store as a card, in catalogue order.
+VelHomePanel {
+    id: panel
+    objectName: "HomePanel"
+    panelDepth: 1
+    showBotHUD: true
+    showTopHUD: true
+
+    Rectangle { anchors.fill: parent; color: VelTheme.background }
+
+    ListView {
+        id: list
+        objectName: "HomeList"
+        anchors.fill: parent
+        anchors.margins: VelTheme.gap
+        spacing: VelTheme.gap
+        clip: true
+        model: panel.cards
+        reuseItems: true
+        delegate: HomeCard {
+            required property var modelData
+            width: list.width
+            box: modelData
+        }
+    }
+    Spinner { anchors.centerIn: parent; running: panel.loading && list.count === 0; color: VelTheme.accent }
+    VelLabel {
+        anchors.centerIn: parent
+        visible: !panel.loading && list.count === 0
+        text: qsTr("No games yet")
+        muted: true
+    }
+}

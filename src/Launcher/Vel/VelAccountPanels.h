@@ -1,0 +1,44 @@
+#pragma once
+// The Vel family's profile and add-credit screens.
+#include <QString>
+
+#include "Launcher/Vel/VelPanel.h"
+
+namespace Launcher::Vel {
+
+/// The signed-in user's details: id, wallet, nickname and avatar, filled after each
+/// sign-in.
+class VelProfilePanel : public VelPanel {
+    Q_OBJECT
+    Q_PROPERTY(QString uuid READ Uuid NOTIFY profileChanged)
+    Q_PROPERTY(QString wallet READ Wallet NOTIFY profileChanged)
+    Q_PROPERTY(QString nickname READ Nickname NOTIFY profileChanged)
+    Q_PROPERTY(QString avatarUrl READ AvatarUrl NOTIFY profileChanged)
+
+public:
+    using VelPanel::VelPanel;
+
+    QString Uuid() const { return uuid_; }
+    QString Wallet() const { return wallet_; }
+    QString Nickname() const { return nickname_; }
+    QString AvatarUrl() const { return avatarUrl_; }
+    void SetSignedIn(const QString& uuid, float balance, const QString& nickname, const QString& avatarUrl);
+
+signals:
+    void profileChanged();
+
+private:
+    QString uuid_, wallet_, nickname_, avatarUrl_;
+};
+
+/// Adds credit to the user's balance through the pay service.
+class VelAddCreditPanel : public VelPanel {
+    Q_OBJECT
+public:
+    using VelPanel::VelPanel;
+
+    /// Starts loading the plans and the pay methods.
+    void GetAddCreditOptions();
+};
+
+}  // namespace Launcher::Vel

@@ -1,0 +1,257 @@
+#include "Launcher/Vel/VelGamePanel.h"
+
+#include <filesystem>
+
+#include "Core/Clock.h"
+#include "Core/Log.h"
+#include "Launcher/Shared/Downloads.h"
+#include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/StoreText.h"
+#include "Launcher/Vel/VelLaunch.h"
+#include "Launcher/Vel/VelStorePanel.h"
+#include "Launcher/Vel/VelUIManager.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Vel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+using Shared::Q;
+
+ShopBox::ShopBox(QObject* parent) : QObject(parent) {
+    downloaded_ = AssetBundleEvents::OnAssetBundleDownloaded().Connect([this](int storeId) { UpdateButtons(storeId); });
+}
+
+ShopBox::~ShopBox() = default;
+
+void ShopBox::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (!active) confirmDelete_ = false;
+    emit changed();
+}
+
+bool ShopBox::Downloading() const { return storeId_ != 0 && Shared::PackageDownloading(storeId_, false); }
+
+bool ShopBox::Initialize(const Core::Json& store, bool isPurchased) {
+    (void)isPurchased;  // every owned-games card is owned
+    gameData_ = store;
+    if (store.is_null()) return false;
+    storeInfo_ = ExtractStoreInfo(store, PlayerLanguage());
+    if (!storeInfo_) {
+        Core::Log::Error("a store without texts gets no card");
+        return false;
+    }
+    storeId_ = storeInfo_->store_id;
+    title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str()) : QString("Unknown Title");
+    const std::string author = AuthorOf(store);
+    author_ = JSON::Get(store, "user.profile.nickname.value") ? Q(author) : QString("Unknown Author");
+    company_ =
+        JSON::Get(store, "store_agent.user.profile.nickname.value") ? Q(CompanyOf(store)) : QString("Unknown Company");
+    lastUpdated_ = ShortDate(storeInfo_->updated_at);
+    const std::string cover = storeInfo_->data->cover.Str();
+    coverUrl_ = QString::fromStdString(cover).trimmed().isEmpty()
+                    ? QString()
+                    : Q(CommonUtilities::ENV.Vellum.cdnBaseUrl.Str() + cover);
+    UpdateButtons(storeId_);
+    emit changed();
+    return true;
+}
+
+void ShopBox::UpdateButtons(int storeId) {
+    if (storeId != storeId_) return;
+    exists_ = PackageExists(storeId_, false);
+    emit changed();
+}
+
+void ShopBox::OnDownloadButtonClick() {
+    if (!storeInfo_ || Downloading()) return;
+    tasks_.Spawn([](ShopBox* self) -> Core::Task<void> {
+        try {
+            co_await self->GetABUrl();
+        } catch (const std::exception& e) {
+            Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
+        }
+    }(this));
+}
+
+Core::Task<void> ShopBox::GetABUrl() {
+    const StoreInfo info = *storeInfo_;
+    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(info.store_id, "android");
+    const std::string url = TextAt(reply, "data.findStoreAssetBundleUrl[0].official_app.url");
+    if (url.empty()) {
+        Core::Log::Error("URL is null");
+        co_return;
+    }
+    const int storeId = info.store_id;
+    auto settle = [storeId] {
+        AssetBundleEvents::AssetBundleDownloaded(storeId);
+        Core::Log::Info("AssetBundleDownloaded event invoked, storeId: " + std::to_string(storeId));
+    };
+    Shared::StartPackageDownload({info}, url, false, settle, [settle](const std::string&) { settle(); });
+    emit changed();
+}
+
+void ShopBox::OnPlayButtonClick() {
+    if (storeInfo_) LaunchStoreGame(*storeInfo_, false);
+}
+
+void ShopBox::OnDeleteButtonClick() {
+    Core::Log::Debug("Delete button clicked");
+    confirmDelete_ = true;
+    emit changed();
+}
+
+void ShopBox::ConfirmDelete(bool confirm) {
+    if (confirm && confirmDelete_) DeleteAssetBundle();
+    confirmDelete_ = false;
+    emit changed();
+}
+
+void ShopBox::DeleteAssetBundle() {
+    const auto path = CommonUtilities::PackageFolder() / CommonUtilities::PackageFileName(storeId_, false);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        Core::Log::Error("An error occurred while trying to delete the asset bundle: " + error.message());
+        return;
+    }
+    if (std::filesystem::exists(path, error)) {
+        Core::Log::Error("Failed to delete asset bundle");
+        return;
+    }
+    Core::Log::Info("Asset bundle at " + path.string() + " successfully deleted");
+    exists_ = false;
+    emit changed();
+    AssetBundleEvents::AssetBundleDownloaded(storeId_);
+    Core::Log::Info("AssetBundleDownloaded event invoked, storeId: " + std::to_string(storeId_));
+}
+
+void ShopBox::OnImageClick() {
+    Core::Log::Debug("OnImageClick " + gameData_.dump());
+    auto* page = VelStorePanel::Instance();
+    if (!page || !page->InitializeStorePanel(gameData_, true)) return;
+    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelFromGame();
+}
+
+VelGamePanel::VelGamePanel(QQuickItem* parent) : VelPanel(parent) {
+    downloaded_ =
+        AssetBundleEvents::OnAssetBundleDownloaded().Connect([this](int storeId) { UpdateShopBoxStatus(storeId); });
+}
+
+VelGamePanel::~VelGamePanel() = default;
+
+QVariantList VelGamePanel::Cards() const {
+    QVariantList cards;
+    for (const auto& card : shopBoxPool_) {
+        if (card->Active()) cards << QVariant::fromValue(static_cast<QObject*>(card.get()));
+    }
+    return cards;
+}
+
+std::string VelGamePanel::CardKey(const Core::Json& store) {
+    const Core::Json* uuid = JSON::Get(store, "uuid");
+    if (!uuid || uuid->is_null()) return "null";
+    return QString::fromStdString(uuid->is_string() ? uuid->get<std::string>() : uuid->dump()).toLower().toStdString();
+}
+
+void VelGamePanel::OnShown() {
+    if (UserLoggedOut) {
+        ClearExistingShopBoxesLogOut();
+        UserLoggedOut = false;
+    } else {
+        ClearExistingShopBoxes();
+    }
+    FetchAndSetupPurchasedShops();
+}
+
+void VelGamePanel::RefreshGamePanel() {
+    ClearExistingShopBoxes();
+    FetchAndSetupPurchasedShops();
+}
+
+void VelGamePanel::ClearExistingShopBoxes() {
+    for (auto& card : shopBoxPool_) card->SetActive(false);
+    processedShopIds_.clear();
+    emit cardsChanged();
+}
+
+void VelGamePanel::ClearExistingShopBoxesLogOut() {
+    shopBoxPool_.clear();
+    processedShopIds_.clear();
+    emit cardsChanged();
+}
+
+void VelGamePanel::UpdateShopBoxStatus(int storeId) {
+    for (auto& card : shopBoxPool_) {
+        if (card->StoreId() == storeId) card->UpdateButtons(storeId);
+    }
+}
+
+void VelGamePanel::FetchAndSetupPurchasedShops() {
+    Core::Log::Debug("Fetching purchased shops...");
+    // One fetch at a time: a new one replaces the one in flight.
+    CancelTasks();
+    Spawn(
+        [](VelGamePanel* self) -> Core::Task<void> {
+            try {
+                co_await self->FetchPurchasedShopsCoroutine();
+                Core::Log::Debug("Setting up shop boxes...");
+            } catch (const std::exception& e) {
+                Core::Log::Error("Failed to fetch purchased shops.");
+                Core::Log::Error(e.what());
+            }
+        }(this),
+        "the owned games");
+}
+
+Core::Task<void> VelGamePanel::FetchPurchasedShopsCoroutine() {
+    const auto& user = CommonUtilities::quilloUser;
+    const Core::Json orders = co_await MobileRequest::FindStoreOrder(user ? user->UUID.Str() : "", 1);
+    std::vector<int> ids;
+    std::set<int> owned;
+    for (const auto& order : JSON::JArrayGet(orders, "data.findStoreOrder.list")) {
+        const int id = JSON::IntGet(order, "store_id");
+        if (owned.insert(id).second) ids.push_back(id);
+    }
+    Core::Json stores = Core::Json::array();
+    if (!ids.empty()) {
+        const Core::Json reply = co_await MobileRequest::FindStore(ids);
+        for (const auto& store : JSON::JArrayGet(reply, "data.findStore.list")) {
+            if (owned.contains(JSON::IntGet(store, "id"))) stores.push_back(store);
+        }
+    }
+    co_await CreateShopBoxes(std::move(stores));
+}
+
+ShopBox* VelGamePanel::GetPooledShopBox() {
+    for (auto& card : shopBoxPool_) {
+        if (!card->Active()) return card.get();
+    }
+    shopBoxPool_.push_back(std::make_unique<ShopBox>());
+    return shopBoxPool_.back().get();
+}
+
+Core::Task<void> VelGamePanel::CreateShopBoxes(Core::Json stores) {
+    // One card a frame, so that a long list never holds up drawing.
+    for (const auto& store : stores) {
+        const std::string key = CardKey(store);
+        if (!processedShopIds_.insert(key).second) {
+            co_await Core::Clock::Main().NextFrame();
+            continue;
+        }
+        ShopBox* card = GetPooledShopBox();
+        try {
+            if (card->Initialize(store, true)) card->SetActive(true);
+        } catch (const std::exception& e) {
+            Core::Log::Error("a store of the owned games cannot be read: " + std::string(e.what()));
+        }
+        emit cardsChanged();
+        co_await Core::Clock::Main().NextFrame();
+    }
+}
+
+}  // namespace Launcher::Vel

@@ -1,0 +1,217 @@
+#include "Launcher/Vel/VelHomePanel.h"
+
+#include "Core/Log.h"
+#include "Launcher/Shared/Downloads.h"
+#include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/StoreText.h"
+#include "Launcher/Vel/VelLaunch.h"
+#include "Launcher/Vel/VelStorePanel.h"
+#include "Launcher/Vel/VelUIManager.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Vel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+using Shared::Q;
+
+HomeBox::HomeBox(QObject* parent) : QObject(parent) {
+    downloaded_ = AssetBundleEvents::OnAssetBundleDownloaded().Connect([this](int storeId) {
+        Core::Log::Debug("HandleAssetBundleDownloaded" + std::to_string(storeId) + " " + std::to_string(storeId_));
+        if (storeId == storeId_) UpdateButtonStatus();
+    });
+}
+
+HomeBox::~HomeBox() = default;
+
+bool HomeBox::Downloading() const { return storeId_ != 0 && Shared::PackageDownloading(storeId_, false); }
+
+bool HomeBox::Initialize(const Core::Json& gameData, bool isPurchased) {
+    gameData_ = gameData;
+    if (gameData.is_null()) {
+        Core::Log::Error("gameData is null");
+        return false;
+    }
+    isPurchased_ = isPurchased;
+    storeInfo_ = ExtractStoreInfo(gameData, PlayerLanguage());
+    if (!storeInfo_) {
+        Core::Log::Error("storeInfoToken is null");
+        return false;
+    }
+    storeId_ = storeInfo_->store_id;
+    title_ = Q(storeInfo_->name.Str());
+    author_ = Q(AuthorOf(gameData));
+    company_ = Q(CompanyOf(gameData)).toLower();
+    labels_.clear();
+    if (storeInfo_->labels) {
+        for (const auto& label : *storeInfo_->labels) {
+            if (labels_.size() == 3) break;
+            labels_ << Q(label.Str());
+        }
+    }
+    if (isPurchased) {
+        priceOrPlayText_ = kOwnedText;
+    } else {
+        priceOrPlayText_ = Q(UsPrice(gameData).value_or(""));
+    }
+    const std::string cover = storeInfo_->data->cover.Str();
+    coverUrl_ = cover.empty() ? QString() : Q(CommonUtilities::ENV.Vellum.cdnBaseUrl.Str() + cover);
+    UpdateButtonStatus();
+    return true;
+}
+
+void HomeBox::UpdateButtonStatus() {
+    fullPackage_ = storeInfo_ && PackageExists(storeInfo_->store_id, false);
+    emit changed();
+}
+
+void HomeBox::SetOwnedLook() {
+    isPurchased_ = true;
+    priceOrPlayText_ = kOwnedText;
+    UpdateButtonStatus();
+}
+
+void HomeBox::CheckAndUpdateForPurchasedGame() {
+    auto* stores = Platform::Storage::Stores::Current();
+    if (!stores || stores->preferences.GetInt("GamePurchased_" + std::to_string(storeId_), 0) != 1) return;
+    Core::Log::Debug("Updating button to purchased!");
+    SetOwnedLook();
+}
+
+bool HomeBox::OpenStorePage() {
+    Core::Log::Debug("OnImageClick");
+    Core::Log::Debug("Initing with storeInfo: " + gameData_.dump() + (storeInfo_ ? storeInfo_->ToString() : "") +
+                     (isPurchased_ ? " True" : " False"));
+    auto* page = VelStorePanel::Instance();
+    if (!page) return false;
+    // The page is opened before it is shown, so that it never shows the previous store.
+    if (!page->InitializeStorePanel(gameData_, isPurchased_)) return false;
+    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelFromHome();
+    return true;
+}
+
+void HomeBox::OnImageClick() { OpenStorePage(); }
+
+void HomeBox::OnPurchaseButtonClick() {
+    Core::Log::Debug("Purchase button clicked");
+    if (OpenStorePage()) VelStorePanel::Instance()->OpenPayBillPanel();
+}
+
+void HomeBox::OnDownloadButtonClick() {
+    Core::Log::Debug("Download button clicked");
+    if (!storeInfo_ || Downloading()) return;
+    tasks_.Spawn([](HomeBox* self) -> Core::Task<void> {
+        try {
+            co_await self->GetABUrl();
+        } catch (const std::exception& e) {
+            Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
+        }
+    }(this));
+}
+
+Core::Task<void> HomeBox::GetABUrl() {
+    const StoreInfo info = *storeInfo_;
+    const bool owned = isPurchased_;
+    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(info.store_id, "android");
+    Core::Log::Debug("ASSET URL" + reply.dump());
+    const std::string url = TextAt(reply, owned ? "data.findStoreAssetBundleUrl[0].official_app.url"
+                                                : "data.findStoreAssetBundleUrl[0].trial_app.url");
+    Core::Log::Debug(owned ? "User has purchased the item" : "User has not purchased the item");
+    Core::Log::Debug((owned ? "Official URL: " : "Trial URL: ") + url);
+    if (url.empty()) {
+        Core::Log::Error("URL is null");
+        co_return;
+    }
+    const int storeId = info.store_id;
+    // The download belongs to the launcher, not to this card: the card may be gone when it ends.
+    Shared::StartPackageDownload(
+        {info}, url, !owned, [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); },
+        [storeId](const std::string&) { AssetBundleEvents::AssetBundleDownloaded(storeId); });
+    emit changed();
+}
+
+void HomeBox::OnPlayButtonClick() {
+    Core::Log::Debug("Play button clicked");
+    Core::Log::Debug("Launching game...");
+    if (storeInfo_) LaunchStoreGame(*storeInfo_, !isPurchased_);
+}
+
+VelHomePanel::VelHomePanel(QQuickItem* parent) : VelPanel(parent) {}
+
+VelHomePanel::~VelHomePanel() = default;
+
+QVariantList VelHomePanel::Cards() const {
+    QVariantList cards;
+    cards.reserve(static_cast<qsizetype>(homeBoxPool_.size()));
+    for (const auto& card : homeBoxPool_) cards << QVariant::fromValue(static_cast<QObject*>(card.get()));
+    return cards;
+}
+
+void VelHomePanel::OnShown() { RefreshHomePanel(); }
+
+void VelHomePanel::RefreshHomePanel() {
+    // One fetch at a time: a new one replaces the one in flight.
+    CancelTasks();
+    ClearExistingHomeBoxes();
+    loading_ = true;
+    emit loadingChanged();
+    Spawn(FetchAndSetupStoreData(), "the home list");
+}
+
+void VelHomePanel::ClearExistingHomeBoxes() {
+    homeBoxPool_.clear();
+    processedStoreIds_.clear();
+    emit cardsChanged();
+}
+
+bool VelHomePanel::IsStorePurchased(int storeId, const Core::Json& purchasedStores) {
+    if (!purchasedStores.is_array()) return false;
+    for (const auto& order : purchasedStores) {
+        if (JSON::IntGet(order, "store_id") == storeId) return true;
+    }
+    return false;
+}
+
+Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
+    try {
+        const Core::Json reply = co_await MobileRequest::FindStore();
+        if (reply.is_null()) {
+            Core::Log::Error("Store Response is null");
+            co_return;
+        }
+        Core::Log::Debug("ALL STORE: " + reply.dump());
+        const Core::Json& stores = JSON::JArrayGet(reply, "data.findStore.list");
+        if (stores.empty()) {
+            Core::Log::Debug("No stores found");
+            co_return;
+        }
+        const auto& user = CommonUtilities::quilloUser;
+        const Core::Json orders = co_await MobileRequest::FindStoreOrder(user ? user->UUID.Str() : "", 1);
+        const Core::Json& owned = JSON::JArrayGet(orders, "data.findStoreOrder.list");
+        for (const auto& store : stores) {
+            const int id = JSON::IntGet(store, "id");
+            if (!processedStoreIds_.insert(id).second) continue;
+            auto card = std::make_unique<HomeBox>();
+            try {
+                if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
+            } catch (const std::exception& e) {
+                // One unreadable store does not hide the others.
+                Core::Log::Error("a store of the list cannot be read: " + std::string(e.what()));
+                continue;
+            }
+            card->CheckAndUpdateForPurchasedGame();
+            homeBoxPool_.push_back(std::move(card));
+        }
+    } catch (const std::exception& e) {
+        Core::Log::Error(std::string("Error fetching store data: ") + e.what());
+    }
+    loading_ = false;
+    emit cardsChanged();
+    emit loadingChanged();
+}
+
+}  // namespace Launcher::Vel

@@ -1,0 +1,205 @@
+#include "Launcher/Vel/VelLoginPanel.h"
+
+#include "Core/Log.h"
+#include "Launcher/Shared/Controls.h"
+#include "Launcher/Vel/StoreText.h"
+#include "Launcher/Vel/VelAccountPanels.h"
+#include "Launcher/Vel/VelPanelManager.h"
+#include "Platform/Device/Desktop.h"
+#include "Platform/Device/Locale.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Vel {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+using Shared::Q;
+
+namespace {
+
+VelLoginPanel*& Cached() {
+    static VelLoginPanel* cached = nullptr;
+    return cached;
+}
+
+}  // namespace
+
+VelLoginPanel::VelLoginPanel(QQuickItem* parent) : VelPanel(parent) {
+    // A session that can no longer be renewed brings the user back here, to a usable form.
+    refreshRefused_ = MobileRequest::RefreshRefused().Connect([this](const std::string& message) {
+        if (auto* manager = VelPanelManager::Singleton(); manager && manager->LoginPanel() == this) {
+            manager->ShowPanel(this);
+        }
+        Shared::SetEnabledOf(signinButton_, true);
+        ShowError(message);
+    });
+}
+
+VelLoginPanel::~VelLoginPanel() {
+    if (Cached() == this) Cached() = nullptr;
+}
+
+VelLoginPanel* VelLoginPanel::Singleton() {
+    if (Cached() && Cached()->isVisible()) return Cached();
+    return nullptr;
+}
+
+void VelLoginPanel::componentComplete() {
+    VelPanel::componentComplete();
+    if (!Cached()) Cached() = this;
+    HideError();
+    Spawn(Init(), "the login panel's start");
+}
+
+void VelLoginPanel::OnShown() { ClearErrorMessage(); }
+
+void VelLoginPanel::ClearErrorMessage() {
+    errorTerm_.clear();
+    Shared::SetTextOf(errorMsg_, "");
+}
+
+void VelLoginPanel::HideError() {
+    if (errorMsg_) errorMsg_->setVisible(false);
+}
+
+void VelLoginPanel::ShowError(std::string term) {
+    errorTerm_ = std::move(term);
+    Shared::SetTextOf(errorMsg_, Shared::TermText(errorTerm_));
+    if (errorMsg_) errorMsg_->setVisible(true);
+}
+
+void VelLoginPanel::SetBusy(bool busy) {
+    const bool was = Busy();
+    busy_ += busy ? 1 : -1;
+    if (was != Busy()) emit busyChanged();
+}
+
+Core::Task<void> VelLoginPanel::Init() {
+    auto* stores = Platform::Storage::Stores::Current();
+    if (stores) {
+        Shared::SetTextOf(usernameInput_, Q(stores->preferences.GetString(kLastUsername)));
+        const Core::Text password = co_await stores->credentials.Read(kLastPassword);
+        Shared::SetTextOf(passwordInput_, Q(password.Str()));
+    }
+    Shared::SetEnabledOf(signinButton_, true);
+    Shared::SetTextOf(errorMsg_, "");
+    co_await GetConfig();
+    if (!stores || stores->preferences.GetString("token").empty()) {
+        Core::Log::Info("No token found");
+        Shared::SetEnabledOf(signinButton_, true);
+    } else {
+        Core::Log::Info("Found token,Do Auto Login");
+        SignIn();
+    }
+    UpdateLanguageReminder();
+}
+
+Core::Task<void> VelLoginPanel::GetConfig() {
+    const Core::Json reply = co_await MobileRequest::getConfig2();
+    Core::Log::Debug("getConfig2: " + reply.dump());
+    for (const auto& element : JSON::JArrayGet(reply, "data.getConfig2.list")) {
+        for (const char* key : {"platform_key", "classifyDomain", "baseUrl", "apiBaseUrl", "apiGraphQLUrl",
+                                "cdnBaseUrl", "storageApiGraphQLUrl", "storageBaseUrl"}) {
+            if (!element.is_object() || !element.contains(key)) {
+                throw std::runtime_error(std::string("the service configuration lacks ") + key);
+            }
+        }
+        Core::Log::Info(TextAt(element, "platform_key") + TextAt(element, "classifyDomain"));
+    }
+    CommonUtilities::ENV.FillFromConfig2(reply);
+    if (auto* manager = VelPanelManager::Singleton()) {
+        if (auto* addCredit = qobject_cast<VelAddCreditPanel*>(manager->AddCreditPanel()))
+            addCredit->GetAddCreditOptions();
+    }
+    Core::Log::Info("GetConfig2 Done");
+}
+
+void VelLoginPanel::UpdateLanguageReminder() {
+    if (!PlayerLanguage().empty()) {
+        CommonUtilities::VelApplyLanguage(CommonUtilities::GetSupportLanguage());
+        return;
+    }
+    CommonUtilities::SetLang(Core::Text("en-US"));
+    const auto device = Render::View::SystemLanguageOf(Platform::Device::SystemLanguage());
+    for (const auto& option : CommonUtilities::LanguageOptions) {
+        if (!option.systemLanguage || *option.systemLanguage != device) continue;
+        Core::Log::Info("Have Supported Language " + option.Title);
+        if (languageReminder_) languageReminder_->ShowReminder(option.Iso, option.UiLanguageName);
+        return;
+    }
+    if (languageReminder_) languageReminder_->ShowReminder("en", Core::Text("English"));
+}
+
+void VelLoginPanel::Validate(const std::string& username, const std::string& password) {
+    if (username.empty()) throw std::runtime_error("errMsg/usernameRequired");
+    if (password.empty()) throw std::runtime_error("errMsg/passwordRequired");
+    if (!CommonUtilities::IsValidEmail(username)) throw std::runtime_error("errMsg/usernameInvalid");
+    if (QString::fromStdString(password).size() < 6) throw std::runtime_error("errMsg/passwordInvalid");
+}
+
+void VelLoginPanel::SignIn() {
+    if (Busy()) return;
+    Spawn(RunSignIn(), "the sign-in");
+}
+
+Core::Task<void> VelLoginPanel::RunSignIn() {
+    SetBusy(true);
+    try {
+        const std::string account = Shared::StdTextOf(usernameInput_);
+        const std::string password = Shared::StdTextOf(passwordInput_);
+        Validate(account, password);
+        const Core::Json user =
+            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
+        auto* stores = Platform::Storage::Stores::Current();
+        if (stores) stores->preferences.SetString("user", JSON::Stringify(user));
+        Core::Log::Info("Login Success " + account);
+        Shared::SetEnabledOf(signinButton_, true);
+        HideError();
+        if (stores) {
+            stores->preferences.SetString(kLastUsername, account);
+            stores->credentials.Set(kLastPassword, password);
+            stores->preferences.Save();
+        }
+        co_await PostSignIn();
+    } catch (const std::exception& e) {
+        // Also a refused automatic sign-in: the form stays usable.
+        Shared::SetEnabledOf(signinButton_, true);
+        ShowError(e.what());
+    }
+    SetBusy(false);
+}
+
+Core::Task<void> VelLoginPanel::PostSignIn() {
+    const Core::Json me = co_await MobileRequest::QueryMe("player");
+    Render::View::QuilloUser user;
+    user.UUID = Core::Text(TextAt(me, "uuid"));
+    user.Balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
+    user.Language = Core::Text("zh-TW");
+    CommonUtilities::quilloUser = user;
+    const std::string avatar = TextAt(me, "profile.head.value");
+    const std::string nickname = TextAt(me, "profile.nickname.value");
+    Core::Log::Info("uuid = " + TextAt(me, "uuid"));
+    Core::Log::Info("Balance = " + PlainNumber(user.Balance).toStdString());
+    Core::Log::Info("profileUrl:: " + avatar);
+    Core::Log::Info("nickname:: " + nickname);
+    auto* manager = VelPanelManager::Singleton();
+    if (!manager) co_return;
+    if (auto* profile = qobject_cast<VelProfilePanel*>(manager->ProfilePanel())) {
+        profile->SetSignedIn(Q(TextAt(me, "uuid")), user.Balance, Q(nickname), Q(avatar));
+    }
+    manager->ShowPanel(manager->HomePanel());
+}
+
+void VelLoginPanel::OpenPrivacy() {
+    Platform::Device::OpenInBrowser(CommonUtilities::ENV.Vellum.baseUrl.Str() + "/privacy");
+}
+
+void VelLoginPanel::OpenTerms() {
+    Platform::Device::OpenInBrowser(CommonUtilities::ENV.Vellum.baseUrl.Str() + "/terms");
+}
+
+}  // namespace Launcher::Vel
