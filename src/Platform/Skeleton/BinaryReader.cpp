@@ -96,6 +96,7 @@ public:
         for (int i = 0; i < stringCount; ++i) in_.strings.push_back(in_.String());
 
         int boneCount = in_.Count("bone");
+        b_.CheckBoneCount(boneCount);
         for (int i = 0; i < boneCount; ++i) {
             BoneData bone;
             bone.name = in_.String();
@@ -571,6 +572,7 @@ private:
     // `read` gives a key's values (floats, or colour bytes).
     template <class F>
     Timeline Keys(TimelineKind kind, int target, int values, int frameCount, F read) {
+        b_.Spend(static_cast<long long>(frameCount) * (2 + values));
         Timeline t(kind, target, values, frameCount);
         float v[8];
         if (b_.version == 308) {
@@ -626,6 +628,7 @@ private:
             for (int j = 0; j < count; ++j) {
                 int type = in_.Byte();
                 int frames = in_.Count("key");
+                b_.Spend(frames * 2LL);
                 if (type == 0) {
                     Timeline t(TimelineKind::Attachment, slot, 0, frames);
                     for (int f = 0; f < frames; ++f) {
@@ -684,6 +687,7 @@ private:
             for (int j = 0; j < count; ++j) {
                 int type = in_.Byte();
                 int frames = in_.Count("key");
+                b_.Spend(frames * 2LL);
                 if (v >= 402 && type == 10) {
                     Timeline t(TimelineKind::Inherit, bone, 0, frames);
                     for (int f = 0; f < frames; ++f) {
@@ -802,6 +806,7 @@ private:
                     if (type == 0) {
                         timelines.push_back(DeformKeys(*attachment, slot, frames));
                     } else if (type == 1) {
+                        b_.Spend(frames * 4LL);
                         Timeline t(TimelineKind::Sequence, slot, 0, frames);
                         t.attachment = attachment;
                         for (int f = 0; f < frames; ++f) {
@@ -822,6 +827,7 @@ private:
         }
 
         int drawOrderCount = in_.Count("draw order key");
+        b_.Spend(static_cast<long long>(drawOrderCount) * (1 + static_cast<long long>(data_.slotData.size())));
         if (drawOrderCount > 0) {
             Timeline t(TimelineKind::DrawOrder, 0, 0, drawOrderCount);
             int slots = static_cast<int>(data_.slotData.size());
@@ -853,6 +859,7 @@ private:
         }
 
         int eventCount = in_.Count("event key");
+        b_.Spend(eventCount * 2LL);
         if (eventCount > 0) {
             Timeline t(TimelineKind::Event, 0, 0, eventCount);
             for (int f = 0; f < eventCount; ++f) {
@@ -877,6 +884,7 @@ private:
 
     Timeline IkKeys(int index, int frames) {
         int v = b_.version;
+        b_.Spend(frames * 6LL);
         Timeline t(TimelineKind::Ik, index, 2, frames);
         auto flagsKey = [&](int flags, float* m) {
             m[0] = flags & 1 ? (flags & 2 ? in_.Float() : 1) : 0;
@@ -946,9 +954,10 @@ private:
             b_.Fail(attachment.name + " has no vertices to deform");
         }
         if (v >= 400) in_.VarInt();
+        int length = b_.DeformLength(attachment);
+        b_.Spend(static_cast<long long>(frames) * (2 + length));
         Timeline t(TimelineKind::Deform, slot, 0, frames);
         t.attachment = &attachment;
-        int length = b_.DeformLength(attachment);
         auto readDeform = [&] {
             std::vector<float> deform;
             int end = in_.VarInt();

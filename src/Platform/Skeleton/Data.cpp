@@ -166,6 +166,15 @@ int Builder::Count(long long count, std::string_view what) const {
     return static_cast<int>(count);
 }
 
+void Builder::Spend(long long values) {
+    spent_ += std::max(values, 0LL);
+    if (spent_ > kMaxKeyedValues) Fail("animations hold implausibly many keyed values");
+}
+
+void Builder::CheckBoneCount(size_t count) const {
+    if (count > static_cast<size_t>(kMaxBones)) Fail("implausible bone count " + std::to_string(count));
+}
+
 int Builder::Bone(std::string_view name) const { return FindIn(data->bones, name, "bone"); }
 int Builder::Slot(std::string_view name) const { return FindIn(data->slotData, name, "slot"); }
 

@@ -22,6 +22,7 @@ public:
         data_.x = Float(skeleton, "x", 0), data_.y = Float(skeleton, "y", 0);
         data_.width = Float(skeleton, "width", 0), data_.height = Float(skeleton, "height", 0);
 
+        b_.CheckBoneCount(List(root, "bones").size());
         for (const Json& map : List(root, "bones")) ReadBone(map);
         for (const Json& map : List(root, "slots")) ReadSlot(map);
         for (const Json& map : List(root, "ik")) ReadIk(map);
@@ -415,6 +416,7 @@ private:
     Timeline Curves(const Json& keys, TimelineKind kind, int target, int values, F read) {
         if (!keys.is_array()) b_.Fail("a timeline is not a list");
         int count = b_.Count(static_cast<long long>(keys.size()), "key");
+        b_.Spend(static_cast<long long>(count) * (2 + values));
         Timeline t(kind, target, values, count);
         float v[8] = {};
         float last = -INFINITY;
@@ -636,6 +638,7 @@ private:
         if (drawOrder->is_null()) drawOrder = &Member(map, "draworder");
         if (!drawOrder->is_null()) {
             auto t = Curves(*drawOrder, TimelineKind::DrawOrder, 0, 0, [](const Json&, float*, int) {});
+            b_.Spend(static_cast<long long>(drawOrder->size()) * static_cast<long long>(data_.slotData.size()));
             for (const Json& key : *drawOrder) t.drawOrders.push_back(DrawOrder(key));
             timelines.push_back(std::move(t));
         }
@@ -658,6 +661,7 @@ private:
         auto t = Curves(keys, TimelineKind::Deform, slot, 0, [](const Json&, float*, int) {});
         t.attachment = &attachment;
         int length = b_.DeformLength(attachment);
+        b_.Spend(static_cast<long long>(keys.size()) * length);
         for (const Json& key : keys) {
             std::vector<float> deform;
             const Json& vertices = Member(key, "vertices");

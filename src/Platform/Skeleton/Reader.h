@@ -11,8 +11,13 @@
 
 namespace Platform::Skeleton::Detail {
 
-// Files are other people's input: no list in one may be longer than this.
+// Files are other people's input: no list in one may be longer than this,
 inline constexpr int kMaxCount = 1 << 20;
+// no chain of bones deeper than this (posing walks parent chains recursively),
+inline constexpr int kMaxBones = 10000;
+// and all of its keys together may not hold more numbers than this. Keys can be a byte
+// each yet expand to a whole mesh, so the file's size alone does not bound them.
+inline constexpr long long kMaxKeyedValues = 1 << 25;
 
 class Builder {
 public:
@@ -26,6 +31,9 @@ public:
     /// `index` when it names an entry of a list of `size`, else fails naming `what`.
     int Check(long long index, size_t size, std::string_view what) const;
     int Count(long long count, std::string_view what) const;
+    /// Counts `values` numbers against the keyed-value budget; fails once it is spent.
+    void Spend(long long values);
+    void CheckBoneCount(size_t count) const;
     int Bone(std::string_view name) const;
     int Slot(std::string_view name) const;
     int FindIn(const auto& list, std::string_view name, std::string_view what) const {
@@ -59,6 +67,7 @@ private:
     std::shared_ptr<const Atlas> atlas_;
     std::string file_;
     std::vector<std::string> missing_;
+    long long spent_ = 0;
 };
 
 std::shared_ptr<SkeletonData> ReadJson(std::string_view text, Builder& builder);

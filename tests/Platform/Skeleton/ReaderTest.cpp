@@ -134,3 +134,25 @@ TEST(Reader, ARegionMissingFromTheAtlasLeavesItsAttachmentUndrawnAndIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each empty deform key costs three bytes of text but stands for the whole mesh;
+// a small file must not be able to claim gigabytes that way.
+TEST(Reader, KeysThatWouldExpandBeyondReasonAreRefused) {
+    std::string uvs, keys;
+    for (int i = 0; i < 1000; ++i) uvs += i ? ",0,0" : "0,0";
+    for (int i = 0; i < 17000; ++i) keys += i ? ",{}" : "{}";
+    std::string json = R"({"skeleton":{"spine":"4.0.1"},"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],
+        "skins":[{"name":"default","attachments":{"s":{"m":{"type":"mesh","path":"a","uvs":[)" +
+                       uvs + R"(],"triangles":[0,1,2],"vertices":[)" + uvs +
+                       R"(]}}}}],"animations":{"grow":{"deform":{"default":{"s":{"m":[)" + keys + "]}}}}}}";
+    try {
+        FromJson(json);
+        ADD_FAILURE();
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("implausibly many keyed values"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
