@@ -82,6 +82,23 @@ TEST_F(Story, AThousandScenesThatPassStraightOnStillPlayToTheEnd) {
     EXPECT_EQ(SceneNow(), "p1000");
 }
 
+TEST_F(Story, AutoplayFiresTheArmedRequestAfterItsExtraDelay) {
+    Play(Document({
+        R"({"uuid":"s1","type":"to","before_create":[{"type":"sys","command":"autoplay",
+            "args":{"open":"1","autoplayByType":"custom","autoplayAdditionalDelay":"500"}}],
+            "mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]})",
+        R"({"uuid":"s2","type":"to","before_create":[{"type":"sys","command":"autoplay","args":{"open":"0"}}],
+            "mounted":[{"type":"scene","for":"to","event":"click","to":"s3"}]})",
+        R"({"uuid":"s3","type":"stay"})",
+    }));
+    Wait(0.3);
+    EXPECT_EQ(SceneNow(), "s1");
+    Wait(0.4);
+    EXPECT_EQ(SceneNow(), "s2");
+    Wait(3);  // autoplay is off again: s2 waits for a click
+    EXPECT_EQ(SceneNow(), "s2");
+}
+
 TEST_F(Story, IfScenesThatLeadToEachOtherAreCutOffWithAnErrorLine) {
     Testing::LogCapture log;
     Play(Document({
