@@ -43,6 +43,7 @@ protected:
     QColor Probe(int x, int y) { return window_->grabWindow().pixelColor(x, y); }
     void TearDown() override {
         if (item_) item_->SetSkeleton(nullptr);
+        item_ = nullptr;  // the window owns it
         window_.reset();
     }
 
