@@ -13,6 +13,7 @@
 #include "Core/Log.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/PanelLauncher.h"
+#include "Launcher/Vel/VelLauncher.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
 #include "Platform/Media/Mixer.h"
@@ -173,7 +174,8 @@ int main(int argc, char** argv) {
         if (!Render::PlayPackageStandalone(options.packages.first().toStdString())) return 1;
     } else {
         try {
-            launcher = Launcher::Panel::ShowPanelLauncher(qml, window);
+            launcher = options.launcher == "vel" ? Launcher::Vel::ShowVelLauncher(qml, window)
+                                                 : Launcher::Panel::ShowPanelLauncher(qml, window);
         } catch (const std::runtime_error& e) {
             Fail(QString("the launcher cannot be shown: ") + e.what());
         }
