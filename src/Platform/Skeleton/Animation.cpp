@@ -131,7 +131,9 @@ void ApplySequence(const Timeline& t, Slot& slot, float time, int frame) {
     int count = attachment->sequence->count;
     if (count <= 0) return;
     if (mode != SequenceMode::Hold && delay > 0) {
-        index += static_cast<int>((time - t.Time(frame)) / delay + 0.0001f);
+        float steps = (time - t.Time(frame)) / delay + 0.0001f;
+        if (!(steps >= 0)) steps = 0;
+        index += static_cast<int>(std::min(steps, static_cast<float>(1 << 24)));
         switch (mode) {
             case SequenceMode::Once:
                 index = std::min(count - 1, index);

@@ -55,7 +55,8 @@ void AnimationState::Update(float delta) {
         if (duration <= 0) {
             done = entry->loop && delta * entry->timeScale * timeScale > 0 ? entry->completions + 1 : 1;
         } else if (entry->loop) {
-            done = static_cast<int>(std::floor(entry->trackTime / duration));
+            double loops = std::floor(static_cast<double>(entry->trackTime) / duration);
+            done = loops >= 0 && loops < 1e9 ? static_cast<int>(loops) : entry->completions;
         } else {
             done = entry->trackTime >= duration ? 1 : 0;
         }

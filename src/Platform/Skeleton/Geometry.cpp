@@ -8,7 +8,10 @@ namespace {
 
 constexpr unsigned short kQuad[6] = {0, 1, 2, 2, 3, 0};
 
-uint8_t Byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t Byte(float value) {
+    if (!(value > 0)) return 0;  // NaN from a broken file reads as nothing
+    return static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f);
+}
 
 float Cross(float ax, float ay, float bx, float by, float cx, float cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);

@@ -318,11 +318,13 @@ private:
             return;
         }
         for (size_t i = 0; i < values.size();) {
-            int count = b_.Count(static_cast<long long>(values[i++]), "vertex bone");
+            float bones = values[i++];
+            int count = b_.Count(bones >= 0 && bones <= kMaxCount ? static_cast<long long>(bones) : -1, "vertex bone");
             a.bones.push_back(count);
             if (i + count * 4 > values.size()) b_.Fail(a.name + ": weighted vertices cut short");
             for (int j = 0; j < count; ++j, i += 4) {
-                a.bones.push_back(static_cast<int>(values[i]));
+                float bone = values[i];
+                a.bones.push_back(bone >= 0 && bone <= kMaxCount ? static_cast<int>(bone) : -1);
                 a.vertices.insert(a.vertices.end(), {values[i + 1], values[i + 2], values[i + 3]});
             }
         }
