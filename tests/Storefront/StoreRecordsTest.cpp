@@ -36,4 +36,25 @@ TEST(StoreRecords, AnAuthorWithoutAProfileKeepsEmptyEntries) {
     EXPECT_EQ(price.quillocoin, 120);
 }
 
+TEST(StoreRecords, NullNestedRecordsAndListsReadAsAbsent) {
+    const auto author =
+        FromJson<Author>(Json::parse(R"({"uuid": "a-2", "social": null, "profile": null, "metadata": null})"));
+    EXPECT_EQ(author.uuid, "a-2");
+    EXPECT_EQ(author.profile.nickname.value, "");  // the defaults stay
+    EXPECT_FALSE(author.profile.head.show.IsNull());
+    EXPECT_TRUE(Render::Structs::Items(author.metadata).empty());
+
+    const auto partly = FromJson<Author>(Json::parse(R"({"profile": {"head": null, "nickname": {"value": "Wren"}}})"));
+    EXPECT_EQ(partly.profile.nickname.value, "Wren");
+    EXPECT_EQ(partly.profile.head.value, "");
+
+    const auto info = FromJson<StoreInfo>(Json::parse(R"({"id": 7, "data": null, "labels": null})"));
+    EXPECT_EQ(info.id, 7);
+    EXPECT_FALSE(info.data.Present());
+
+    // A wrong kind still fails, and so does a reply that is null as a whole.
+    EXPECT_THROW(FromJson<Author>(Json::parse(R"({"profile": "Wren"})")), Render::Structs::DocumentError);
+    EXPECT_THROW(FromJson<Author>(Json(nullptr)), Render::Structs::DocumentError);
+}
+
 }  // namespace

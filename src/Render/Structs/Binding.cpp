@@ -218,6 +218,10 @@ void Unexpected(Reader& reader, const Event& event, std::string_view wanted) {
 
 Text Intern(Reader& reader, std::string_view text) { return reader.Intern(text); }
 
+bool NullRecord(Reader& reader, const Event& event) {
+    return event.kind == Event::Null && reader.frames_.back().kind != Reader::Frame::Single;
+}
+
 void PushRecord(Reader& reader, void* record, const RecordTable& table) {
     if (table.defaults) table.defaults(record);
     Reader::Frame frame{Reader::Frame::Record, record};

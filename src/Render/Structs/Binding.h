@@ -16,6 +16,8 @@
 // Reading matches a key exactly first, then without regard to letter case, and
 // ignores keys the record does not declare. A value of the wrong kind fails the
 // whole read with DocumentError naming its place, such as "scenes[12].seq".
+// A null where a nested record or a boxed one is wanted reads as if the key were
+// absent (server replies send `"profile": null`); a null list or map is empty.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -75,6 +77,9 @@ struct RecordTable {
 [[noreturn]] void Fail(Reader& reader, std::string_view problem);
 [[noreturn]] void Unexpected(Reader& reader, const Event& event, std::string_view wanted);
 Text Intern(Reader& reader, std::string_view text);
+/// True for a null inside a document where a record is wanted: it reads as an absent
+/// member, so the record keeps its defaults. A document that is null itself is refused.
+bool NullRecord(Reader& reader, const Event& event);
 void PushRecord(Reader& reader, void* record, const RecordTable& table);
 void PushList(Reader& reader, void* list, void* (*append)(void*), void (*finish)(void*), OnValue item);
 void PushMap(Reader& reader, void* map, void* (*insert)(void*, std::string_view), OnValue item);
@@ -119,6 +124,7 @@ const RecordTable& TableOf();
 template <Record R>
 struct Ops<R> {
     static void On(void* field, const Event& event, Reader& reader) {
+        if (NullRecord(reader, event)) return;
         if (event.kind != Event::BeginObject) Unexpected(reader, event, "an object");
         *static_cast<R*>(field) = R{};  // a repeated key replaces the earlier record
         PushRecord(reader, field, TableOf<R>());
@@ -129,6 +135,7 @@ struct Ops<R> {
 template <Record R>
 struct Ops<Box<R>> {
     static void On(void* field, const Event& event, Reader& reader) {
+        if (NullRecord(reader, event)) return;
         if (event.kind != Event::BeginObject) Unexpected(reader, event, "an object");
         auto& box = *static_cast<Box<R>*>(field);
         box = Box<R>(R{});

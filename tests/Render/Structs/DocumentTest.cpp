@@ -65,6 +65,12 @@ TEST(Document, AbsentNestedRecordsAndListsReadEmpty) {
     EXPECT_TRUE(root.app.meta.render.initSysVolume.music.IsNull());
     EXPECT_TRUE(root.scenes == nullptr);
     EXPECT_TRUE(Items(root.scenes).empty());
+
+    // A null record reads as an absent one.
+    const Root nulls = ReadRoot(R"({"app": {"meta": null}, "scenes": [{"elements": [{"style": null}]}]})");
+    EXPECT_TRUE(nulls.app.meta.render.initSysVolume.music.IsNull());
+    ASSERT_EQ(Items(nulls.scenes).size(), 1u);
+    EXPECT_TRUE(Items(nulls.scenes)[0].elements->at(0).style.width.IsNull());
 }
 
 TEST(Document, AFaultNamesItsPlace) {
@@ -75,7 +81,7 @@ TEST(Document, AFaultNamesItsPlace) {
         {R"({"scenes": [{}, {"seq": "two"}]})", "scenes[1].seq: "},
         {R"({"scenes": [{"seq": 1.5}]})", "scenes[0].seq: "},
         {R"({"scenes": [{"seq": null}]})", "scenes[0].seq: "},
-        {R"({"scenes": [{"elements": [{"style": null}]}]})", "scenes[0].elements[0].style: "},
+        {R"({"scenes": [{"elements": [{"style": "bold"}]}]})", "scenes[0].elements[0].style: "},
         {R"({"scenes": [{"mounted": [{"payload": {"text": {}}}]}]})", "scenes[0].mounted[0].payload.text: "},
         {R"({"scenes": [{"mounted": [{"useAsync": "true"}]}]})", "scenes[0].mounted[0].useAsync: "},
         {R"({"app": {"meta": {"render": {"textOffset": {"t1": {"left": "x"}}}}}})",
