@@ -2,6 +2,7 @@
 
 #include "Fixtures.h"
 #include "Platform/Skeleton/AnimationState.h"
+#include "Platform/Skeleton/Player.h"
 #include "Support/LogCapture.h"
 
 namespace {
@@ -161,6 +162,30 @@ TEST_F(State, ACompletionHandlerMayStartTheAnimationAgain) {
     EXPECT_EQ(state.Current(0)->trackTime, 0);
     state.Update(0.5f);
     EXPECT_NEAR(Rotation(), 45, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Player, AnimatesOnItsClockAndStopsWithIt) {
+    Core::Clock clock;
+    int poses = 0;
+    float rotation = 0;
+    {
+        Platform::Skeleton::Player player(FromJson(Turn("4.1.0", "")), clock);
+        auto posed = player.Posed.Connect([&] {
+            ++poses;
+            rotation = player.GetSkeleton().Bones()[1].rotation;
+        });
+        player.State().SetAnimation(0, "turn", false);
+        clock.Step(0.25);
+        clock.Step(0.25);
+        EXPECT_EQ(poses, 2);
+        EXPECT_NEAR(rotation, 45, 1e-3);
+    }
+    clock.Step(0.25);  // gone with its player
+    EXPECT_EQ(poses, 2);
 }
 
 }  // namespace

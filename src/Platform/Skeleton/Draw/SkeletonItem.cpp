@@ -32,6 +32,7 @@ public:
 SkeletonItem::SkeletonItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
 
 void SkeletonItem::SetSkeleton(const Skeleton* skeleton) {
+    if (skeleton != skeleton_) posed_.Disconnect();
     skeleton_ = skeleton;
     update();
 }
@@ -43,6 +44,12 @@ void SkeletonItem::SetPages(std::vector<QImage> pages) {
 }
 
 void SkeletonItem::Refresh() { update(); }
+
+void SkeletonItem::Follow(Player* player) {
+    posed_.Disconnect();
+    SetSkeleton(player ? &player->GetSkeleton() : nullptr);
+    if (player) posed_ = player->Posed.Connect([this] { Refresh(); });
+}
 
 QSGNode* SkeletonItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* root = static_cast<RootNode*>(old);

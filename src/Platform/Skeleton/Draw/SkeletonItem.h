@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "Core/Signal.h"
 #include "Platform/Skeleton/Geometry.h"
+#include "Platform/Skeleton/Player.h"
 
 namespace Platform::Skeleton::Draw {
 
@@ -25,6 +27,9 @@ public:
     void SetPages(std::vector<QImage> pages);
     /// Call after posing: the next frame draws the new pose.
     void Refresh();
+    /// Draws `player`'s skeleton and redraws after each of its poses; null stops.
+    /// The player must outlive the item or be unfollowed first.
+    void Follow(Player* player);
 
     /// The triangles of the last frame, for inspection.
     const Geometry& LastGeometry() const { return geometry_; }
@@ -34,6 +39,7 @@ protected:
 
 private:
     const Skeleton* skeleton_ = nullptr;
+    Core::Connection posed_;
     std::vector<QImage> pages_;
     bool pagesChanged_ = false;
     Geometry geometry_;

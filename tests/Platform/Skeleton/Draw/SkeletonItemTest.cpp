@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Clock.h"
 #include "Platform/Skeleton/Draw/SkeletonItem.h"
 
 namespace {
@@ -93,6 +94,23 @@ TEST_F(SkeletonItemTest, RedrawsANewPoseAfterRefresh) {
     // Turned half a turn, "a" now sits below and left of the origin.
     EXPECT_EQ(Probe(80, 130), QColor(Qt::red));
     EXPECT_EQ(Probe(120, 70), QColor(Qt::black));
+}
+
+TEST_F(SkeletonItemTest, FollowsAPlayerThroughItsAnimation) {
+    Show(kBoth, false, Qt::red);
+    Core::Clock clock;
+    auto data = ReadSkeletonData(R"({"skeleton":{"spine":"4.1.0"},"bones":[{"name":"root"}],
+        "slots":[{"name":"high","bone":"root","attachment":"a"}],
+        "skins":[{"name":"default","attachments":{"high":{"a":{"x":20,"y":30,"width":16,"height":16}}}}],
+        "animations":{"flip":{"bones":{"root":{"rotate":[{"value":0},{"time":1,"value":360}]}}}}})",
+                                 false, data_->atlas, "test.json");
+    Player player(data, clock);
+    item_->Follow(&player);
+    player.State().SetAnimation(0, "flip", false);
+    clock.Step(0.5);
+    EXPECT_EQ(Probe(80, 130), QColor(Qt::red));
+    EXPECT_EQ(Probe(120, 70), QColor(Qt::black));
+    item_->Follow(nullptr);
 }
 
 }  // namespace
