@@ -85,6 +85,38 @@ TEST_F(SkeletonItemTest, ObeysTheItemsOpacityAndVisibility) {
     EXPECT_EQ(Probe(120, 70), QColor(Qt::black));
 }
 
+TEST_F(SkeletonItemTest, BlendModesMixWithWhatIsBehind) {
+    struct Case {
+        const char* blend;
+        QColor seen;  // green over mid grey
+    } cases[] = {{"normal", QColor(0, 255, 0)},
+                 {"additive", QColor(128, 255, 128)},
+                 {"multiply", QColor(0, 128, 0)},
+                 {"screen", QColor(128, 255, 128)}};
+    for (const auto& c : cases) {
+        Show(std::string(R"({"name":"tinted","bone":"root","attachment":"white","color":"00ff00ff","blend":")") +
+                 c.blend + R"("},{"name":"high","bone":"root"})",
+             false, Qt::red);
+        window_->setColor(QColor(128, 128, 128));
+        QColor seen = Probe(60, 100);
+        EXPECT_NEAR(seen.red(), c.seen.red(), 3) << c.blend;
+        EXPECT_NEAR(seen.green(), c.seen.green(), 3) << c.blend;
+        EXPECT_NEAR(seen.blue(), c.seen.blue(), 3) << c.blend;
+        TearDown();
+    }
+}
+
+TEST_F(SkeletonItemTest, IsClippedByAClippingParent) {
+    Show(kBoth, false, Qt::red);
+    // A mask over the left half of the window: the green region shows, the red one does not.
+    auto* mask = new QQuickItem(window_->contentItem());
+    mask->setSize(QSizeF(100, 200));
+    mask->setClip(true);
+    item_->setParentItem(mask);
+    EXPECT_EQ(Probe(60, 100), QColor(Qt::green));
+    EXPECT_EQ(Probe(120, 70), QColor(Qt::black));
+}
+
 TEST_F(SkeletonItemTest, RedrawsANewPoseAfterRefresh) {
     Show(kBoth, false, Qt::red);
     EXPECT_EQ(Probe(120, 70), QColor(Qt::red));
