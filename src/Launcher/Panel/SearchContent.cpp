@@ -219,7 +219,8 @@ Core::Task<void> SearchContent::RunLaunch(bool isTrial) {
         ~Done() { entry->busy_ = false; }
     } done{this};
     QPointer<Panel> owner = owner_;
-    const std::string failure = co_await LaunchPackage(StoreIdOf(), isTrial, [owner] {
+    // Named, not a temporary of the awaited call: the compiler mishandles those.
+    std::function<void()> keep = [owner] {
         auto* stores = Platform::Storage::Stores::Current();
         if (!owner || !stores) return;
         if (auto* search = qobject_cast<SearchPanel*>(owner.data())) {
@@ -231,7 +232,8 @@ Core::Task<void> SearchContent::RunLaunch(bool isTrial) {
         }
         stores->preferences.Save();
         if (owner->Manager()) owner->Manager()->SaveFootSteps();
-    });
+    };
+    const std::string failure = co_await LaunchPackage(StoreIdOf(), isTrial, std::move(keep));
     if (!failure.empty()) {
         Core::Log::Warning(failure);
         ShowPlayOrInstallBtn();

@@ -291,13 +291,15 @@ Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
     } done{this};
     ShowInfoPopUp("Launch " + title_);
     const int storeId = storeId_;
-    const std::string failure = co_await LaunchPackage(storeId, isTrial, [this, storeId] {
+    // Named, not a temporary of the awaited call: the compiler mishandles those.
+    std::function<void()> keep = [this, storeId] {
         if (auto* stores = Stores()) {
             stores->preferences.SetInt("PanelManager.lastPanel.StoreDetail", storeId);
             stores->preferences.Save();
         }
         if (Manager()) Manager()->SaveFootSteps();
-    });
+    };
+    const std::string failure = co_await LaunchPackage(storeId, isTrial, std::move(keep));
     if (!failure.empty()) {
         ShowInfoPopUp(Q(failure));
         RefreshLooks();

@@ -1,0 +1,145 @@
+#include "Core/File.h"
+#include "Launcher/Panel/CartPanel.h"
+#include "Launcher/Panel/SearchContent.h"
+#include "Launcher/Panel/SearchPanel.h"
+#include "StoreFixture.h"
+#include "Storefront/MobileRequest.h"
+
+namespace LauncherTests {
+namespace {
+
+using ::Launcher::Panel::CartPanel;
+using ::Launcher::Panel::SearchContent;
+using ::Launcher::Panel::SearchPanel;
+using Render::Apis::MobileRequest;
+
+class Lists : public Shop {
+protected:
+    CartPanel& Cart() { return *FindAs<CartPanel>("CartPanel"); }
+    SearchPanel& Search() { return *FindAs<SearchPanel>("SearchPanel"); }
+
+    void Put(int storeId) {
+        auto task = MobileRequest::AddCartStore(storeId);
+        ASSERT_TRUE(RunUntil([&] { return task.Done(); }));
+        task.Result();
+    }
+    SearchContent* RowOf(const std::vector<SearchContent*>& rows, int storeId) {
+        for (SearchContent* row : rows) {
+            if (row->Store().StoreId() == storeId) return row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Lists, TheCartBillsTheSelectedRowsAndAPurchaseRereadsTheBalance) {
+    SignedIn(200);
+    Put(2);
+    Put(4);
+    Click("Bar_Cart");
+    Settle();
+    ASSERT_FALSE(Cart().GetState());
+    ASSERT_EQ(Cart().CartResult().size(), 2u);
+    EXPECT_FALSE(Cart().BillShown());
+
+    for (SearchContent* row : Cart().CartResult()) row->ToggleSelected();
+    EXPECT_TRUE(Cart().BillShown());
+    EXPECT_EQ(Cart().SelectedCount(), QStringLiteral("已選 2 樣商品"));
+    EXPECT_EQ(Cart().TotalPrice(), "150");
+    EXPECT_TRUE(Cart().CanPurchase());
+    Snap("cart");
+
+    Cart().AddCartCheckOut();
+    Cart().AddCartCheckOut();
+    Settle();
+    EXPECT_TRUE(Cart().CartResult().empty());
+    EXPECT_EQ(Render::View::CommonUtilities::quilloUser->Balance, 50);
+
+    // Both are owned now, neither is on the device.
+    Cart().SetShowBought(true);
+    Settle();
+    EXPECT_EQ(Cart().InstallableRows().size(), 2);
+    EXPECT_TRUE(Cart().InstalledRows().isEmpty());
+    for (SearchContent* row : Cart().CartResult()) EXPECT_EQ(row->Action(), "save");
+}
+
+TEST_F(Lists, TheCleanUpKeepsTheCollectionsPackagesAndWaitsForItToLoad) {
+    SignedIn(200);
+    OpenStore(4);
+    Page().AddCartAndCheckOut();
+    Settle();
+    ASSERT_TRUE(Page().Bought());
+    Page().HideBlockBase();
+    Page().DownloadAssetBundle();
+    AwaitDownload();
+    ASSERT_TRUE(std::filesystem::exists(Package("4.ab")));
+    Core::WriteFileAtomic(Package("99.ab"), "another player's game");
+    Core::WriteFileAtomic(Package("Trial_1.ab"), "a trial");
+
+    // In the cart view the collection is not known: nothing is deleted.
+    Manager().ShowPanel(&Cart());
+    Settle();
+    Cart().SetShowBought(false);
+    Settle();
+    Cart().UnistallTrialAndContentsNotUnderThisPlayer();
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(Package("4.ab")));
+    EXPECT_TRUE(std::filesystem::exists(Package("99.ab")));
+
+    Cart().SetShowBought(true);
+    Settle();
+    ASSERT_EQ(Cart().InstalledRows().size(), 1);
+    EXPECT_TRUE(Cart().OtherShown());
+    Cart().UnistallTrialAndContentsNotUnderThisPlayer();
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(Package("4.ab")));
+    EXPECT_FALSE(std::filesystem::exists(Package("99.ab")));
+    EXPECT_FALSE(std::filesystem::exists(Package("Trial_1.ab")));
+    EXPECT_FALSE(Cart().OtherShown());
+}
+
+TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
+    SignedIn(500);
+    OpenStore(6);
+    Page().AddCartAndCheckOut();
+    Settle();
+    ASSERT_TRUE(Page().Bought());
+    Put(2);
+
+    Manager().ShowPanel(&Search());
+    Type("InputField_SearchKeyword", "a");
+    Search().OnSubmit();
+    Settle();
+    Snap("search");
+    SearchContent* owned = RowOf(Search().Rows(), 6);
+    SearchContent* inCart = RowOf(Search().Rows(), 2);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(inCart, nullptr);
+    EXPECT_EQ(inCart->Action(), "gotoCart");
+    // Owned, but not on the device: its button downloads.
+    EXPECT_EQ(owned->Action(), "save");
+    owned->SaveGame();
+    EXPECT_TRUE(owned->Downloading());
+    ASSERT_TRUE(RunUntil([&] { return !owned->Downloading(); }));
+    Settle();
+    EXPECT_TRUE(std::filesystem::exists(Package("6.ab")));
+    EXPECT_EQ(owned->Action(), "play");
+
+    owned->LaunchGame(false);
+    ASSERT_TRUE(RunUntil([&] { return launched_.has_value(); }));
+    EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel.SearchDetail"), "a");
+}
+
+TEST_F(Lists, ALateReplyOfAnEarlierSearchIsDropped) {
+    SignedIn(0);
+    Click("Bar_Search");
+    Type("InputField_SearchKeyword", "ferry");
+    Search().OnSubmit();
+    Type("InputField_SearchKeyword", "lanterns");
+    Search().OnSubmit();
+    Settle();
+    ASSERT_EQ(Search().Rows().size(), 1u);
+    EXPECT_EQ(Search().Rows().front()->Title(), "Paper Lanterns");
+}
+
+}  // namespace
+}  // namespace LauncherTests

@@ -1,0 +1,123 @@
+#include <set>
+
+#include "Launcher/Panel/HomeSection.h"
+#include "Launcher/Panel/NewsPanel.h"
+#include "Launcher/Panel/SearchPanel.h"
+#include "Render/Utils/Json.h"
+#include "StoreFixture.h"
+
+namespace LauncherTests {
+namespace {
+
+using ::Launcher::Panel::BannerSection;
+using ::Launcher::Panel::HomeCover;
+using ::Launcher::Panel::ShowcaseSection;
+
+using HomePage = Shop;
+
+template <class T>
+T* SectionOf(::Launcher::Panel::HomePanel& home, const QString& kind) {
+    for (auto* section : home.SectionList()) {
+        if (section->Kind() == kind) return qobject_cast<T*>(section);
+    }
+    return nullptr;
+}
+
+TEST_F(HomePage, TheConfiguredSectionsStackInTheirOrderAndEachCoverShowsItsOwnStore) {
+    SignedIn(0);
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    QStringList kinds;
+    for (auto* section : Home().SectionList()) kinds << section->Kind();
+    // The news section is off unless the scene asks for it.
+    EXPECT_EQ(kinds, QStringList({"banner", "carousel", "showcase", "classify"}));
+    Snap("home");
+
+    auto* banner = SectionOf<BannerSection>(Home(), "banner");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(banner->CoverList().size(), 3u);
+    for (HomeCover* cover : banner->CoverList()) {
+        ASSERT_TRUE(cover->HasStore());
+        EXPECT_EQ(cover->Store()->StoreId(), cover->Entry()->id);
+        EXPECT_FALSE(cover->Title().isEmpty());
+    }
+    banner->GotoPrevPage();
+    EXPECT_EQ(banner->PageIndex(), 2);
+    banner->GotoNextPage();
+    EXPECT_EQ(banner->PageIndex(), 0);
+
+    // A fixed cover opens its own store's page, and the page goes back home.
+    HomeCover* second = banner->CoverList()[1];
+    second->GotoStorePanel();
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "StorePanel");
+    EXPECT_EQ(Page().StoreId(), second->Entry()->id);
+    EXPECT_EQ(Page().Title(), second->Title());
+    Page().BackToLastPanel();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+}
+
+TEST_F(HomePage, AClassifyTabShowsItsStoresOnceAndTheShowcaseFillsWholeRows) {
+    SignedIn(0);
+    auto* classify = SectionOf<ShowcaseSection>(Home(), "classify");
+    ASSERT_NE(classify, nullptr);
+    EXPECT_EQ(classify->CurrentTab(), classify->Tabs().front());
+    for (const QString& tab : classify->Tabs()) {
+        SCOPED_TRACE(tab.toStdString());
+        classify->ShowTargetClass(tab);
+        std::set<int> ids;
+        for (const QVariant& item : classify->Covers()) {
+            auto* cover = qobject_cast<HomeCover*>(item.value<QObject*>());
+            EXPECT_EQ(cover->Tab(), tab);
+            EXPECT_TRUE(ids.insert(cover->StoreIdOf()).second) << "store " << cover->StoreIdOf() << " twice";
+        }
+        EXPECT_FALSE(ids.empty());
+    }
+
+    auto* showcase = SectionOf<ShowcaseSection>(Home(), "showcase");
+    ASSERT_NE(showcase, nullptr);
+    const int covers = static_cast<int>(showcase->Covers().size());
+    EXPECT_GT(covers, 0);
+    EXPECT_EQ(showcase->Rows(), (covers + 1) / 2);
+}
+
+TEST_F(HomePage, LogoutForgetsTheSessionButKeepsTheUser) {
+    SignedIn(0);
+    const std::string token = stores_->preferences.GetString("token");
+    ASSERT_FALSE(token.empty());
+    Click("Button_HomeMenu");
+    Click("Button_HomeLogout");
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_FALSE(stores_->preferences.HasKey("token"));
+    EXPECT_FALSE(stores_->preferences.HasKey("refreshToken"));
+    EXPECT_TRUE(stores_->preferences.HasKey("tokenTimestamp"));
+    const std::string user = stores_->preferences.GetString("user");
+    EXPECT_NE(user.find("uuid"), std::string::npos);
+    EXPECT_EQ(user.find(token), std::string::npos);
+    EXPECT_EQ(user.find("refreshToken"), std::string::npos);
+}
+
+TEST_F(HomePage, TheNewsSearchListsTheArticlesFound) {
+    SignedIn(0);
+    Click("Bar_News");
+    auto* news = FindAs<::Launcher::Panel::NewsPanel>("NewsPanel");
+    Type("InputField_NewsKeyword", "store");
+    news->OnSubmit();
+    Settle();
+    ASSERT_FALSE(news->Rows().empty());
+    for (auto* row : news->Rows()) EXPECT_FALSE(row->Title().isEmpty());
+    Snap("news");
+}
+
+TEST(Keywords, SplitAtEverySpaceKeepingEmptyPieces) {
+    using Words = std::vector<std::string>;
+    const std::pair<const char*, Words> rows[] = {
+        {"dragon  quest", {"dragon", "", "quest"}},
+        {"", {""}},
+        {"ferry", {"ferry"}},
+    };
+    for (const auto& [text, words] : rows) EXPECT_EQ(::Launcher::Panel::SearchPanel::SplitKeywords(text), words);
+}
+
+}  // namespace
+}  // namespace LauncherTests
