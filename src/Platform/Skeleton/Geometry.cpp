@@ -19,9 +19,9 @@ float Cross(float ax, float ay, float bx, float by, float cx, float cy) {
 
 }  // namespace
 
-void Triangulate(const float* polygon, int vertexCount, std::vector<int>& out) {
+void Triangulate(const float* polygon, int vertexCount, std::vector<int>& out, std::vector<int>& remaining) {
     if (vertexCount < 3) return;
-    std::vector<int> remaining(vertexCount);
+    remaining.resize(vertexCount);
     for (int i = 0; i < vertexCount; ++i) remaining[i] = i;
     float area = 0;
     for (int i = 0; i < vertexCount; ++i) {
@@ -122,9 +122,9 @@ void Geometry::SetClip(const Skeleton& skeleton, const Slot& slot) {
     if (count < 3) return;
     clipPolygon_.resize(a.worldVerticesLength);
     skeleton.ComputeWorldVertices(slot, a, 0, a.worldVerticesLength, clipPolygon_.data(), 0, 2);
-    static thread_local std::vector<int> cut;
+    auto& cut = cut_;
     cut.clear();
-    Triangulate(clipPolygon_.data(), count, cut);
+    Triangulate(clipPolygon_.data(), count, cut, cutScratch_);
     clipTriangles_.clear();
     for (size_t i = 0; i + 2 < cut.size(); i += 3) {
         // Pieces are kept counter-clockwise so that one inside test serves them all.

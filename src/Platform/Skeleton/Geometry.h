@@ -42,6 +42,7 @@ private:
     std::vector<float> world_, uvScratch_;
     // Clipping: the clip polygon as convex pieces (triangles of its ear cut), and the slot that ends it.
     std::vector<float> clipPolygon_, clipTriangles_;
+    std::vector<int> cut_, cutScratch_;
     std::vector<float> polyA_, polyB_;
     const Attachment* clip_ = nullptr;
     int clipEnd_ = -1;
@@ -50,6 +51,7 @@ private:
 };
 
 /// Splits a simple polygon (x,y pairs, either winding) into triangles; appends index triples to `out`.
-void Triangulate(const float* polygon, int vertexCount, std::vector<int>& out);
+/// `scratch` is working space, kept by callers that cut every frame.
+void Triangulate(const float* polygon, int vertexCount, std::vector<int>& out, std::vector<int>& scratch);
 
 }  // namespace Platform::Skeleton

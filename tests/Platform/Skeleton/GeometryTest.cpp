@@ -56,8 +56,8 @@ TEST(Geometry, ClipsUpToItsEndSlotAndBatchesByBlend) {
 
 TEST(Geometry, TriangulatesConcavePolygonsIntoTheirArea) {
     const float l[] = {-8, -8, 8, -8, 8, 0, 0, 0, 0, 8, -8, 8};
-    std::vector<int> triangles;
-    Triangulate(l, 6, triangles);
+    std::vector<int> triangles, scratch;
+    Triangulate(l, 6, triangles, scratch);
     ASSERT_EQ(triangles.size(), 12u);
     float area = 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
