@@ -270,6 +270,10 @@ void App::Destroy() {
     _cacheComp.clear();
 }
 
+void App::OnLongPress(bool enable) {
+    if (sceneCanvas) sceneCanvas->isQuickAutoplay = enable;
+}
+
 void App::OnExit() {
     if (Exit) Exit();
 }

@@ -63,6 +63,8 @@ public:
     std::shared_ptr<Scenes::LumPlugin> FindPluginByUuid(const std::string& uuid) const;
     int GetPluginSortOrderMax(int specSortOrder) const;
     void OnExit();
+    /// Turns the playing scene's fast-forward on or off.
+    void OnLongPress(bool enable);
     /// At the home scene (or a "main" layout): the advertisement and, while no language is
     /// chosen, the "language" plugin open over it. Elsewhere the advertisement closes.
     void CheckIfPopupSignAd();
