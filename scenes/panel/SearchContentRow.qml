@@ -7,7 +7,7 @@ import "../shared"
 Rectangle {
     id: row
     property var entry: null
-    height: 360
+    height: 460
     radius: Theme.radius
     color: press.pressed ? Theme.surfaceSunken : Theme.surface
     Accessible.role: Accessible.Button
@@ -32,8 +32,8 @@ Rectangle {
         anchors.left: mark.visible ? mark.right : parent.left
         anchors.leftMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: 240
-        height: 320
+        width: 288
+        height: 384
         source: row.entry ? row.entry.imageUrl : ""
         Rectangle {
             // The part still to come, over the cover while the package downloads.
@@ -122,7 +122,8 @@ Rectangle {
     Row {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
-        anchors.bottom: cover.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.unit * 2
         spacing: Theme.gap
         Text {
             anchors.verticalCenter: parent.verticalCenter

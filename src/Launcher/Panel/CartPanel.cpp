@@ -293,7 +293,8 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
 }
 
 void CartPanel::OpenAddCredit() {
-    if (Manager() && Manager()->AddCreditPanel()) Manager()->ShowPanel(Manager()->AddCreditPanel());
+    // The add-credit panel opens itself: it loads its plans and methods as it does so.
+    if (Manager() && Manager()->AddCreditPanel()) QMetaObject::invokeMethod(Manager()->AddCreditPanel(), "OpenPanel");
 }
 
 void CartPanel::ShowInfoPopUp(const QString& message) {

@@ -208,7 +208,8 @@ void StorePanel::ApplyPreview(const QString& image) {
 }
 
 void StorePanel::OpenAddCredit() {
-    if (Manager() && Manager()->AddCreditPanel()) Manager()->ShowPanel(Manager()->AddCreditPanel());
+    // The add-credit panel opens itself: it loads its plans and methods as it does so.
+    if (Manager() && Manager()->AddCreditPanel()) QMetaObject::invokeMethod(Manager()->AddCreditPanel(), "OpenPanel");
 }
 
 void StorePanel::SetOverlays(bool block, bool bill, bool language, bool comment) {

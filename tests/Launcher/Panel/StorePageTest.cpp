@@ -116,6 +116,23 @@ TEST_F(StorePage, ALateReplyForTheGameShownBeforeIsDropped) {
     EXPECT_EQ(Page().Title(), "The Clockmaker's Apprentice");
 }
 
+TEST_F(StorePage, ADownloadBelongsToItsOwnGame) {
+    SignedIn(0);
+    OpenStore(1);
+    Page().DownloadAssetBundle();
+    ASSERT_TRUE(Page().Downloading());
+    // Another game is opened while the first one's trial downloads.
+    Page().ApplyStoreID(2);
+    Settle();
+    EXPECT_EQ(Page().StoreId(), 2);
+    EXPECT_FALSE(Page().Downloading());
+    EXPECT_FALSE(Page().TrialInstalled());
+    EXPECT_EQ(Page().DownloadText(), QStringLiteral("下載"));
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(Package("Trial_1.ab")); }));
+    OpenStore(1);
+    EXPECT_TRUE(Page().TrialInstalled());
+}
+
 TEST_F(StorePage, TheWishListHasAControlAndIsRememberedOnTheDevice) {
     SignedIn(0);
     OpenStore(2);
