@@ -218,6 +218,11 @@ GameObjectPtr LumComponent::AddGameObject(const Element& element) {
     if (!_elements.AddElement(child)) unheld_.push_back(child);
     if (record.effects && !record.effects->empty()) PrepareElementEffects(child, record.effects);
     child->parentId = GetId().Str();
+    // A later render of the child on its own (an effect ending, an element job) expands its
+    // texts with the component's props, as the component's own render does.
+    child->parentPropsT = [this, alive = AliveToken()]() -> Structs::JsonMap {
+        return alive.expired() ? nullptr : _propsT;
+    };
     return child;
 }
 

@@ -69,7 +69,7 @@ std::vector<Core::Json> LumGameLog::GetGameLog(int first, const std::string& ord
 }
 
 void LumGameLog::Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) {
-    const Structs::JsonMap props = propsT ? propsT : (_scene ? _scene->GetPropsT() : nullptr);
+    const Structs::JsonMap props = propsT ? propsT : InheritedPropsT();
     if (!_container) {
         _container = Platform::Scene::Object::Create(GetFormattedId());
         _container.SetAnchors({0.5, 0.5}, {0.5, 0.5});

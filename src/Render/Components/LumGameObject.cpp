@@ -49,6 +49,11 @@ void LumGameObject::Construct() {
 
 Core::Text LumGameObject::GetId() const { return _config._cid; }
 
+Structs::JsonMap LumGameObject::InheritedPropsT() const {
+    if (parentPropsT) return parentPropsT();
+    return _scene ? _scene->GetPropsT() : nullptr;
+}
+
 std::string LumGameObject::GetFormattedId() const {
     return lumType + ":" + GetId().Str() + ":" + (_scene ? _scene->GetId() : std::string());
 }

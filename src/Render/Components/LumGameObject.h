@@ -140,6 +140,11 @@ public:
     bool inputEnabled = false;
     /// The component, group or game log that made the object as its child; "" for the scene's.
     std::string parentId;
+    /// The translated props of the component that made the object; unset for the scene's own.
+    /// A render without props expands the object's texts with these, else with the scene's.
+    std::function<Structs::JsonMap()> parentPropsT;
+    /// The props a render without props of its own uses: the parent component's, else the scene's.
+    Structs::JsonMap InheritedPropsT() const;
     /// The element's mode, copied at construction.
     std::string Mode;
 

@@ -54,7 +54,7 @@ void LumText::Prepare() {
 void LumText::Render(const Structs::JsonMap& propsT, bool, bool) {
     auto* view = GetView();
     if (!view) return;
-    const Structs::JsonMap props = propsT ? propsT : (_scene ? _scene->GetPropsT() : nullptr);
+    const Structs::JsonMap props = propsT ? propsT : InheritedPropsT();
     _textConfig = LumTextConfig(_config);
     if (_textConfig.overflow == "scroll") {
         // A scrolling text must take the pointer to be dragged.
