@@ -18,16 +18,25 @@ Rectangle {
         anchors.margins: Theme.gap / 2
         spacing: Theme.unit * 2
         TextButton {
-            objectName: bar.page.trialInstalled ? "Button_PlayTrial" : "Button_DownloadTrial"
+            objectName: "Button_PlayTrial"
+            visible: bar.page.trialInstalled
             width: (parent.width - parent.spacing * 3 - Theme.controlHeight * 2) / 2
             height: parent.height
             flat: true
-            iconName: bar.page.trialInstalled ? "play" : "download"
-            text: bar.page.trialDownloading ? bar.page.trialText
-                : bar.page.trialInstalled ? qsTr("Play trial") : qsTr("Trial")
-            enabled: bar.page.trialInstalled || (bar.page.canDownload && !bar.page.trialDownloading)
-            busy: bar.page.trialDownloading && bar.page.trialText === ""
-            onClicked: bar.page.trialInstalled ? bar.page.LaunchGame(true) : bar.page.DownloadAssetBundle()
+            iconName: "play"
+            text: qsTr("Play trial")
+            onClicked: bar.page.LaunchGame(true)
+        }
+        TextButton {
+            objectName: "Button_DownloadTrial"
+            visible: !bar.page.trialInstalled
+            width: (parent.width - parent.spacing * 3 - Theme.controlHeight * 2) / 2
+            height: parent.height
+            flat: true
+            iconName: "download"
+            text: bar.page.trialDownloading ? bar.page.trialText : qsTr("Trial")
+            enabled: bar.page.canDownload && !bar.page.trialDownloading
+            onClicked: bar.page.DownloadAssetBundle()
         }
         IconButton {
             objectName: "Button_WishList"
@@ -67,13 +76,23 @@ Rectangle {
         anchors.margins: Theme.gap / 2
         spacing: Theme.unit * 2
         TextButton {
-            objectName: bar.page.installed ? "Button_Play" : "Button_Download"
+            objectName: "Button_Play"
+            visible: bar.page.installed
             width: (parent.width - parent.spacing) / 2
             height: parent.height
-            iconName: bar.page.installed ? "play" : "download"
-            text: bar.page.installed ? qsTr("Play") : (bar.page.downloading ? bar.page.downloadText : qsTr("Download"))
-            enabled: bar.page.installed || (bar.page.canDownload && !bar.page.downloading)
-            onClicked: bar.page.installed ? bar.page.LaunchGame(false) : bar.page.DownloadAssetBundle()
+            iconName: "play"
+            text: qsTr("Play")
+            onClicked: bar.page.LaunchGame(false)
+        }
+        TextButton {
+            objectName: "Button_Download"
+            visible: !bar.page.installed
+            width: (parent.width - parent.spacing) / 2
+            height: parent.height
+            iconName: "download"
+            text: bar.page.downloading ? bar.page.downloadText : qsTr("Download")
+            enabled: bar.page.canDownload && !bar.page.downloading
+            onClicked: bar.page.DownloadAssetBundle()
         }
         TextButton {
             objectName: "Button_Comment"
