@@ -33,7 +33,7 @@ VelStorePanel {
 
             Item {
                 width: parent.width
-                height: 600
+                height: 520
                 CoverImage {
                     id: mainImage
                     objectName: "MainImage"
@@ -53,22 +53,6 @@ VelStorePanel {
                     VelLabel { id: ownedLabel; anchors.centerIn: parent; text: qsTr("Owned"); color: VelTheme.accentText; font.bold: true }
                 }
             }
-            ListView {
-                objectName: "SubPreviewImages"
-                visible: count > 0
-                width: parent.width
-                height: 220
-                orientation: ListView.Horizontal
-                spacing: VelTheme.unit
-                model: page.screenshots
-                delegate: CoverImage {
-                    required property string modelData
-                    objectName: "SubImage"
-                    width: 380
-                    height: 200
-                    source: modelData
-                }
-            }
             VelLabel { objectName: "Text_Title"; width: parent.width; text: page.title; wrapMode: Text.Wrap; font.pixelSize: VelTheme.titleSize; font.bold: true }
             Flow {
                 width: parent.width
@@ -77,19 +61,6 @@ VelStorePanel {
                     model: page.labels
                     delegate: VelChip { required property string modelData; text: modelData }
                 }
-            }
-            Grid {
-                columns: 2
-                columnSpacing: VelTheme.gap
-                rowSpacing: VelTheme.unit
-                VelLabel { text: qsTr("Author"); muted: true }
-                VelLabel { objectName: "Text_Author"; text: page.author }
-                VelLabel { text: qsTr("Publisher"); muted: true }
-                VelLabel { objectName: "Text_Company"; text: page.company }
-                VelLabel { text: qsTr("Released"); muted: true }
-                VelLabel { objectName: "Text_ReleaseDate"; text: page.releaseDate }
-                VelLabel { text: qsTr("Languages"); muted: true }
-                VelLabel { objectName: "Text_Languages"; text: page.languagesSupported }
             }
             Rectangle {
                 width: parent.width
@@ -149,6 +120,35 @@ VelStorePanel {
                 flat: true
                 text: page.playOrDownloadLabel
                 onClicked: page.PlayOrDownload()
+            }
+            ListView {
+                objectName: "SubPreviewImages"
+                visible: count > 0
+                width: parent.width
+                height: 220
+                orientation: ListView.Horizontal
+                spacing: VelTheme.unit
+                model: page.screenshots
+                delegate: CoverImage {
+                    required property string modelData
+                    objectName: "SubImage"
+                    width: 380
+                    height: 200
+                    source: modelData
+                }
+            }
+            Grid {
+                columns: 2
+                columnSpacing: VelTheme.gap
+                rowSpacing: VelTheme.unit
+                VelLabel { text: qsTr("Author"); muted: true }
+                VelLabel { objectName: "Text_Author"; text: page.author }
+                VelLabel { text: qsTr("Publisher"); muted: true }
+                VelLabel { objectName: "Text_Company"; text: page.company }
+                VelLabel { text: qsTr("Released"); muted: true }
+                VelLabel { objectName: "Text_ReleaseDate"; text: page.releaseDate }
+                VelLabel { text: qsTr("Languages"); muted: true }
+                VelLabel { objectName: "Text_Languages"; text: page.languagesSupported }
             }
             VelLabel {
                 objectName: "Text_Introduction"

@@ -1,5 +1,7 @@
 #include "Launcher/Vel/VelGamePanel.h"
 
+#include <QQmlEngine>
+
 #include <filesystem>
 
 #include "Core/Clock.h"
@@ -209,8 +211,9 @@ void VelGamePanel::FetchAndSetupPurchasedShops() {
 }
 
 Core::Task<void> VelGamePanel::FetchPurchasedShopsCoroutine() {
-    const auto& user = CommonUtilities::quilloUser;
-    const Core::Json orders = co_await MobileRequest::FindStoreOrder(user ? user->UUID.Str() : "", 1);
+    // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
+    const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+    const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
     std::vector<int> ids;
     std::set<int> owned;
     for (const auto& order : JSON::JArrayGet(orders, "data.findStoreOrder.list")) {
@@ -231,7 +234,9 @@ ShopBox* VelGamePanel::GetPooledShopBox() {
     for (auto& card : shopBoxPool_) {
         if (!card->Active()) return card.get();
     }
-    shopBoxPool_.push_back(std::make_unique<ShopBox>());
+    shopBoxPool_.push_back(std::make_unique<ShopBox>(this));
+    // The panel owns its cards; the scenes only look at them.
+    QQmlEngine::setObjectOwnership(shopBoxPool_.back().get(), QQmlEngine::CppOwnership);
     return shopBoxPool_.back().get();
 }
 

@@ -1,5 +1,7 @@
 #include "Launcher/Vel/VelHomePanel.h"
 
+#include <QQmlEngine>
+
 #include "Core/Log.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
@@ -189,13 +191,16 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
             Core::Log::Debug("No stores found");
             co_return;
         }
-        const auto& user = CommonUtilities::quilloUser;
-        const Core::Json orders = co_await MobileRequest::FindStoreOrder(user ? user->UUID.Str() : "", 1);
+        // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
+        const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+        const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
         const Core::Json& owned = JSON::JArrayGet(orders, "data.findStoreOrder.list");
         for (const auto& store : stores) {
             const int id = JSON::IntGet(store, "id");
             if (!processedStoreIds_.insert(id).second) continue;
-            auto card = std::make_unique<HomeBox>();
+            auto card = std::make_unique<HomeBox>(this);
+            // The panel owns its cards; the scenes only look at them.
+            QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
             try {
                 if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
             } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../../Storefront/LocalStorefront.h"
+#include "Core/Clock.h"
 #include "Launcher/Vel/VelLauncher.h"
 #include "Launcher/Vel/VelPanelManager.h"
 #include "Platform/Device/Locale.h"
@@ -75,9 +76,11 @@ protected:
         Settle();
     }
 
-    /// Runs the event loop until no screen has a request in flight.
+    /// Runs the event loop, a frame at a time, until no screen has work in flight.
     void Settle() {
         EXPECT_TRUE(RunUntil([&] {
+            // A frame goes by at each look: the owned games place one card a frame.
+            Core::Clock::Main().Step(1.0 / 60);
             for (auto* screen : view_->Root()->findChildren<::Launcher::Shared::Screen*>()) {
                 if (screen->PendingTasks() > 0) return false;
             }

@@ -1,0 +1,97 @@
+// A shopper's way through the Vel launcher: a trial, a purchase by donation, the full
+// package, the owned list, a deletion and the logout.
+#include "ShopFixture.h"
+
+#include "Launcher/Vel/VelGamePanel.h"
+#include "Launcher/Vel/VelUIManager.h"
+
+namespace VelTests {
+namespace {
+
+using ::Launcher::Vel::UIManager;
+
+TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
+    SignedIn(100);
+    // The trial of store 1 (120 credit): downloaded from its page, then played.
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    EXPECT_TRUE(Seen(Find("StorePanel")));
+    EXPECT_FALSE(Seen(Find("HomePanel")));
+    EXPECT_EQ(TextOf("Text_Title", "StorePanel"), "The Ferry at Dusk");
+    Snap("vel-store");
+    Click("Button_DownloadTrial");
+    Settle();
+    EXPECT_EQ(Page().ActiveButton(), "downloading");
+    AwaitDownloads(1);
+    EXPECT_TRUE(std::filesystem::exists(Package("Trial_1.ab")));
+    EXPECT_EQ(Page().ActiveButton(), "playTrial");
+    EXPECT_EQ(Page().PlayOrDownloadLabel(), "遊玩試玩版");
+    Click("Button_PlayTrial");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(launched_.has_value());
+    EXPECT_EQ(Stored("ActivePanelName"), "StorePanel");
+    EXPECT_FALSE(Seen(Find("StorePanel")));
+    EXPECT_FALSE(Seen(Find("VelHUD_Top")));
+    // The engine host brings the same screen back.
+    UIManager::Instance()->ShowPanel(Stored("ActivePanelName"));
+    UIManager::Instance()->EnableHUD();
+    EXPECT_TRUE(Seen(Find("StorePanel")));
+    EXPECT_TRUE(Seen(Find("VelHUD_Bottom")));
+
+    // Too little credit for store 1: the pay button never shows.
+    Click("Button_Donate");
+    EXPECT_TRUE(Seen(Find("PayBillPanel")));
+    EXPECT_FALSE(Seen(Find("Button_Pay")));
+    Type("InputField_DonateAmount", "110");
+    EXPECT_FALSE(Seen(Find("Button_Pay")));
+    EXPECT_TRUE(Seen(Find("Button_Cancel")));
+    Snap("vel-paybill-refused");
+    Click("Button_Cancel");
+
+    // Store 2 (90 credit) bought with a donation of 95.
+    Click("Bar_Home");
+    Settle();
+    ShowCard(2);
+    Click("Button_Purchase", Card(2));
+    EXPECT_TRUE(Seen(Find("PayBillPanel")));
+    Type("InputField_DonateAmount", "95");
+    EXPECT_EQ(TextOf("AfterDonationBalance"), "5");
+    Snap("vel-paybill");
+    Click("Button_Pay");
+    Click("Button_Pay");  // a second tap while the order is in flight is ignored
+    Settle();
+    EXPECT_FALSE(Seen(Find("PayBillPanel")));
+    EXPECT_TRUE(Page().IsPurchased());
+    EXPECT_EQ(stores_->preferences.GetInt("GamePurchased_2"), 1);
+    EXPECT_EQ(TextOf("UserBalance"), "5");
+    EXPECT_EQ(Page().ActiveButton(), "download");
+    Click("Button_DownloadFull");
+    Settle();
+    AwaitDownloads(2);
+    EXPECT_EQ(Page().ActiveButton(), "playGame");
+
+    // The owned list plays and deletes it.
+    Click("Bar_Games");
+    Settle();
+    Snap("vel-games");
+    Click("Button_Play", "ShopBox_2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("ActivePanelName"), "GamePanel");
+    UIManager::Instance()->ShowPanel("GamePanel");
+    UIManager::Instance()->EnableHUD();
+    Settle();
+    Click("Button_Delete", "ShopBox_2");
+    Snap("vel-delete");
+    Click("YesButton");
+    EXPECT_FALSE(std::filesystem::exists(Package("2.ab")));
+    EXPECT_TRUE(Seen(Find("Button_Download", "ShopBox_2")));
+
+    Click("Button_Logout");
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_FALSE(Seen(Find("VelHUD_Top")));
+    EXPECT_TRUE(Stored("token").empty());
+    EXPECT_EQ(Stored("user").find("refreshToken"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace VelTests
