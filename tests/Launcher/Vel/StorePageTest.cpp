@@ -1,0 +1,151 @@
+// The store page's rules on small catalogue entries: which texts and pictures it shows,
+// its button states, the pay dialog's checks, and the texts it makes.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Core/Json.h"
+#include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/StoreText.h"
+#include "Launcher/Vel/VelStorePanel.h"
+#include "Platform/Device/Folders.h"
+#include "Storefront/CommonUtilities.h"
+
+namespace {
+
+using Core::Json;
+using Launcher::Vel::VelStorePanel;
+
+Json Entry(int storeId, const std::string& language, const std::string& name, const std::string& cover = "") {
+    return Json{{"id", storeId * 10},
+                {"store_id", storeId},
+                {"language", language},
+                {"name", name},
+                {"labels", Json::array({"a", "b", "c", "d"})},
+                {"data", {{"cover", cover}, {"screenshots", Json::array({"/s1.png", "", "/clip.webm"})}}},
+                {"created_at", "2026-03-14T09:00:00Z"},
+                {"updated_at", "2026-03-14T09:00:00Z"}};
+}
+
+Json Store(int storeId, Json entries, Json prices = Json::array({{{"country", "US"}, {"quillocoin", 100}}})) {
+    return Json{{"id", storeId}, {"store_info", std::move(entries)}, {"store_price", std::move(prices)}};
+}
+
+class StorePage : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("quillo-vel-page-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "AssetBundles");
+        Platform::Device::SetDataFolder(dir_);
+        Render::View::CommonUtilities::ENV.Vellum.cdnBaseUrl = Core::Text("https://cdn.test");
+        Render::View::CommonUtilities::quilloUser = Render::View::QuilloUser{Core::Text("u"), 150, Core::Text("zh-TW")};
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void Put(const std::string& name) { std::ofstream(dir_ / "AssetBundles" / name) << "x"; }
+
+    std::filesystem::path dir_;
+    VelStorePanel page_;
+};
+
+TEST_F(StorePage, TextsFallBackToEnglishThenToTheFirstEntry) {
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(1, {Entry(1, "zh-TW", "Tw"), Entry(1, "en-us", "En")}), false));
+    EXPECT_EQ(page_.property("title").toString(), "En");
+    // A store published in one other language only is still shown, in that language.
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(2, {Entry(2, "ja-JP", "Ja")}), false));
+    EXPECT_EQ(page_.property("title").toString(), "Ja");
+    EXPECT_EQ(page_.StoreId(), 2);
+    // A store without texts cannot be opened, and the page keeps the one it showed.
+    EXPECT_FALSE(page_.InitializeStorePanel(Store(3, Json::array()), false));
+    EXPECT_EQ(page_.StoreId(), 2);
+}
+
+TEST_F(StorePage, OnlyTheOpenStoresPicturesAreShown) {
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(1, {Entry(1, "en-US", "One", "/one.png")}), false));
+    EXPECT_EQ(page_.property("coverUrl").toString(), "https://cdn.test/one.png");
+    // Blank and video screenshots are left out.
+    EXPECT_EQ(page_.property("screenshots").toStringList(), QStringList{"https://cdn.test/s1.png"});
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(2, {Entry(2, "en-US", "Two", "/two.webm")}), false));
+    EXPECT_EQ(page_.property("coverUrl").toString(), "");
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(3, {Entry(3, "en-US", "Three", "/three.png")}), false));
+    EXPECT_EQ(page_.property("coverUrl").toString(), "https://cdn.test/three.png");
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(4, {Entry(4, "en-US", "Four")}), false));
+    EXPECT_EQ(page_.property("coverUrl").toString(), "");
+}
+
+TEST_F(StorePage, ButtonsFollowOwnershipAndThePackagesOnTheDevice) {
+    struct Row {
+        bool owned;
+        std::vector<std::string> files;
+        const char* edition;
+        bool combinedShown;
+        const char* combined;
+    };
+    const Row rows[] = {
+        {false, {}, "downloadTrial", false, "下載試玩版"},
+        {false, {"Trial_1.ab"}, "playTrial", true, "遊玩試玩版"},
+        {true, {"Trial_1.ab"}, "download", true, "下載正式版"},
+        {true, {"1.ab"}, "playGame", true, "遊玩正式版"},
+    };
+    for (const Row& row : rows) {
+        std::filesystem::remove_all(dir_ / "AssetBundles");
+        std::filesystem::create_directories(dir_ / "AssetBundles");
+        for (const auto& file : row.files) Put(file);
+        ASSERT_TRUE(page_.InitializeStorePanel(Store(1, {Entry(1, "en-US", "One")}), row.owned));
+        EXPECT_EQ(page_.ActiveButton(), row.edition) << row.edition;
+        EXPECT_EQ(page_.PlayOrDownloadShown(), row.combinedShown) << row.edition;
+        if (row.combinedShown) {
+            EXPECT_EQ(page_.PlayOrDownloadLabel(), row.combined);
+        }
+    }
+}
+
+TEST_F(StorePage, APackageThatArrivesForAnotherStoreLeavesTheOpenPageAsItIs) {
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(1, {Entry(1, "en-US", "One")}), true));
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(2, {Entry(2, "en-US", "Two")}), false));
+    Put("1.ab");
+    Launcher::Vel::AssetBundleEvents::AssetBundleDownloaded(1);
+    EXPECT_EQ(page_.ActiveButton(), "downloadTrial");
+    Put("Trial_2.ab");
+    Launcher::Vel::AssetBundleEvents::AssetBundleDownloaded(2);
+    EXPECT_EQ(page_.ActiveButton(), "playTrial");
+}
+
+TEST_F(StorePage, ThePayDialogTakesAmountsFromThePriceUpToTheBalance) {
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(1, {Entry(1, "en-US", "One")}), false));
+    page_.OpenPayBillPanel();
+    EXPECT_TRUE(page_.PayBillShown());
+    EXPECT_TRUE(page_.PayButtonShown());
+    const std::pair<QString, bool> amounts[] = {{"120", true},  {"100", true},  {"99", false},
+                                                {"151", false}, {"abc", false}, {"", false}};
+    for (const auto& [amount, valid] : amounts) {
+        page_.UpdateDonationAmount(amount);
+        EXPECT_EQ(page_.PayButtonShown(), valid) << amount.toStdString();
+    }
+    page_.UpdateDonationAmount("151");
+    EXPECT_EQ(page_.AfterDonationBalance(), "-1");
+    EXPECT_TRUE(page_.AfterDonationNegative());
+    // A store without a price in dollars cannot be bought here.
+    ASSERT_TRUE(page_.InitializeStorePanel(Store(2, {Entry(2, "en-US", "Two")}, Json::array()), false));
+    page_.ClosePayBillPanel();
+    page_.OpenPayBillPanel();
+    EXPECT_FALSE(page_.PayBillShown());
+    EXPECT_EQ(page_.PriceText(), "N/A");
+}
+
+TEST(StoreTexts, LanguagesLineAndDownloadPercent) {
+    const std::vector<std::string> three = {"zh-TW", "fr-FR", "ja-JP"};
+    EXPECT_EQ(VelStorePanel::LanguagesLine(three, "fr-FR"), "Français 及其他 2 個語言");
+    EXPECT_EQ(VelStorePanel::LanguagesLine(three, "de-DE"), "繁體中文 及其他 3 個語言");
+    EXPECT_EQ(VelStorePanel::LanguagesLine({"zh-TW"}, "en-US"), "繁體中文");
+    EXPECT_EQ(VelStorePanel::LanguagesLine({"en-US"}, "en-US"), "English 及其他 0 個語言");
+    EXPECT_EQ(VelStorePanel::LanguagesLine({}, "en-US"), "No Available Language!");
+    EXPECT_EQ(VelStorePanel::PercentText(0.125f), "12%");
+    EXPECT_EQ(VelStorePanel::PercentText(0.375f), "38%");
+    EXPECT_EQ(VelStorePanel::PercentText(1), "100%");
+}
+
+}  // namespace
