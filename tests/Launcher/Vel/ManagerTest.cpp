@@ -1,0 +1,93 @@
+// The Vel panel manager, the switcher of the main screens, and the remembered sign-in.
+#include "Core/File.h"
+#include "Launcher/Vel/VelLoginPanel.h"
+#include "Launcher/Vel/VelUIManager.h"
+#include "VelFixture.h"
+
+namespace VelTests {
+namespace {
+
+using ::Launcher::Vel::UIManager;
+using ::Launcher::Vel::VelPanel;
+
+TEST_F(VelLauncher, TheSwitcherShowsOneMainScreenAndRemembersItsName) {
+    Open();
+    auto* switcher = UIManager::Instance();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(::UIManager::Instance, switcher);
+    EXPECT_EQ(switcher->GetCurrentPanelName(), std::nullopt);
+    switcher->ShowPanel("StorePanel");
+    EXPECT_TRUE(Find("StorePanel")->isVisible());
+    EXPECT_FALSE(Find("HomePanel")->isVisible());
+    EXPECT_FALSE(Find("GamePanel")->isVisible());
+    EXPECT_EQ(switcher->GetCurrentPanelName(), "StorePanel");
+    switcher->ShowPanel("");
+    for (const char* name : {"HomePanel", "StorePanel", "GamePanel"}) EXPECT_FALSE(Find(name)->isVisible()) << name;
+    // None shown: the name remembered last stands.
+    EXPECT_EQ(switcher->GetCurrentPanelName(), "");
+    switcher->ShowPanel("HomePanel");
+    switcher->DisableCurrentPanel();
+    EXPECT_FALSE(Find("HomePanel")->isVisible());
+}
+
+TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerAndSwitcher) {
+    Open();
+    auto* manager = &Manager();
+    auto* switcher = UIManager::Instance();
+    auto second = ::Launcher::Vel::ShowVelLauncher(*engine_, *window_);
+    EXPECT_EQ(&Manager(), manager);
+    EXPECT_EQ(UIManager::Instance(), switcher);
+    EXPECT_EQ(Manager().Panels().size(), 6u);
+}
+
+TEST_F(VelLauncher, PanelsOfEqualDepthKeepATrailOfOne) {
+    Open();
+    stores_->preferences.SetString("PanelManager.lastPanel.StoreDetail", "7");
+    Manager().ShowPanel(FindAs<VelPanel>("HomePanel"));
+    Manager().ShowPanel(FindAs<VelPanel>("GamePanel"));
+    EXPECT_EQ(Manager().FootSteps(), std::vector<std::string>{"GamePanel"});
+    Manager().ShowPanel(FindAs<VelPanel>("StorePanel"));
+    EXPECT_EQ(Manager().FootSteps(), (std::vector<std::string>{"GamePanel", "StorePanel"}));
+    EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel.StoreDetail"), "7");
+    EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel"), "StorePanel");
+    // The login panel asks for no bars.
+    Manager().ShowPanel(Manager().LoginPanel());
+    EXPECT_FALSE(Seen(Find("VelHUD_Bottom")));
+    EXPECT_FALSE(Seen(Find("VelHUD_Top")));
+}
+
+TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
+    Open();
+    const std::string email = SignInWith(0);
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    auto flush = stores_->Flush();
+    ASSERT_TRUE(RunUntil([&] { return flush.Done(); }));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dir_)) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_EQ(Core::ReadFile(file.path()).value_or("").find(password_), std::string::npos) << file.path();
+    }
+
+    // The next start fills the form and signs in without the user.
+    view_.reset();
+    stores_.reset();
+    stores_ = std::make_unique<Platform::Storage::Stores>(dir_, "quillo-test." + dir_.filename().string());
+    auto load = stores_->Load();
+    ASSERT_TRUE(RunUntil([&] { return load.Done(); }));
+    Render::Apis::MobileRequest::Install(server_->Settings(),
+                                         {&http_, &stores_->preferences, &clock_, [this] { return unixNow_; }});
+    Open();
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+
+    // After a logout the form is filled again, and nothing signs in.
+    DismissReminder();
+    Click("Button_Logout");
+    view_.reset();
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_EQ(TextOf("InputField_Account").toStdString(), email);
+    EXPECT_TRUE(Find("Button_Login")->isEnabled());
+}
+
+}  // namespace
+}  // namespace VelTests
