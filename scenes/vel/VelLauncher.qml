@@ -30,10 +30,11 @@ Item {
         Screens.VelLoginPanel {
             id: login
             anchors.fill: parent
-            signUpPanel: login
+            signUpPanel: signUp
             resetPanel: login
             reminder: languageReminder
         }
+        Screens.VelSignUpPanel { id: signUp; anchors.fill: parent; visible: false; loginPanel: login }
         Screens.VelHomePanel { id: home; anchors.fill: parent; visible: false }
         Screens.VelStorePanel { id: store; anchors.fill: parent; visible: false }
         Screens.VelGamePanel { id: games; anchors.fill: parent; visible: false }
@@ -65,6 +66,7 @@ Item {
     VelPanelManager {
         id: manager
         loginPanel: login
+        signUpPanel: signUp
         homePanel: home
         storePanel: store
         gamePanel: games

@@ -8,6 +8,7 @@
 #include "Launcher/Vel/VelHomePanel.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/VelPanelManager.h"
+#include "Launcher/Vel/VelSignUpPanel.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
 
@@ -25,6 +26,7 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::CreatableType<VelPanelManager>("VelPanelManager"),
         Shared::CreatableType<UIManager>("UIManager"),
         Shared::CreatableType<VelLoginPanel>("VelLoginPanel"),
+        Shared::CreatableType<VelSignUpPanel>("VelSignUpPanel"),
         Shared::CreatableType<VelProfilePanel>("VelProfilePanel"),
         Shared::CreatableType<VelAddCreditPanel>("VelAddCreditPanel"),
         Shared::CreatableType<VelHomePanel>("VelHomePanel"),

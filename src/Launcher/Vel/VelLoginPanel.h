@@ -58,7 +58,8 @@ public:
     Core::Task<void> Init();
     Core::Task<void> GetConfig();
     Core::Task<void> RunSignIn();
-    Core::Task<void> PostSignIn();
+    /// Reads the signed-in user's record into the profile panel and shows the home panel.
+    static Core::Task<void> PostSignIn();
     void UpdateLanguageReminder();
 
 signals:

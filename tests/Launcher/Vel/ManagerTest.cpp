@@ -1,5 +1,6 @@
 // The Vel panel manager, the switcher of the main screens, and the remembered sign-in.
 #include "Core/File.h"
+#include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/VelUIManager.h"
 #include "VelFixture.h"
@@ -37,7 +38,7 @@ TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerAndSwitcher) {
     auto second = ::Launcher::Vel::ShowVelLauncher(*engine_, *window_);
     EXPECT_EQ(&Manager(), manager);
     EXPECT_EQ(UIManager::Instance(), switcher);
-    EXPECT_EQ(Manager().Panels().size(), 6u);
+    EXPECT_EQ(Manager().Panels().size(), 7u);
 }
 
 TEST_F(VelLauncher, PanelsOfEqualDepthKeepATrailOfOne) {
@@ -87,6 +88,32 @@ TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
     EXPECT_EQ(TextOf("InputField_Account").toStdString(), email);
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
+}
+
+}  // namespace
+}  // namespace VelTests
+
+namespace VelTests {
+namespace {
+
+TEST_F(VelLauncher, ASignUpSignsTheNewAccountInOnTheHomePanel) {
+    Open();
+    DismissReminder();
+    Click("Button_CreateNewAccount");
+    ASSERT_EQ(Manager().CurrentPanel(), "SignUpPanel");
+    const QString email = QString::fromStdString("new." + dir_.filename().string() + "@example.com").toLower();
+    Type("InputField_Account", email);
+    Type("InputField_Password", QString::fromStdString(password_));
+    Type("InputField_RetypePassword", "something-else-1");
+    Click("Button_SignUp");
+    Settle();
+    EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), ::Launcher::Shared::TermText("errMsg/passwordsDoNotMatch"));
+    Type("InputField_RetypePassword", QString::fromStdString(password_));
+    Snap("vel-signup");
+    Click("Button_SignUp");
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_FALSE(FindAs<::Launcher::Vel::VelProfilePanel>("ProfilePanel")->Uuid().isEmpty());
 }
 
 }  // namespace
