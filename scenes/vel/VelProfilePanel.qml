@@ -33,6 +33,7 @@ VelProfilePanel {
             Icon { name: "coin"; color: VelTheme.accent; anchors.verticalCenter: parent.verticalCenter }
             VelLabel { objectName: "Text_Wallet"; text: panel.wallet; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
+        TextButton { objectName: "Button_CopyUUID"; width: parent.width; flat: true; iconName: "copy"; text: qsTr("Copy my id"); onClicked: panel.CopyUUIDToClipboard() }
         TextButton { objectName: "Button_AddCredit"; width: parent.width; iconName: "card"; text: qsTr("Add credit"); onClicked: panel.Open(panel.addCreditPanel) }
     }
 }

@@ -1,6 +1,12 @@
 #include "Launcher/Vel/VelAccountPanels.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "Core/Log.h"
 #include "Launcher/Vel/StoreText.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/MobileRequest.h"
 
 namespace Launcher::Vel {
 
@@ -11,6 +17,29 @@ void VelProfilePanel::SetSignedIn(const QString& uuid, float balance, const QStr
     nickname_ = nickname;
     avatarUrl_ = avatarUrl;
     emit profileChanged();
+}
+
+void VelProfilePanel::OnShown() { Spawn(ResetWalletTextAsync(), "the wallet's refresh"); }
+
+Core::Task<void> VelProfilePanel::ResetWalletTextAsync() {
+    try {
+        const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
+        if (me.is_null()) {
+            Core::Log::Error("Failed to fetch updated user balance.");
+            co_return;
+        }
+        const int balance = Render::Utils::JSON::IntGet(me, "account[0].balance");
+        wallet_ = QString::number(balance);
+        Core::Log::Info("User balance updated: " + std::to_string(balance));
+        emit profileChanged();
+    } catch (const std::exception& e) {
+        Core::Log::Error(std::string("Error fetching updated user balance: ") + e.what());
+    }
+}
+
+void VelProfilePanel::CopyUUIDToClipboard() {
+    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(uuid_);
+    Core::Log::Info("UUID copied to clipboard: " + uuid_.toStdString());
 }
 
 void VelAddCreditPanel::GetAddCreditOptions() {}

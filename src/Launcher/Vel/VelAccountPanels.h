@@ -2,12 +2,14 @@
 // The Vel family's profile and add-credit screens.
 #include <QString>
 
+#include "Core/Task.h"
 #include "Launcher/Vel/VelPanel.h"
 
 namespace Launcher::Vel {
 
 /// The signed-in user's details: id, wallet, nickname and avatar, filled after each
-/// sign-in.
+/// sign-in. Each time it is shown it reads the balance from the server again (a failed
+/// read keeps the wallet as it was); the id can be copied to the clipboard.
 class VelProfilePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(QString uuid READ Uuid NOTIFY profileChanged)
@@ -23,9 +25,14 @@ public:
     QString Nickname() const { return nickname_; }
     QString AvatarUrl() const { return avatarUrl_; }
     void SetSignedIn(const QString& uuid, float balance, const QString& nickname, const QString& avatarUrl);
+    Core::Task<void> ResetWalletTextAsync();
+    Q_INVOKABLE void CopyUUIDToClipboard();
 
 signals:
     void profileChanged();
+
+protected:
+    void OnShown() override;
 
 private:
     QString uuid_, wallet_, nickname_, avatarUrl_;

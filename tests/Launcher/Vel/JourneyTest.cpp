@@ -23,6 +23,12 @@ TEST_F(VelLauncher, ASignInEndsOnTheHomeListWithACardPerStore) {
     EXPECT_TRUE(Seen(Find("VelHUD_Bottom")));
     EXPECT_EQ(TextOf("UserBalance"), "500");
     Snap("vel-home");
+    // The profile reads the balance from the server each time it is shown.
+    Click("Bar_Profile");
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "ProfilePanel");
+    EXPECT_EQ(TextOf("Text_Wallet"), "500");
+    Snap("vel-profile");
 }
 
 }  // namespace
