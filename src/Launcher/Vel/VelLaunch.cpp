@@ -34,7 +34,8 @@ void SwitchToRenderScene() {
 }  // namespace
 
 bool LaunchStoreGame(const StoreInfo& storeInfo, bool isTrial) {
-    const StoreInfo* chosen = CommonUtilities::GetFiltedStoryInfo({storeInfo});
+    const std::vector<StoreInfo> infos{storeInfo};
+    const StoreInfo* chosen = CommonUtilities::GetFiltedStoryInfo(infos);
     const int storeId = chosen ? chosen->store_id : storeInfo.store_id;
     const std::string name = (isTrial ? "Trial_" : "") + std::to_string(storeId);
     const std::string path = QString::fromStdString((CommonUtilities::PackageFolder() / (name + ".ab")).string())
