@@ -56,14 +56,25 @@ TEST_F(Sample, ScenesChangeWithoutLosingViews) {
         {"uuid":"two","type":"to","seq":1,"elements":[
           {"_cid":"line","type":"text","text":"Second","style":{"left":"100","top":"700","width":"800","height":"100"}},
           {"_cid":"placed","type":"component","from":"card","style":{"left":"600","top":"100","width":"400","height":"200"}}],
-         "before_mount":[{"type":"scene","for":"to","event":"click","to":"one"}]}]})",
+         "before_mount":[{"type":"scene","for":"to","event":"click","to":"three"}]},
+        {"uuid":"three","type":"stay","seq":2,"elements":[
+          {"_cid":"line","type":"text","text":"Third","style":{"left":"100","top":"700","width":"800","height":"100"}},
+          {"_cid":"again","type":"btn","text":"Again","style":{"left":"1400","top":"100","width":"300","height":"200"}},
+          {"_cid":"placed","type":"component","from":"card","style":{"left":"600","top":"100","width":"400","height":"200"}}],
+         "created_bind":[{"element":"again","event":"click","jobs":[{"type":"sys","command":"reload"}]}]}]})",
          {Picture("red.png", QColor(220, 30, 30))});
     Frames(3);
-    for (const char* expected : {"Second", "First", "Second"}) {
+    for (const char* expected : {"Second", "Third"}) {
         ClickStage();
         Frames(5);
         EXPECT_EQ(TextOf("line"), expected);
     }
+    ClickAt(1550, 200);  // again: the game starts over
+    Frames(10);
+    EXPECT_EQ(TextOf("line"), "First");
+    ClickStage();
+    Frames(5);
+    EXPECT_EQ(TextOf("line"), "Second");
     EXPECT_FALSE(log.Contains("Cannot recycle view object"));
 }
 
