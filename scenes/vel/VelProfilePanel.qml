@@ -34,6 +34,34 @@ VelProfilePanel {
             VelLabel { objectName: "Text_Wallet"; text: panel.wallet; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
         TextButton { objectName: "Button_CopyUUID"; width: parent.width; flat: true; iconName: "copy"; text: qsTr("Copy my id"); onClicked: panel.CopyUUIDToClipboard() }
+        SpaceDisplayManager {
+            id: space
+            objectName: "SpaceDisplay"
+            width: parent.width
+            height: spaceColumn.implicitHeight
+            Column {
+                id: spaceColumn
+                width: parent.width
+                spacing: VelTheme.unit
+                Rectangle {
+                    width: parent.width
+                    height: 28
+                    radius: 14
+                    color: VelTheme.surfaceRaised
+                    Rectangle {
+                        width: parent.width * space.fill
+                        height: parent.height
+                        radius: 14
+                        color: space.full ? VelTheme.danger : VelTheme.accent
+                    }
+                }
+                Row {
+                    spacing: VelTheme.gap
+                    VelLabel { objectName: "Text_TotalSpaceUsage"; text: space.totalSpaceUsageText; muted: true; font.pixelSize: VelTheme.smallSize }
+                    VelLabel { objectName: "Text_SpaceSufficiency"; text: space.spaceSufficiencyText; color: space.sufficient ? VelTheme.owned : VelTheme.danger; font.pixelSize: VelTheme.smallSize }
+                }
+            }
+        }
         TextButton { objectName: "Button_AddCredit"; width: parent.width; iconName: "card"; text: qsTr("Add credit"); onClicked: panel.Open(panel.addCreditPanel) }
     }
 }

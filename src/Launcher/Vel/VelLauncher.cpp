@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "Launcher/Vel/SpaceDisplayManager.h"
 #include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelBars.h"
 #include "Launcher/Vel/VelGamePanel.h"
@@ -34,6 +35,7 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::CreatableType<VelStorePanel>("VelStorePanel"),
         Shared::CreatableType<VelGamePanel>("VelGamePanel"),
         Shared::BaseType<ShopBox>("ShopBox"),
+        Shared::CreatableType<SpaceDisplayManager>("SpaceDisplayManager"),
         // clang-format on
     };
     return types;

@@ -9,6 +9,7 @@
 
 #include "Core/Json.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/SpaceDisplayManager.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Platform/Device/Folders.h"
@@ -146,6 +147,33 @@ TEST(StoreTexts, LanguagesLineAndDownloadPercent) {
     EXPECT_EQ(VelStorePanel::PercentText(0.125f), "12%");
     EXPECT_EQ(VelStorePanel::PercentText(0.375f), "38%");
     EXPECT_EQ(VelStorePanel::PercentText(1), "100%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpaceDisplay, BarAndTextsFromUsedAndFreeStorage) {
+    using Launcher::Vel::SpaceDisplayManager;
+    struct Row {
+        float usedMB, freeMB;
+        double fill;
+        bool full;
+        const char* usage;
+        const char* sufficiency;
+    };
+    const Row rows[] = {
+        {0, 2048, 0, false, "0.00 / 2.00 GB", "空間充足"},
+        {3072, 1024, 1, true, "3.00 / 1.00 GB", "空間充足"},
+        {512, 0, 1, true, "0.50 GB", "空間已滿"},
+    };
+    for (const Row& row : rows) {
+        const auto display = SpaceDisplayManager::Compute(row.usedMB, row.freeMB);
+        EXPECT_DOUBLE_EQ(display.fill, row.fill) << row.usage;
+        EXPECT_EQ(display.full, row.full) << row.usage;
+        EXPECT_EQ(display.usage, row.usage);
+        EXPECT_EQ(display.sufficiency, row.sufficiency);
+    }
 }
 
 }  // namespace
