@@ -1,4 +1,6 @@
 // What playing the harbour sample brought up, each in a small story of its own.
+#include "Render/Components/LumPictures.h"
+#include "Render/Components/LumText.h"
 #include "journeys/StoryFixture.h"
 
 namespace {
@@ -14,8 +16,9 @@ protected:
 const char* kFadingCard = R"({"app":{"uuid":"card","name":"Card","default_lang":"en"},
   "components":[{"id":"card","props":{"place":{"name":"place","type":"text","default":""}},"elements":[
       {"_cid":"card-place","type":"text","text":"${place}","style":{"left":"0","top":"0","width":"400","height":"100"},
-       "effects":[{"type":"animate","for":"fadeIn","fromAlpha":"0","toAlpha":"1","tweenConfig":{"duration":"1200"}}]}],
-    "meta":{"editorConfig":{"width":400,"height":100}}}],
+       "effects":[{"type":"animate","for":"fadeIn","fromAlpha":"0","toAlpha":"1","tweenConfig":{"duration":"1200"}}]},
+      {"_cid":"card-go","type":"btn","text":"To ${place}","style":{"left":"0","top":"100","width":"400","height":"100"}}],
+    "meta":{"editorConfig":{"width":400,"height":200}}}],
   "scenes":[{"uuid":"s","type":"stay","seq":0,
     "before_mount":[{"type":"sceneTransition","effects":[{"type":"animate","for":"fadeIn","tweenConfig":{"duration":"700"}}]}],
     "elements":[
@@ -36,6 +39,11 @@ TEST_F(Sample, AComponentsChildKeepsItsTextWhenItsFadeEnds) {
     Wait(1.5);
     EXPECT_DOUBLE_EQ(child->GetGameObject().Alpha(), 1.0);
     EXPECT_EQ(child->parsedText, "The Last Pier");
+    // A button's label on the card reads the card's props as well.
+    auto* button =
+        dynamic_cast<Render::Components::GameObjects::LumButton*>(placed->GetChildren()->GetElement("card-go").get());
+    ASSERT_TRUE(button && button->GetLabel());
+    EXPECT_EQ(button->GetLabel()->parsedText, "To The Last Pier");
 }
 
 TEST_F(Sample, ScenesChangeWithoutLosingViews) {

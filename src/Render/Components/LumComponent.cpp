@@ -180,8 +180,8 @@ void LumComponent::RenderChild(size_t index, bool forTranslate) {
     child = AddGameObject(cloneElements[index]);
     if (!child) return;
     builtFor_[index] = child;
-    // A new text rendered with the scene's props when it was made.
-    if (child->GetLumType() == "text") child->Render(_propsT, false, false);
+    // A new text, or button label, rendered with the scene's props when it was made.
+    if (child->GetLumType() == "text" || child->GetLumType() == "btn") child->Render(_propsT, false, false);
 }
 
 void LumComponent::PatchForTranslate(LumGameObject& child, const Element& copy) {

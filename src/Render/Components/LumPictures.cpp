@@ -205,6 +205,11 @@ void LumButton::RenderLabel(const std::string& align) {
         label.type = "text";
         fill(label);
         text = std::make_shared<LumText>(*_scene, label);
+        // The label expands its text with the props the button's own owner gives.
+        text->parentPropsT = [this, alive = AliveToken()]() -> Structs::JsonMap {
+            return alive.expired() ? nullptr : InheritedPropsT();
+        };
+        text->Render(nullptr, false, false);
         return;
     }
     Element label = text->GetConfig();
