@@ -31,10 +31,11 @@ Item {
             id: login
             anchors.fill: parent
             signUpPanel: signUp
-            resetPanel: login
+            resetPanel: reset
             reminder: languageReminder
         }
         Screens.VelSignUpPanel { id: signUp; anchors.fill: parent; visible: false; loginPanel: login }
+        Screens.VelResetPasswordPanel { id: reset; anchors.fill: parent; visible: false; loginPanel: login }
         Screens.VelHomePanel { id: home; anchors.fill: parent; visible: false }
         Screens.VelStorePanel { id: store; anchors.fill: parent; visible: false }
         Screens.VelGamePanel { id: games; anchors.fill: parent; visible: false }
@@ -67,6 +68,7 @@ Item {
         id: manager
         loginPanel: login
         signUpPanel: signUp
+        resetPasswordPanel: reset
         homePanel: home
         storePanel: store
         gamePanel: games

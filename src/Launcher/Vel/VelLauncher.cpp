@@ -9,6 +9,7 @@
 #include "Launcher/Vel/VelHomePanel.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/VelPanelManager.h"
+#include "Launcher/Vel/VelResetPasswordPanel.h"
 #include "Launcher/Vel/VelSignUpPanel.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
@@ -28,6 +29,7 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::CreatableType<UIManager>("UIManager"),
         Shared::CreatableType<VelLoginPanel>("VelLoginPanel"),
         Shared::CreatableType<VelSignUpPanel>("VelSignUpPanel"),
+        Shared::CreatableType<VelResetPasswordPanel>("VelResetPasswordPanel"),
         Shared::CreatableType<VelProfilePanel>("VelProfilePanel"),
         Shared::CreatableType<VelAddCreditPanel>("VelAddCreditPanel"),
         Shared::CreatableType<VelHomePanel>("VelHomePanel"),

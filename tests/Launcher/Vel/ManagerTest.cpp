@@ -2,6 +2,7 @@
 #include "Core/File.h"
 #include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelLoginPanel.h"
+#include "Launcher/Vel/VelResetPasswordPanel.h"
 #include "Launcher/Vel/VelUIManager.h"
 #include "VelFixture.h"
 
@@ -38,7 +39,7 @@ TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerAndSwitcher) {
     auto second = ::Launcher::Vel::ShowVelLauncher(*engine_, *window_);
     EXPECT_EQ(&Manager(), manager);
     EXPECT_EQ(UIManager::Instance(), switcher);
-    EXPECT_EQ(Manager().Panels().size(), 7u);
+    EXPECT_EQ(Manager().Panels().size(), 8u);
 }
 
 TEST_F(VelLauncher, PanelsOfEqualDepthKeepATrailOfOne) {
@@ -114,6 +115,31 @@ TEST_F(VelLauncher, ASignUpSignsTheNewAccountInOnTheHomePanel) {
     Settle();
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
     EXPECT_FALSE(FindAs<::Launcher::Vel::VelProfilePanel>("ProfilePanel")->Uuid().isEmpty());
+}
+
+}  // namespace
+}  // namespace VelTests
+
+namespace VelTests {
+namespace {
+
+TEST_F(VelLauncher, AResetMailIsSentOrItsRefusalShownAndTheScreenStays) {
+    Open();
+    DismissReminder();
+    Click("Button_ForgotPassword");
+    ASSERT_EQ(Manager().CurrentPanel(), "ResetPasswordPanel");
+    const QString email = QString::fromStdString(MakeAccount("forgetful"));
+    Type("EmailInput", "nobody@example.com");
+    Click("Button_ResetPassword");
+    Settle();
+    EXPECT_EQ(FindAs<::Launcher::Vel::VelResetPasswordPanel>("ResetPasswordPanel")->ErrorTerm(),
+              "errMsg/emailNotExist");
+    Type("EmailInput", email);
+    Click("Button_ResetPassword");
+    Settle();
+    EXPECT_EQ(TextOf("CallbackMsg"), "");
+    EXPECT_EQ(TextOf("Text_HomeCallBack"), "ResetPasswordEmail has been sent.");
+    EXPECT_EQ(Manager().CurrentPanel(), "ResetPasswordPanel");
 }
 
 }  // namespace
