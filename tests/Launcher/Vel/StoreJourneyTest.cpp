@@ -95,3 +95,27 @@ TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
 
 }  // namespace
 }  // namespace VelTests
+
+namespace VelTests {
+namespace {
+
+TEST_F(VelShop, AFailedDownloadReturnsToTheDownloadButton) {
+    SignedIn(0);
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 5}, {"path", "/cdn/packages"}});
+    Click("Button_DownloadTrial");
+    Settle();
+    AwaitDownloads(1);
+    EXPECT_FALSE(std::filesystem::exists(Package("Trial_1.ab")));
+    EXPECT_EQ(Page().ActiveButton(), "downloadTrial");
+    // And the button works again.
+    server_->ClearFaults();
+    Click("Button_DownloadTrial");
+    Settle();
+    AwaitDownloads(1);
+    EXPECT_EQ(Page().ActiveButton(), "playTrial");
+}
+
+}  // namespace
+}  // namespace VelTests
