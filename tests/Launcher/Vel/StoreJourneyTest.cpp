@@ -119,3 +119,34 @@ TEST_F(VelShop, AFailedDownloadReturnsToTheDownloadButton) {
 
 }  // namespace
 }  // namespace VelTests
+
+namespace VelTests {
+namespace {
+
+TEST_F(VelShop, TenLaunchesAndReturnsKeepOneManagerAndOneStorePage) {
+    SignedIn(0);
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    Click("Button_DownloadTrial");
+    Settle();
+    AwaitDownloads(1);
+    auto* manager = &Manager();
+    auto* page = &Page();
+    for (int i = 0; i < 10; ++i) {
+        launched_.reset();
+        Click("Button_PlayTrial");
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(launched_.has_value()) << "launch " << i;
+        EXPECT_FALSE(Seen(Find("StorePanel")));
+        UIManager::Instance()->ShowPanel(Stored("ActivePanelName"));
+        UIManager::Instance()->EnableHUD();
+        Settle();
+    }
+    EXPECT_EQ(&Manager(), manager);
+    EXPECT_EQ(::Launcher::Vel::VelStorePanel::Instance(), page);
+    EXPECT_EQ(view_->Root()->findChildren<::Launcher::Vel::VelStorePanel*>().size(), 1);
+    EXPECT_TRUE(Seen(Find("StorePanel")));
+}
+
+}  // namespace
+}  // namespace VelTests
