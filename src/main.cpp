@@ -13,19 +13,24 @@
 #include "Core/Log.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/PanelLauncher.h"
+#include "Launcher/Shared/GameLaunch.h"
+#include "Launcher/Shared/PayPage.h"
 #include "Launcher/Vel/VelLauncher.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
 #include "Platform/Media/Mixer.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
 #include "Platform/Tween/Service.h"
 #include "Render/Apis/Request.h"
+#include "Render/App/PopupLoading.h"
 #include "Render/App/RenderScene.h"
 #include "Render/Database/LocalDb.h"
 #include "Settings.h"
+#include "Storefront/Language.h"
 #include "Storefront/MobileRequest.h"
 
 namespace {
@@ -107,6 +112,33 @@ void InstallClients(const Settings& settings, Platform::Storage::Stores& stores)
     }
 }
 
+/// The launcher and the engine take turns on one window: the launcher's screens are the
+/// scene "Mobile", the engine's host is the scene "Render". A game is played in landscape,
+/// the store in portrait.
+void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::LauncherView& launcher) {
+    auto turn = [&stage](bool landscape) {
+        auto& window = stage.Window();
+        if ((window.width() > window.height()) != landscape) window.resize(window.height(), window.width());
+    };
+    stage.Scenes().Register("Mobile", [&launcher, turn](Platform::Scene::Scene&) {
+        turn(false);
+        if (auto* root = launcher.Root()) root->setVisible(true);
+        launcher.Fit();
+    });
+    stage.Scenes().Register("Render", [&launcher, turn](Platform::Scene::Scene&) {
+        if (auto* root = launcher.Root()) root->setVisible(false);
+        turn(true);
+        Render::View::Popup::PopupLoading::Build();
+        auto host = Platform::Scene::Object::Create("RenderScene");
+        host.AddComponent<::RenderScene>()->isPlatform = true;
+    });
+    Launcher::Shared::SetGameLauncher([&stage](Launcher::Shared::GameHandOver game) {
+        ::RenderScene::Init(std::move(game.options), std::move(game.game), std::move(game.bundle));
+        stage.Scenes().Load("Render");
+    });
+    stage.Scenes().Load("Mobile");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +150,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const Options options = ReadOptions(arguments);
 
+    // The pay page's web view shares the window's graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName("Quillo");
 
@@ -173,12 +207,15 @@ int main(int argc, char** argv) {
         window.resize(options.size.isValid() ? options.size : QSize(1280, 720));
         if (!Render::PlayPackageStandalone(options.packages.first().toStdString())) return 1;
     } else {
+        Render::View::LauncherLanguages::AppendLanguageOptions();
+        Launcher::Shared::SetWebRoot(options.settings.webRoot);
         try {
             launcher = options.launcher == "vel" ? Launcher::Vel::ShowVelLauncher(qml, window)
                                                  : Launcher::Panel::ShowPanelLauncher(qml, window);
         } catch (const std::runtime_error& e) {
             Fail(QString("the launcher cannot be shown: ") + e.what());
         }
+        RegisterLauncherScenes(stage, *launcher);
     }
 
     window.show();
