@@ -61,7 +61,11 @@ Options ReadOptions(const QStringList& arguments) {
     const QCommandLineOption package("package", "Play FILE stand-alone, in place of android.ab.", "FILE");
     parser.addOptions({launcher, settings, dataDir, size, package});
     if (!parser.parse(arguments)) Fail(parser.errorText());
-    if (parser.isSet("help")) parser.showHelp(0);
+    if (parser.isSet("help")) {
+        // Read before the application exists, so the program's name is put in by hand.
+        std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "quillo")), stdout);
+        std::exit(0);
+    }
     if (parser.isSet("version")) parser.showVersion();
     if (!parser.positionalArguments().isEmpty()) {
         Fail("unexpected argument '" + parser.positionalArguments().first() + "'");

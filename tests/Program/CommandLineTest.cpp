@@ -68,6 +68,7 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
     process.waitForFinished(20000);
     EXPECT_EQ(process.exitCode(), 0);
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(help.startsWith("Usage: quillo ")) << help.toStdString();
     for (const char* option : {"--launcher", "--settings", "--data-dir", "--size", "--package"}) {
         EXPECT_TRUE(help.contains(option)) << option;
     }
