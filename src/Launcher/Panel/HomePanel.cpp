@@ -1,5 +1,7 @@
 #include "Launcher/Panel/HomePanel.h"
 
+#include "Launcher/Shared/Session.h"
+
 #include <algorithm>
 
 #include "Core/Log.h"
@@ -169,31 +171,7 @@ void HomePanel::ShowLanguageOptionPopup() {
 }
 
 void HomePanel::Logout() {
-    if (auto* stores = Platform::Storage::Stores::Current()) {
-        auto& preferences = stores->preferences;
-        preferences.DeleteKey("token");
-        preferences.DeleteKey("refreshToken");
-        // The stored user carries the tokens too; it stays, without them.
-        const std::string text = preferences.GetString("user");
-        if (!text.empty()) {
-            try {
-                Core::Json user = JSON::Parse(text);
-                if (user.is_object()) {
-                    user.erase("token");
-                    user.erase("refreshToken");
-                    if (auto firebase = user.find("firebase"); firebase != user.end() && firebase->is_object()) {
-                        firebase->erase("refreshToken");
-                        firebase->erase("idToken");
-                        firebase->erase("accessToken");
-                    }
-                    preferences.SetString("user", JSON::Stringify(user));
-                }
-            } catch (const std::exception& e) {
-                Core::Log::Warning(std::string("the stored user could not be read: ") + e.what());
-            }
-        }
-        preferences.Save();
-    }
+    Launcher::Shared::ForgetSession();
     HideTooltip();
     if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
     emit loggedOut();
