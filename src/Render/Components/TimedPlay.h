@@ -1,0 +1,43 @@
+#pragma once
+// What the timed stage kinds (audio, video, sprite sheet, skeleton) share besides
+// the play state of LumGameObject: their two ways of counting repeats, and the
+// waiting timeline that holds a delayed start or repeat.
+#include <functional>
+
+#include "Platform/Tween/Service.h"
+
+namespace Render::Components::GameObjects {
+
+/// Whether another play follows the `playCount`-th when `repeat` counts extra plays
+/// (video, sprite sheet, skeleton): 0 plays once, 2 three times, negative for ever.
+inline bool RepeatsAgain(int repeat, int playCount) { return repeat < 0 || (repeat != 0 && repeat >= playCount); }
+
+/// Whether another play follows the `playCount`-th when `repeat` counts all plays
+/// (audio): 0 and 1 play once, 3 three times, negative for ever.
+inline bool PlaysAgain(int repeat, int playCount) { return repeat < 0 || (repeat != 0 && playCount < repeat); }
+
+/// A tween-service timeline that only waits, then runs one step. Starting again
+/// replaces the pending one; dropping or killing it runs nothing.
+class WaitingTimeline {
+public:
+    WaitingTimeline() = default;
+    WaitingTimeline(const WaitingTimeline&) = delete;
+    WaitingTimeline& operator=(const WaitingTimeline&) = delete;
+    ~WaitingTimeline() { Kill(); }
+
+    void Start(double seconds, std::function<void()> step,
+               Platform::Tween::Service& service = Platform::Tween::Service::Main()) {
+        Kill();
+        handle_ = service.Timer(seconds, 1, std::move(step));
+    }
+    void Kill() {
+        handle_.Kill();
+        handle_ = {};
+    }
+    bool IsPending() const { return handle_.IsActive(); }
+
+private:
+    Platform::Tween::Handle handle_;
+};
+
+}  // namespace Render::Components::GameObjects
