@@ -14,6 +14,7 @@
 #include "Render/App/LoadingCycle.h"
 #include "Render/App/PopupLoading.h"
 #include "Render/Assets/Request.h"
+#include "Render/Components/LumAudio.h"
 #include "Render/Components/LumGameLog.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
@@ -97,11 +98,7 @@ App::~App() {
 void App::Init() {
     if (BeforeInit) BeforeInit();
     // The audio of a previous game ends here.
-    auto oldAudios = std::move(audios);
-    audios.clear();
-    for (const auto& audio : oldAudios) {
-        if (audio) audio->Destroy();
-    }
+    Components::GameObjects::LumAudio::ClearApp();
     const auto& document = Models::Game::StaticData();
     Database::LocalDb::Init(document.app.uuid.View());
     Models::Db::InstallCg(*model);
@@ -181,6 +178,7 @@ void App::Update(double deltaSeconds) {
     retired_.clear();
     IncreasePlayTime(deltaSeconds * 1000);
     HandleFastForward(deltaSeconds);
+    Components::GameObjects::LumAudio::UpdateAll();
     // Steps may change the lists; walk copies.
     const auto openPlugins = plugins;
     const auto liveScenes = scenes;

@@ -7,12 +7,13 @@
 
 #include <QImage>
 
+#include "Platform/Media/AudioClip.h"
 #include "Platform/Storage/Asset.h"
 
 namespace Render::Assets {
 
-/// Samples to play, decoded whole or streamed from a file.
-class AudioClip;
+/// Sound to play: samples, or encoded bytes decoded while they play. Shared, never changed.
+using AudioClip = const Platform::Media::AudioClip;
 /// A skeleton with its atlas, ready to pose.
 class SkeletonData;
 /// A video to play into a texture.

@@ -1,5 +1,6 @@
 // The job kinds that reach stage objects (element, bind, audio) and the
 // app-wide audio list as jobs and commands use it.
+#include "Render/Components/LumAudio.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Scenes/JobKinds.h"
@@ -131,7 +132,12 @@ void RunAppAudioJob(const Job& job) { LumSceneHelper::RunAudioJob(job); }
 std::vector<Structs::Game::Element> PlayingAppSounds() {
     std::vector<Structs::Game::Element> sounds;
     for (const auto& audio : EngineAudios::audios) {
-        if (audio && !audio->IsCompleted()) sounds.push_back(audio->GetConfig());
+        const auto* sound = dynamic_cast<const Components::GameObjects::LumAudio*>(audio.get());
+        if (!sound || !sound->IsPlayerPlaying()) continue;
+        // Marked to play, so that a load that brings it back starts it again.
+        auto record = sound->GetConfig();
+        record.isPlaying = true;
+        sounds.push_back(std::move(record));
     }
     return sounds;
 }

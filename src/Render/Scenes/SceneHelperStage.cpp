@@ -5,6 +5,7 @@
 
 #include "Render/Components/Animation.h"
 #include "Render/Components/ComponentServices.h"
+#include "Render/Components/LumAudio.h"
 #include "Render/Components/LumComponent.h"
 #include "Render/Components/LumGameLog.h"
 #include "Render/Components/LumGameObject.h"
@@ -34,7 +35,8 @@ const std::unordered_map<std::string, Maker>& Kinds() {
     static const std::unordered_map<std::string, Maker> kinds = {
         {"bg", Make<LumBackgroundImage>()}, {"img", Make<LumSprite>()},          {"btn", Make<LumButton>()},
         {"text", Make<LumText>()},          {"component", Make<LumComponent>()}, {"group", Make<LumGroup>()},
-        {"gameLog", Make<LumGameLog>()},
+        {"gameLog", Make<LumGameLog>()},    {"music", &LumAudio::Create},        {"sound", &LumAudio::Create},
+        {"voice", &LumAudio::Create},
     };
     return kinds;
 }

@@ -44,11 +44,11 @@ TEST_F(Media, MediaNotDecodedYetAreRefusedWithAnErrorLine) {
     Testing::LogCapture log;
     std::exception_ptr fault;
     int audioCalls = 0;
+    // Audio is decoded now: bytes that are no sound give no clip, and no fault.
     Request::LoadAudioCallback(
-        "bgm.ogg", [&](auto) { ++audioCalls; }, [&](std::exception_ptr e) { fault = e; }, *owner_);
-    EXPECT_EQ(audioCalls, 0);
-    ASSERT_TRUE(fault);
-    EXPECT_THROW(std::rethrow_exception(fault), Render::Assets::NotSupportedYet);
+        "bgm.ogg", [&](auto clip) { audioCalls += clip ? 100 : 1; }, [&](std::exception_ptr e) { fault = e; }, *owner_);
+    EXPECT_EQ(audioCalls, 1);
+    EXPECT_FALSE(fault);
 
     auto sheet = Request::LoadAnimationSpritesheetAsync("sheet.png", {});
     ASSERT_TRUE(sheet.Done());
