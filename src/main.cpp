@@ -13,6 +13,7 @@
 #include "Core/Log.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/PanelLauncher.h"
+#include "Launcher/Shared/Downloads.h"
 #include "Launcher/Shared/GameLaunch.h"
 #include "Launcher/Shared/PayPage.h"
 #include "Launcher/Vel/VelLauncher.h"
@@ -189,7 +190,9 @@ int main(int argc, char** argv) {
     notices.WatchWindow(window);
     auto quitting = notices.Quit().Connect([&](Platform::Device::QuitReason) {
         tasks.Spawn([](Platform::Storage::Stores& stores) -> Core::Task<void> {
-            // The clients' background work holds on to the stores; it goes first.
+            // Transfers must end while Qt still runs, and the clients' background work
+            // holds on to the stores; both go first.
+            Launcher::Shared::CancelPackageDownloads();
             Render::Apis::MobileRequest::Uninstall();
             Render::Apis::Request::Uninstall();
             co_await stores.Flush();
