@@ -28,6 +28,7 @@
 #include "Platform/Tween/Service.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/PopupLoading.h"
+#include "Render/App/PopupSigninSignup.h"
 #include "Render/App/RenderScene.h"
 #include "Render/Database/LocalDb.h"
 #include "Settings.h"
@@ -133,6 +134,7 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
     stage.Scenes().Register("Render", [&launcher, turn](Platform::Scene::Scene&) {
         if (auto* root = launcher.Root()) root->setVisible(false);
         turn(true);
+        Render::View::Popup::PopupSigninSignup::Build();
         Render::View::Popup::PopupLoading::Build();
         auto host = Platform::Scene::Object::Create("RenderScene");
         host.AddComponent<::RenderScene>()->isPlatform = true;

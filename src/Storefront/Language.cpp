@@ -101,4 +101,29 @@ const StorePrice* LauncherLanguages::GetFiltedStorePrice(const std::vector<Store
     return PickByLanguage(SPs, std::string_view(_lang).substr(mark + 1), countryOf);
 }
 
+std::string LauncherLanguages::GetLangConfigValue(std::string_view key,
+                                                  std::optional<std::string_view> specificLanguageIso) {
+    const auto& tables = LangConfig();
+    ELocaleType locale = ParseLocale(_lang).value_or(ELocaleType::Default);
+    if (specificLanguageIso) {
+        Core::Log::Debug("GetSpcificLangConfigValue " + std::string(*specificLanguageIso));
+        locale = ParseLocale(*specificLanguageIso).value_or(ELocaleType::Default);
+        Core::Log::Debug(std::string(LocaleName(locale)));
+    } else {
+        Core::Log::Debug("GetLangConfigValue " + _lang);
+    }
+    const auto& table = tables.at(locale);
+    if (const auto found = table.find(key); found != table.end()) {
+        Core::Log::Debug("Get value from config");
+        return found->second;
+    }
+    const auto& fallback = tables.at(ELocaleType::Default);
+    if (const auto found = fallback.find(key); found != fallback.end()) {
+        Core::Log::Debug("Get value from defaultConfig");
+        return found->second;
+    }
+    Core::Log::Warning("沒有找到對應的 Localization Key : " + std::string(key));
+    return "";
+}
+
 }  // namespace Render::View

@@ -9,7 +9,7 @@
 #include "Core/Signal.h"
 #include "Core/Text.h"
 #include "Storefront/LanguageOption.h"
-#include "Storefront/LoginTexts.h"
+#include "Render/App/LoginTexts.h"
 #include "Storefront/StoreRecords.h"
 
 namespace Render::View {

@@ -1,8 +1,8 @@
 #include "Launcher/Shared/Screen.h"
 
 #include "Core/Log.h"
+#include "Render/App/LoginTexts.h"
 #include "Storefront/Language.h"
-#include "Storefront/LoginTexts.h"
 
 namespace Launcher::Shared {
 

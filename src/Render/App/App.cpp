@@ -9,10 +9,12 @@
 
 #include "Platform/Device/Locale.h"
 #include "Platform/Scene/Input.h"
+#include "Platform/Storage/Stores.h"
 #include "Platform/Storage/Package.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/LoadingCycle.h"
 #include "Render/App/PopupLoading.h"
+#include "Render/App/PopupSigninSignup.h"
 #include "Render/Assets/Request.h"
 #include "Render/Components/LumAudio.h"
 #include "Render/Components/LumGameLog.h"
@@ -79,6 +81,7 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
     Request::useBundle = true;
+    if (auto* popup = View::Popup::PopupSigninSignup::Singleton()) popup->Display(false, "default");
     if (auto* popup = View::Popup::PopupLoading::Singleton()) popup->Display(false);
     _cacheComp.clear();
 }
@@ -147,6 +150,23 @@ Core::Task<void> App::RequestStoreConfig(int store) {
     CheckIfPopupSignAd();
 }
 
+bool App::IfPopupSigninSignup() const {
+    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
+    const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    if (language.empty() || !Platform::Device::IsOnline()) return false;
+    auto* stores = Platform::Storage::Stores::Current();
+    if (stores && !stores->preferences.GetString("user").empty()) return false;
+    if (platform.empty()) return false;
+    auto entry = storeConfig.find(storeId);
+    if (entry == storeConfig.end() || !entry->second.sign) return false;
+    auto found = entry->second.sign->find(platform);
+    if (found == entry->second.sign->end()) return false;
+    for (const auto& code : Structs::Items(found->second.supportLanguages)) {
+        if (code.Str() == language) return true;
+    }
+    return false;
+}
+
 bool App::IfPopupAdvertisement() const {
     const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
     const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
@@ -169,6 +189,10 @@ void App::CheckIfPopupSignAd() {
     if (currentLumScene->GetId() != _homeSceneUuid && currentScene.layout != "main") return;
     const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
     const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    if (auto* popup = View::Popup::PopupSigninSignup::Singleton()) {
+        popup->currentLumScene = currentLumScene;
+        popup->Display(IfPopupSigninSignup(), language);
+    }
     job.action = "open";
     if (IfPopupAdvertisement()) RunPluginJob("advertisement", job, nullptr);
     if (language.empty()) RunPluginJob("language", job, nullptr);
@@ -216,12 +240,15 @@ void App::HandleFastForward(double deltaSeconds) {
     }
     up = up || keyUp;
     auto* ring = View::LoadingView::LoadingCycle::Singleton();
-    if (down) {
+    auto* signin = View::Popup::PopupSigninSignup::Singleton();
+    // While the sign-in popup is up, presses and keys belong to it.
+    const bool popupShown = signin && signin->isActive;
+    if (down && !popupShown) {
         preventQuickPlay = false;
         _longPressTimer = 0;
         _longPressProgress = 0;
     }
-    if (held && plugins.empty()) {
+    if (held && plugins.empty() && !popupShown) {
         _longPressTimer += deltaSeconds;
         if (_longPressTimer >= _longPressStart && !preventQuickPlay) {
             const std::string language = Models::Db::GetLanguage().value_or("");
@@ -238,7 +265,8 @@ void App::HandleFastForward(double deltaSeconds) {
     }
     if (up) {
         // A released key counts as a click on the scene; a pointer click reaches it by itself.
-        if (!input.GetMouseButtonUp(0) && sceneCanvas && plugins.empty()) sceneCanvas->OnClick(std::nullopt);
+        if (!input.GetMouseButtonUp(0) && sceneCanvas && plugins.empty() && !popupShown)
+            sceneCanvas->OnClick(std::nullopt);
         _longPressTimer = 0;
         _longPressProgress = 0;
         if (sceneCanvas) sceneCanvas->isQuickAutoplay = false;

@@ -69,6 +69,9 @@ public:
     /// chosen, the "language" plugin open over it. Elsewhere the advertisement closes.
     void CheckIfPopupSignAd();
     bool IfPopupAdvertisement() const;
+    /// The sign-in popup's rule: a chosen language, online, nobody signed in, and the store's
+    /// sign entry for this platform listing that language.
+    bool IfPopupSigninSignup() const;
 
     // Navigation.
     void Dispatcher(DispatchArgs args);

@@ -17,6 +17,7 @@
 #include "Platform/Storage/Package.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/App/PopupLoading.h"
+#include "Render/App/PopupSigninSignup.h"
 #include "Render/App/UIManager.h"
 #include "Render/Assets/Request.h"
 #include "Render/Database/LocalDb.h"
@@ -93,6 +94,7 @@ void RenderScene::SaveWhilePlaying() {
 void RenderScene::Awake() {
     // Numbers read and write with "." from here on, whatever the device's language.
     QLocale::setDefault(QLocale::c());
+    if (auto* popup = Render::View::Popup::PopupSigninSignup::Singleton()) popup->Display(false, "default");
     if (auto* popup = Render::View::Popup::PopupLoading::Singleton()) popup->Display(false);
     SetUpdating(true);
 }
@@ -243,7 +245,8 @@ bool PlayPackageStandalone(const std::filesystem::path& package) {
     }
     stage->Scenes().Register("Render", [package](Platform::Scene::Scene&) {
         RenderScene::assetBundleLocalPath = package;
-        // The engine scene's own parts: the loading popup (hidden by the host) and the host.
+        // The engine scene's own parts: the two popups (hidden by the host) and the host.
+        Render::View::Popup::PopupSigninSignup::Build();
         Render::View::Popup::PopupLoading::Build();
         auto host = Platform::Scene::Object::Create("RenderScene");
         host.AddComponent<RenderScene>();

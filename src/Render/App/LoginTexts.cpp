@@ -1,4 +1,4 @@
-#include "Storefront/LoginTexts.h"
+#include "Render/App/LoginTexts.h"
 
 #include <array>
 #include <stdexcept>
@@ -7,15 +7,11 @@
 
 #include "Core/Json.h"
 #include "Core/Log.h"
-#include "Storefront/Language.h"
 
 namespace Render::View {
 namespace {
 
-constexpr std::array<std::string_view, 16> kLocaleNames = {
-    "Default", "DE_DE", "EN_US", "ES_ES", "FR_FR", "IT_IT", "JA_JP", "KO_KR",
-    "PL_PL",   "PT_BR", "RU_RU", "TH_TH", "TR_TR", "VI_VN", "ZH_CN", "ZH_TW",
-};
+constexpr auto kLocales = Popup::EnumEntries(ELocaleType{});
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -26,7 +22,7 @@ std::string Lower(std::string_view text) {
 }
 
 std::string BuiltInText() {
-    QFile file(QStringLiteral(":/storefront/login-texts.json"));
+    QFile file(QStringLiteral(":/engine/login-texts.json"));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the built-in login texts are missing");
     const QByteArray bytes = file.readAll();
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
@@ -34,11 +30,16 @@ std::string BuiltInText() {
 
 }  // namespace
 
-std::string_view LocaleName(ELocaleType locale) { return kLocaleNames.at(static_cast<size_t>(locale)); }
+std::string_view LocaleName(ELocaleType locale) {
+    for (const auto& [value, name] : kLocales) {
+        if (value == locale) return name;
+    }
+    return kLocales.front().second;
+}
 
 std::optional<ELocaleType> ParseLocale(std::string_view text) {
-    for (size_t i = 0; i < kLocaleNames.size(); ++i) {
-        if (text == kLocaleNames[i] || text == Lower(kLocaleNames[i])) return static_cast<ELocaleType>(i);
+    for (const auto& [value, name] : kLocales) {
+        if (text == name || text == Lower(name)) return value;
     }
     return std::nullopt;
 }
@@ -47,7 +48,7 @@ LoginTextTables ReadLoginTexts(std::string_view json) {
     const Core::Json root = Core::ParseJson(json);
     if (!root.is_object()) throw std::runtime_error("the login texts are not an object of locales");
     LoginTextTables tables;
-    for (size_t i = 0; i < kLocaleNames.size(); ++i) tables[static_cast<ELocaleType>(i)];
+    for (const auto& entry : kLocales) tables[entry.first];
     for (const auto& [name, table] : root.items()) {
         const auto locale = ParseLocale(name);
         if (!locale || name != LocaleName(*locale)) throw std::runtime_error("no locale is named " + name);
@@ -72,29 +73,14 @@ const LoginTextTables& LangConfig() {
     return tables;
 }
 
-std::string LauncherLanguages::GetLangConfigValue(std::string_view key,
-                                                  std::optional<std::string_view> specificLanguageIso) {
+std::optional<std::string> FindLoginText(ELocaleType locale, std::string_view key) {
     const auto& tables = LangConfig();
-    ELocaleType locale = ParseLocale(_lang).value_or(ELocaleType::Default);
-    if (specificLanguageIso) {
-        Core::Log::Debug("GetSpcificLangConfigValue " + std::string(*specificLanguageIso));
-        locale = ParseLocale(*specificLanguageIso).value_or(ELocaleType::Default);
-        Core::Log::Debug(std::string(LocaleName(locale)));
-    } else {
-        Core::Log::Debug("GetLangConfigValue " + _lang);
+    for (ELocaleType at : {locale, ELocaleType::Default}) {
+        const auto table = tables.find(at);
+        if (table == tables.end()) continue;
+        if (const auto found = table->second.find(key); found != table->second.end()) return found->second;
     }
-    const auto& table = tables.at(locale);
-    if (const auto found = table.find(key); found != table.end()) {
-        Core::Log::Debug("Get value from config");
-        return found->second;
-    }
-    const auto& fallback = tables.at(ELocaleType::Default);
-    if (const auto found = fallback.find(key); found != fallback.end()) {
-        Core::Log::Debug("Get value from defaultConfig");
-        return found->second;
-    }
-    Core::Log::Warning("沒有找到對應的 Localization Key : " + std::string(key));
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace Render::View

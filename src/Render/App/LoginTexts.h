@@ -1,32 +1,18 @@
 #pragma once
-// The login texts: the sign-in screens' labels and error messages by locale. The
-// tables ship with the program ("login-texts.json", built into it) and never change.
+// The login texts: the sign-in labels and error messages by locale, shared by the
+// launcher's sign-in screens and the engine's sign-in popup. The tables ship with
+// the program ("login-texts.json", built into it) and never change.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Render/App/PopupLocale.h"
+
 namespace Render::View {
 
-/// A locale of the login-text tables.
-enum class ELocaleType {
-    Default = 0,
-    DE_DE = 1,
-    EN_US = 2,
-    ES_ES = 3,
-    FR_FR = 4,
-    IT_IT = 5,
-    JA_JP = 6,
-    KO_KR = 7,
-    PL_PL = 8,
-    PT_BR = 9,
-    RU_RU = 10,
-    TH_TH = 11,
-    TR_TR = 12,
-    VI_VN = 13,
-    ZH_CN = 14,
-    ZH_TW = 15,
-};
+/// A locale of the login-text tables: the engine popups' locales.
+using ELocaleType = Popup::ELocaleType;
 
 std::string_view LocaleName(ELocaleType locale);
 
@@ -44,5 +30,8 @@ const LoginTextTables& LangConfig();
 /// Reads tables from the JSON text of "login-texts.json": an object of locale names, each
 /// an object of key to text. Fails with std::runtime_error naming what is wrong.
 LoginTextTables ReadLoginTexts(std::string_view json);
+
+/// The text of `key` in `locale`, else in the Default table; none when neither has it.
+std::optional<std::string> FindLoginText(ELocaleType locale, std::string_view key);
 
 }  // namespace Render::View
