@@ -60,7 +60,8 @@ public:
         int index = VarInt();
         if (present) *present = index != 0;
         if (index == 0) return {};
-        return strings[b_.Check(index - 1, strings.size(), "text")];
+        // Widened first: the smallest count the file can hold would overflow on the way to being refused.
+        return strings[b_.Check(index - 1LL, strings.size(), "text")];
     }
     Color ColorInt() {
         uint32_t value = static_cast<uint32_t>(Int());
@@ -773,7 +774,7 @@ private:
             // Physics keys are read for their times alone; physics is not simulated.
             int physicsCount = in_.Count("physics timeline");
             for (int i = 0; i < physicsCount; ++i) {
-                int index = in_.VarInt() - 1;
+                const long long index = in_.VarInt() - 1LL;
                 if (index != -1) b_.Check(index, data_.physics.size(), "timeline physics");
                 int count = in_.Count("timeline");
                 for (int j = 0; j < count; ++j) {

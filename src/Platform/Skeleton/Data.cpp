@@ -122,14 +122,16 @@ int CheckVersion(std::string_view version, std::string_view file) {
     bool ok = error == std::errc() && dot != std::string_view::npos && end == version.data() + dot;
     if (ok) {
         auto [end2, error2] = std::from_chars(version.data() + dot + 1, version.data() + version.size(), minor);
-        ok = error2 == std::errc();
+        // A minor of three digits would pass for another major ("2.108" is not 3.8).
+        ok = error2 == std::errc() && minor >= 0 && minor < 100;
     }
-    int code = major * 100 + minor;
+    // The file chooses the major, so it must not overflow on the way to being refused.
+    const long long code = ok ? major * 100LL + minor : 0;
     if (!ok || (code != 308 && code != 400 && code != 401 && code != 402)) {
         throw DataError(std::string(file) + ": unsupported skeleton version \"" + std::string(version) +
                         "\" (3.8, 4.0, 4.1 and 4.2 are read)");
     }
-    return code;
+    return static_cast<int>(code);
 }
 
 std::shared_ptr<const SkeletonData> ReadSkeletonData(std::string_view bytes, bool binary,

@@ -90,6 +90,9 @@ TEST(Reader, EveryTruncationOfABinaryFailsNamingTheFile) {
 TEST(Reader, BadFilesFailWithAClearError) {
     auto spoiled = ArmBytes();
     spoiled.bytes[spoiled.slotBoneAt] = 7;
+    // The slot's attachment names the text at the smallest index a count can hold.
+    auto farText = ArmBytes();
+    farText.bytes.replace(farText.slotBoneAt + 9, 1, "\x80\x80\x80\x80\x08");
     std::string badBone = kArmJson;
     badBone.replace(badBone.find(R"("bone":"arm")"), 12, R"("bone":"leg")");
     struct Case {
@@ -98,9 +101,12 @@ TEST(Reader, BadFilesFailWithAClearError) {
         const char* message;
     } cases[] = {
         {spoiled.bytes, true, "slot bone index 7 out of range"},
+        {farText.bytes, true, "text index -2147483649 out of range"},
         {ArmBytes("4.3.01").bytes, true, "unsupported skeleton version \"4.3.01\""},
         {R"({"skeleton":{"spine":"3.7.94"}})", false, "unsupported skeleton version \"3.7.94\""},
         {R"({"skeleton":{}})", false, "unsupported skeleton version \"\""},
+        {R"({"skeleton":{"spine":"44444444.0"}})", false, "unsupported skeleton version \"44444444.0\""},
+        {R"({"skeleton":{"spine":"2.108"}})", false, "unsupported skeleton version \"2.108\""},
         {badBone, false, "bone not found: leg"},
         {"{\"skeleton\":", false, "arm.file: "},
         {R"({"skeleton":{"spine":"4.1.0"},"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],
