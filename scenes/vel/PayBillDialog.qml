@@ -8,6 +8,7 @@ Item {
     id: dialog
     objectName: "PayBillPanel"
     property VelStorePanel page
+    property VelAddCreditPanel addCreditPanel
     visible: page && page.payBillShown
     // Each opening starts from an empty amount.
     onVisibleChanged: if (visible) amount.text = ""
@@ -65,6 +66,17 @@ Item {
                 text: qsTr("Pay")
                 busy: dialog.page && dialog.page.purchasing
                 onClicked: dialog.page.PurchaseGame()
+            }
+            TextButton {
+                objectName: "Button_TopUp"
+                visible: dialog.page && dialog.page.creditShort && dialog.addCreditPanel !== null
+                width: parent.width
+                iconName: "card"
+                text: qsTr("Add credit")
+                onClicked: {
+                    dialog.page.ClosePayBillPanel()
+                    dialog.addCreditPanel.OpenFrom(dialog.page)
+                }
             }
             TextButton {
                 objectName: "Button_Cancel"

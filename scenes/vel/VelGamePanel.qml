@@ -17,10 +17,20 @@ VelGamePanel {
 
     Rectangle { anchors.fill: parent; color: VelTheme.background }
 
+    VelSpaceDisplay {
+        id: space
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: VelTheme.gap
+    }
     ListView {
         id: list
         objectName: "GameList"
-        anchors.fill: parent
+        anchors.top: space.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: VelTheme.gap
         spacing: VelTheme.gap
         clip: true
@@ -32,9 +42,12 @@ VelGamePanel {
         }
     }
     VelLabel {
-        anchors.centerIn: parent
+        anchors.centerIn: list
+        width: list.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         visible: list.count === 0
-        text: qsTr("No games yet")
+        text: qsTr("No games yet: the games you buy or try are listed here.")
         muted: true
     }
 

@@ -37,7 +37,7 @@ Item {
         Screens.VelSignUpPanel { id: signUp; anchors.fill: parent; visible: false; loginPanel: login }
         Screens.VelResetPasswordPanel { id: reset; anchors.fill: parent; visible: false; loginPanel: login }
         Screens.VelHomePanel { id: home; anchors.fill: parent; visible: false }
-        Screens.VelStorePanel { id: store; anchors.fill: parent; visible: false }
+        Screens.VelStorePanel { id: store; anchors.fill: parent; visible: false; addCreditPanel: addCredit }
         Screens.VelGamePanel { id: games; anchors.fill: parent; visible: false }
         Screens.VelProfilePanel { id: profile; anchors.fill: parent; visible: false; addCreditPanel: addCredit }
         Screens.VelAddCreditPanel { id: addCredit; anchors.fill: parent; visible: false; backPanel: profile }
@@ -63,6 +63,7 @@ Item {
     }
 
     LanguageReminderBox { id: languageReminder; family: "vel" }
+    WebViewPage { id: webView; objectName: "WebView" }
 
     VelPanelManager {
         id: manager

@@ -11,6 +11,7 @@ VelStorePanel {
     panelDepth: 2
     showBotHUD: true
     showTopHUD: true
+    property VelAddCreditPanel addCreditPanel
     // Each store opens at the top of its page.
     onStoreChanged: scroll.contentY = 0
 
@@ -160,5 +161,5 @@ VelStorePanel {
         }
     }
 
-    PayBillDialog { anchors.fill: parent; page: page }
+    PayBillDialog { anchors.fill: parent; page: page; addCreditPanel: page.addCreditPanel }
 }

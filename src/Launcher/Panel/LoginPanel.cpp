@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Launcher/Panel/AddCreditPanel.h"
+#include "Launcher/Shared/Account.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Launcher/Shared/Controls.h"
@@ -108,10 +109,7 @@ void LoginPanel::SettleLanguage() {
 }
 
 void LoginPanel::Validate(const std::string& username, const std::string& password) {
-    if (username.empty()) throw std::runtime_error("errMsg/usernameRequired");
-    if (password.empty()) throw std::runtime_error("errMsg/passwordRequired");
-    if (!CommonUtilities::IsValidEmail(username)) throw std::runtime_error("errMsg/usernameInvalid");
-    if (QString::fromStdString(password).size() < 6) throw std::runtime_error("errMsg/passwordInvalid");
+    Shared::ValidateSignIn(username, password);
 }
 
 void LoginPanel::SignIn() {

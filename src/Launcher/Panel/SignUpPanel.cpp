@@ -35,35 +35,17 @@ void SignUpPanel::SetErrorTerm(std::string term) {
 Core::Task<void> SignUpPanel::GetCountryList() { ReadCountries(co_await MobileRequest::GetCountryList()); }
 
 void SignUpPanel::ReadCountries(const Core::Json& list) {
-    if (!list.is_array()) throw std::runtime_error("the country list is not a list");
-    countries_.clear();
-    QStringList options;
-    auto text = [](const Core::Json& country, const char* key) {
-        const Core::Json* value = country.is_object() ? JSON::Get(country, key) : nullptr;
-        if (!value) throw std::runtime_error(std::string("a country of the list has no \"") + key + "\"");
-        return value->is_string() ? value->get<std::string>() : value->dump();
-    };
-    for (const Core::Json& country : list) {
-        CountryData entry{text(country, "name"), text(country, "nativeName"), text(country, "alpha2Code")};
-        options << Shared::Q(entry.nativeName);
-        countries_.push_back(std::move(entry));
-    }
-    options_ = options;
+    countries_.Read(list);
     emit countriesChanged();
 }
 
 std::string SignUpPanel::GetAlpha2Code(const std::string& targetCountry) const {
-    std::string code;
-    for (const auto& country : countries_) {
-        if (country.nativeName == targetCountry) code = country.alpha2Code;
-    }
-    return code;
+    return countries_.Alpha2Code(targetCountry);
 }
 
 void SignUpPanel::Validate(const std::string& username, const std::string& password,
                            const std::string& retypePassword) {
-    LoginPanel::Validate(username, password);
-    if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
+    Shared::ValidateSignUp(username, password, retypePassword);
 }
 
 void SignUpPanel::SignUp() {

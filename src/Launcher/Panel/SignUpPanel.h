@@ -11,15 +11,11 @@
 #include "Core/Signal.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/Panel.h"
+#include "Launcher/Shared/Account.h"
 
 namespace Launcher::Panel {
 
-/// A country of the sign-up's list, as the content host lists it.
-struct CountryData {
-    std::string name;
-    std::string nativeName;
-    std::string alpha2Code;
-};
+using Shared::CountryData;
 
 /// Registers a new account: loads the countries once when it is made, checks the address
 /// and the password typed twice, signs up, sets the chosen country, and goes back to the
@@ -41,8 +37,8 @@ class SignUpPanel : public Panel {
 public:
     explicit SignUpPanel(QQuickItem* parent = nullptr);
 
-    QStringList CountryOptions() const { return options_; }
-    const std::vector<CountryData>& CountryDatas() const { return countries_; }
+    QStringList CountryOptions() const { return countries_.Options(); }
+    const std::vector<CountryData>& CountryDatas() const { return countries_.Countries(); }
     bool Busy() const { return busy_; }
     const std::string& ErrorTerm() const { return errorTerm_; }
 
@@ -70,8 +66,7 @@ private:
     void SetErrorTerm(std::string term);
 
     QPointer<QQuickItem> usernameInput_, passwordInput_, retypePasswordInput_, countryDropDown_, errorMsg_;
-    std::vector<CountryData> countries_;
-    QStringList options_;
+    Shared::CountryList countries_;
     std::string errorTerm_;
     bool busy_ = false;
     Core::Connection languageApplied_;

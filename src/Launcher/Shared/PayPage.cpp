@@ -24,6 +24,8 @@ const std::string& WebRoot() { return WebRootValue(); }
 
 std::string RechargeEnvelope(const std::string& token, const Recharge& recharge) {
     Core::Json payload = Core::Json::object();
+    // The Vel family's page reads the platform first.
+    if (recharge.platformKey) payload["platform_key"] = *recharge.platformKey;
     payload["provider_key"] = recharge.providerKey;
     payload["payment_provider_id"] = recharge.providerId;
     payload["method"] = recharge.method;
@@ -31,7 +33,6 @@ std::string RechargeEnvelope(const std::string& token, const Recharge& recharge)
     payload["pay_amount"] = recharge.payAmount;
     payload["amount"] = recharge.amount;
     payload["return_url"] = WebRoot();
-    if (recharge.platformKey) payload["platform_key"] = *recharge.platformKey;
     Core::Json envelope = Core::Json::object();
     envelope["credential"] = Core::Json{{"token", token}};
     envelope["action"] = "rechargeAccount";

@@ -10,14 +10,14 @@ Screen::Screen(QQuickItem* parent) : QQuickItem(parent) {}
 
 Screen::~Screen() = default;
 
-void Screen::Spawn(Core::Task<void> task, std::string step) {
-    tasks_.Spawn([](Core::Task<void> task, std::string step) -> Core::Task<void> {
-        try {
-            co_await task;
-        } catch (...) {
-            Core::Log::Error(step + " failed: " + ErrorMessage(std::current_exception()));
-        }
-    }(std::move(task), std::move(step)));
+void Screen::Spawn(Core::Task<void> task, std::string step) { tasks_.Spawn(Logged(std::move(task), std::move(step))); }
+
+Core::Task<void> Logged(Core::Task<void> task, std::string step) {
+    try {
+        co_await task;
+    } catch (...) {
+        Core::Log::Error(step + " failed: " + ErrorMessage(std::current_exception()));
+    }
 }
 
 void Screen::itemChange(ItemChange change, const ItemChangeData& value) {

@@ -54,6 +54,9 @@ private:
     Core::Owner tasks_;
 };
 
+/// Awaits `task` and logs its failure as an error of `step`.
+Core::Task<void> Logged(Core::Task<void> task, std::string step);
+
 /// The text of a localization term in the current language: its login text, else the
 /// Default table's, else the term itself (a server's message without a text of ours).
 QString TermText(std::string_view term);

@@ -42,6 +42,4 @@ void VelProfilePanel::CopyUUIDToClipboard() {
     Core::Log::Info("UUID copied to clipboard: " + uuid_.toStdString());
 }
 
-void VelAddCreditPanel::GetAddCreditOptions() {}
-
 }  // namespace Launcher::Vel

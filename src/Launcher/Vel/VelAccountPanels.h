@@ -1,5 +1,5 @@
 #pragma once
-// The Vel family's profile and add-credit screens.
+// The Vel family's profile screen.
 #include <QString>
 
 #include "Core/Task.h"
@@ -36,16 +36,6 @@ protected:
 
 private:
     QString uuid_, wallet_, nickname_, avatarUrl_;
-};
-
-/// Adds credit to the user's balance through the pay service.
-class VelAddCreditPanel : public VelPanel {
-    Q_OBJECT
-public:
-    using VelPanel::VelPanel;
-
-    /// Starts loading the plans and the pay methods.
-    void GetAddCreditOptions();
 };
 
 }  // namespace Launcher::Vel

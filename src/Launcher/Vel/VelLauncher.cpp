@@ -2,8 +2,10 @@
 
 #include <QQmlEngine>
 
+#include "Launcher/Vel/AvatarDisplayManager.h"
 #include "Launcher/Vel/SpaceDisplayManager.h"
 #include "Launcher/Vel/VelAccountPanels.h"
+#include "Launcher/Vel/VelAddCreditPanel.h"
 #include "Launcher/Vel/VelBars.h"
 #include "Launcher/Vel/VelGamePanel.h"
 #include "Launcher/Vel/VelHomePanel.h"
@@ -38,6 +40,7 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::CreatableType<VelGamePanel>("VelGamePanel"),
         Shared::BaseType<ShopBox>("ShopBox"),
         Shared::CreatableType<SpaceDisplayManager>("SpaceDisplayManager"),
+        Shared::CreatableType<AvatarDisplayManager>("AvatarDisplayManager"),
         // clang-format on
     };
     return types;

@@ -4,6 +4,7 @@
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelAccountPanels.h"
+#include "Launcher/Vel/VelAddCreditPanel.h"
 #include "Launcher/Vel/VelPanelManager.h"
 #include "Platform/Device/Desktop.h"
 #include "Platform/Device/Locale.h"
@@ -132,13 +133,6 @@ void VelLoginPanel::UpdateLanguageReminder() {
         return;
     }
     if (languageReminder_) languageReminder_->ShowReminder("en", Core::Text("English"));
-}
-
-void VelLoginPanel::Validate(const std::string& username, const std::string& password) {
-    if (username.empty()) throw std::runtime_error("errMsg/usernameRequired");
-    if (password.empty()) throw std::runtime_error("errMsg/passwordRequired");
-    if (!CommonUtilities::IsValidEmail(username)) throw std::runtime_error("errMsg/usernameInvalid");
-    if (QString::fromStdString(password).size() < 6) throw std::runtime_error("errMsg/passwordInvalid");
 }
 
 void VelLoginPanel::SignIn() {

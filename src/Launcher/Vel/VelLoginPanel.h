@@ -7,6 +7,7 @@
 
 #include "Core/Signal.h"
 #include "Core/Task.h"
+#include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/LanguagePopups.h"
 #include "Launcher/Vel/VelPanel.h"
 
@@ -53,7 +54,9 @@ public:
     void HideError();
 
     /// Fails with std::runtime_error whose message is the term of the first failed check.
-    static void Validate(const std::string& username, const std::string& password);
+    static void Validate(const std::string& username, const std::string& password) {
+        Shared::ValidateSignIn(username, password);
+    }
 
     Core::Task<void> Init();
     Core::Task<void> GetConfig();

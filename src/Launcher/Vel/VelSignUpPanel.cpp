@@ -31,36 +31,8 @@ void VelSignUpPanel::SetErrorTerm(std::string term) {
 }
 
 void VelSignUpPanel::ReadCountries(const Core::Json& list) {
-    if (!list.is_array()) throw std::runtime_error("the country list is not a list");
-    auto text = [](const Core::Json& country, const char* key) {
-        const Core::Json* value = country.is_object() ? JSON::Get(country, key) : nullptr;
-        if (!value) throw std::runtime_error(std::string("a country of the list has no \"") + key + "\"");
-        return value->is_string() ? value->get<std::string>() : value->dump();
-    };
-    std::vector<CountryData> countries;
-    QStringList options;
-    for (const Core::Json& country : list) {
-        CountryData entry{text(country, "name"), text(country, "nativeName"), text(country, "alpha2Code")};
-        options << Shared::Q(entry.nativeName);
-        countries.push_back(std::move(entry));
-    }
-    countries_ = std::move(countries);
-    options_ = options;
+    countries_.Read(list);
     emit countriesChanged();
-}
-
-std::string VelSignUpPanel::GetAlpha2Code(const std::string& targetCountry) const {
-    std::string code;
-    for (const auto& country : countries_) {
-        if (country.nativeName == targetCountry) code = country.alpha2Code;
-    }
-    return code;
-}
-
-void VelSignUpPanel::Validate(const std::string& username, const std::string& password,
-                              const std::string& retypePassword) {
-    VelLoginPanel::Validate(username, password);
-    if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
 }
 
 void VelSignUpPanel::SignUp() {

@@ -10,16 +10,12 @@
 #include "Core/Json.h"
 #include "Core/Task.h"
 #include "Launcher/Shared/LanguagePopups.h"
+#include "Launcher/Shared/Account.h"
 #include "Launcher/Vel/VelPanel.h"
 
 namespace Launcher::Vel {
 
-/// A country of the sign-up's list, as the content host lists it.
-struct CountryData {
-    std::string name;
-    std::string nativeName;
-    std::string alpha2Code;
-};
+using Shared::CountryData;
 
 /// Registers a new account: loads the countries when it is made, checks the address and
 /// the password typed twice, signs up, sets the chosen country, then signs the new
@@ -39,16 +35,17 @@ class VelSignUpPanel : public VelPanel {
 public:
     using VelPanel::VelPanel;
 
-    QStringList CountryOptions() const { return options_; }
+    QStringList CountryOptions() const { return countries_.Options(); }
+    const std::vector<CountryData>& CountryDatas() const { return countries_.Countries(); }
     bool Busy() const { return busy_; }
     const std::string& ErrorTerm() const { return errorTerm_; }
 
-    /// Fills the list from a country list; fails at an element that lacks a key,
-    /// keeping the options as they were.
+    /// Fills the list (Shared::CountryList::Read).
     void ReadCountries(const Core::Json& list);
-    /// The two-letter code of the last country of that own name; "" when none has it.
-    std::string GetAlpha2Code(const std::string& targetCountry) const;
-    static void Validate(const std::string& username, const std::string& password, const std::string& retypePassword);
+    std::string GetAlpha2Code(const std::string& targetCountry) const { return countries_.Alpha2Code(targetCountry); }
+    static void Validate(const std::string& username, const std::string& password, const std::string& retypePassword) {
+        Shared::ValidateSignUp(username, password, retypePassword);
+    }
 
     Q_INVOKABLE void SignUp();
     Core::Task<void> RunSignUp();
@@ -65,8 +62,7 @@ private:
     void SetErrorTerm(std::string term);
 
     QPointer<QQuickItem> usernameInput_, passwordInput_, retypePasswordInput_, countryDropDown_, errorMsg_;
-    std::vector<CountryData> countries_;
-    QStringList options_;
+    Shared::CountryList countries_;
     std::string errorTerm_;
     bool busy_ = false;
 };

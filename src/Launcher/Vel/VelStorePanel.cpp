@@ -1,5 +1,6 @@
 #include "Launcher/Vel/VelStorePanel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -329,6 +330,24 @@ bool VelStorePanel::CheckIfDonationIsValid(float donationAmount) const {
 void VelStorePanel::UpdatePayButtonState(bool isDonationValid) {
     payButtonShown_ = isDonationValid;
     afterDonationBalance_ = CalculateAfterDonationBalance();
+    // The user is told why there is nothing to pay, not left with a missing button.
+    const float minimum = ReadNumber(payBillMinAmount_).value_or(0);
+    const float balance = ReadNumber(payBillCurrentAmount_).value_or(0);
+    const auto amount = ReadNumber(donateAmount_);
+    creditShort_ = balance < std::max(minimum, amount.value_or(0));
+    if (isDonationValid) {
+        payMessage_.clear();
+    } else if (balance < minimum) {
+        payMessage_ = QString("Your balance is below the price of %1: add credit first.").arg(payBillMinAmount_);
+    } else if (donateAmount_.trimmed().isEmpty()) {
+        payMessage_.clear();
+    } else if (!amount) {
+        payMessage_ = "Enter the amount as a number.";
+    } else if (*amount < minimum) {
+        payMessage_ = QString("The amount is below the price of %1.").arg(payBillMinAmount_);
+    } else {
+        payMessage_ = "The amount is more than your balance.";
+    }
     emit payBillChanged();
 }
 
@@ -358,6 +377,8 @@ void VelStorePanel::PurchaseGame() {
     const int amount = donateAmount_.trimmed().toInt(&ok);
     if (!ok) {
         Core::Log::Error("Error parsing donation amount.");
+        payMessage_ = "Enter a whole amount, without a fraction.";
+        emit payBillChanged();
         return;
     }
     const int price = Q(price_.value_or("")).toInt(&ok);
@@ -368,6 +389,8 @@ void VelStorePanel::PurchaseGame() {
     if (amount < price) {
         Core::Log::Error("Donation amount " + std::to_string(amount) + " is less than the minimum required amount " +
                          std::to_string(price));
+        payMessage_ = QString("The amount is below the price of %1.").arg(price);
+        emit payBillChanged();
         return;
     }
     Core::Log::Debug("Processed donation amount: " + std::to_string(amount));

@@ -28,7 +28,8 @@ namespace Launcher::Vel {
 ///
 /// The pay dialog takes an amount of at least the price and at most the balance, and
 /// places the order (type 1 buys, type 2 donates again). A second tap on pay while an
-/// order is in flight is ignored; a refused order tells the user why on payMessage.
+/// order is in flight is ignored. An amount that cannot be paid, and an order that the
+/// server refuses, tell the user why on payMessage.
 class VelStorePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreId NOTIFY storeChanged)
@@ -56,7 +57,10 @@ class VelStorePanel : public VelPanel {
     Q_PROPERTY(bool afterDonationNegative READ AfterDonationNegative NOTIFY payBillChanged)
     Q_PROPERTY(bool payButtonShown READ PayButtonShown NOTIFY payBillChanged)
     Q_PROPERTY(bool purchasing READ Purchasing NOTIFY payBillChanged)
+    /// Why the amount cannot be paid, or why the server refused the order ("" when neither).
     Q_PROPERTY(QString payMessage READ PayMessage NOTIFY payBillChanged)
+    /// The balance does not cover the price or the amount: adding credit is offered.
+    Q_PROPERTY(bool creditShort READ CreditShort NOTIFY payBillChanged)
 
 public:
     static constexpr const char* kOwnedInfo =
@@ -87,6 +91,7 @@ public:
     bool PayButtonShown() const { return payButtonShown_; }
     bool Purchasing() const { return purchasing_; }
     QString PayMessage() const { return payMessage_; }
+    bool CreditShort() const { return creditShort_; }
 
     /// Opens the page for a catalogue entry. False, logged, with the page as it was,
     /// when the entry has no texts that can be read.
@@ -155,6 +160,7 @@ private:
     bool payBillShown_ = false;
     QString payBillMinAmount_, payBillCurrentAmount_, donateAmount_, afterDonationBalance_, payMessage_;
     bool payButtonShown_ = false;
+    bool creditShort_ = false;
     bool purchasing_ = false;
     Core::Connection stepped_;
     Core::Connection downloaded_;

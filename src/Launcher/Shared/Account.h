@@ -1,0 +1,43 @@
+#pragma once
+// What the sign-in and sign-up screens of both families check and list.
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "Core/Json.h"
+
+namespace Launcher::Shared {
+
+/// Fails with std::runtime_error whose message is the term of the first failed check:
+/// an account, a password, an e-mail address as the account, six characters or more.
+void ValidateSignIn(const std::string& username, const std::string& password);
+/// The sign-in's checks, then the retyped password.
+void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword);
+
+/// A country of the sign-up's list, as the content host lists it.
+struct CountryData {
+    std::string name;
+    std::string nativeName;
+    std::string alpha2Code;
+};
+
+/// The countries that a sign-up offers, by their own names.
+class CountryList {
+public:
+    const std::vector<CountryData>& Countries() const { return countries_; }
+    /// The drop-down's options: each country's own name.
+    QStringList Options() const { return options_; }
+
+    /// Fills the list from a country list (a JSON array); fails at the first element that
+    /// lacks a key, keeping the entries before it and the options as they were.
+    void Read(const Core::Json& list);
+    /// The two-letter code of the last country of that own name; "" when none has it.
+    std::string Alpha2Code(const std::string& nativeName) const;
+
+private:
+    std::vector<CountryData> countries_;
+    QStringList options_;
+};
+
+}  // namespace Launcher::Shared

@@ -1,0 +1,308 @@
+#include "Launcher/Shared/AddCredit.h"
+
+#include "Core/Clock.h"
+#include "Core/Log.h"
+#include "Launcher/Shared/PayPage.h"
+#include "Launcher/Shared/Screen.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Shared {
+
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
+
+namespace {
+
+std::string TextOr(const Core::Json& value, const char* key) {
+    const Core::Json* found = JSON::Get(value, key);
+    if (!found || found->is_null()) return {};
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
+int64_t IntOr(const Core::Json& value, const char* key) {
+    const Core::Json* found = JSON::Get(value, key);
+    return found && found->is_number() ? found->get<int64_t>() : 0;
+}
+
+double NumberOr(const Core::Json& value, std::string_view path) {
+    const Core::Json* found = JSON::Get(value, path);
+    return found && found->is_number() ? found->get<double>() : 0;
+}
+
+/// The array at `key` of the object at `path` of `reply`; fails when either is missing
+/// or the array is not one.
+const Core::Json& ArrayAt(const Core::Json& reply, std::string_view path, const char* key) {
+    const Core::Json* object = JSON::Get(reply, path);
+    const Core::Json* found = object && object->is_object() ? JSON::Get(*object, key) : nullptr;
+    if (!found || !found->is_array()) throw std::runtime_error(std::string("the reply has no list \"") + key + "\"");
+    return *found;
+}
+
+std::string Trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+
+}  // namespace
+
+AddCreditOptionData AddCreditOptionData::FromJson(const Core::Json& plan) {
+    if (!plan.is_object()) throw std::runtime_error("a top-up plan is not an object");
+    AddCreditOptionData data;
+    data._cid = TextOr(plan, "_cid");
+    data.memo = TextOr(plan, "memo");
+    data.name = TextOr(plan, "name");
+    data.cover = TextOr(plan, "cover");
+    data.amount = JSON::IntGet(plan, "amount");
+    const Core::Json* enable = JSON::Get(plan, "enable");
+    data.enable = enable && enable->is_boolean() && enable->get<bool>();
+    return data;
+}
+
+PaymentProviderMethod PaymentProviderMethod::FromJson(const Core::Json& method) {
+    PaymentProviderMethod data;
+    data.id = IntOr(method, "id");
+    data.provider_key = TextOr(method, "provider_key");
+    data.method = TextOr(method, "method");
+    const Core::Json* currencies = JSON::Get(method, "support_currency");
+    if (!currencies || !currencies->is_string()) throw std::runtime_error("a payment method names no currency");
+    data.support_currency = currencies->get<std::string>();
+    size_t start = 0;
+    while (true) {
+        const size_t comma = data.support_currency.find(',', start);
+        data.support_currencies.push_back(data.support_currency.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return data;
+}
+
+PaymentProvider PaymentProvider::FromJson(const Core::Json& provider) {
+    if (!provider.is_object()) throw std::runtime_error("a payment provider is not an object");
+    PaymentProvider data;
+    data.id = IntOr(provider, "id");
+    data.provider_key = TextOr(provider, "provider_key");
+    data.name = TextOr(provider, "name");
+    for (const Core::Json& method : JSON::JArrayGet(provider, "payment_provider_method")) {
+        if (method.is_null()) continue;
+        data.payment_provider_method.push_back(PaymentProviderMethod::FromJson(method));
+    }
+    return data;
+}
+
+AddCredit::AddCredit(Screen& screen, AddCreditFamily family, std::function<void(Change)> changed)
+    : screen_(screen), family_(std::move(family)), changed_(std::move(changed)) {}
+
+AddCredit::~AddCredit() {
+    // The steps dropped below must not reach back into a screen that is going.
+    changed_ = [](Change) {};
+    onCharged = {};
+    screen_.CancelTasks();
+}
+
+float AddCredit::Balance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
+
+void AddCredit::Spawn(Core::Task<void> task, std::string step) { screen_.Spawn(std::move(task), std::move(step)); }
+
+void AddCredit::StoreBalance(float balance) {
+    if (!CommonUtilities::quilloUser) CommonUtilities::quilloUser.emplace();
+    if (CommonUtilities::quilloUser->Balance == balance) return;
+    CommonUtilities::quilloUser->Balance = balance;
+    changed_(Change::Coin);
+}
+
+void AddCredit::GetAddCreditOptions() { Spawn(RunGetAddCreditOptions(), "loading the top-up plans"); }
+
+Core::Task<void> AddCredit::RunGetAddCreditOptions() {
+    plans_.clear();
+    selected_.reset();
+    buttons_.clear();
+    changed_(Change::Plans);
+    changed_(Change::Methods);
+
+    const Core::Json classify =
+        co_await MobileRequest::FindCalssify(CommonUtilities::ENV.Vellum.classifyDomain.Str() + "/price/recharge");
+    const Core::Json& list = JSON::JArrayGet(classify, "data.findClassify.list");
+    for (const Core::Json& plan : JSON::JArrayGet(list, "[0].value.plans")) {
+        auto data = AddCreditOptionData::FromJson(plan);
+        if (data.enable) plans_.push_back(std::move(data));
+    }
+    changed_(Change::Plans);
+
+    // The buttons made before a failure stay, and are announced.
+    struct Announce {
+        AddCredit* self;
+        ~Announce() { self->changed_(Change::Methods); }
+    } announce{this};
+    if (family_.methods == AddCreditFamily::Methods::EveryCurrency) {
+        co_await LoadEveryCurrency();
+    } else {
+        co_await LoadWapMethods();
+    }
+}
+
+Core::Task<void> AddCredit::LoadEveryCurrency() {
+    const Core::Json providers = co_await MobileRequest::FindPaymentProvider(0);
+    const Core::Json& found = JSON::JArrayGet(providers, "data.findPaymentProvider.list");
+    Core::Log::Info("findPaymentProvider  " + std::to_string(found.size()));
+    for (const Core::Json& entry : found) {
+        const PaymentProvider provider = PaymentProvider::FromJson(entry);
+        for (const auto& method : provider.payment_provider_method) {
+            for (const auto& currency : method.support_currencies) {
+                buttons_.push_back({provider.name, currency, provider.provider_key, provider.id, method.method});
+            }
+        }
+    }
+}
+
+Core::Task<void> AddCredit::LoadWapMethods() {
+    const Core::Json reply = co_await MobileRequest::FindPaymentMethod("wap");
+    for (const Core::Json& entry : ArrayAt(reply, "data", "findPaymentMethod")) {
+        const std::string wanted = TextOr(entry, "method");
+        const Core::Json providers = co_await MobileRequest::FindPaymentProvider(0, wanted);
+        for (const Core::Json& item : ArrayAt(providers, "data.findPaymentProvider", "list")) {
+            const PaymentProvider provider = PaymentProvider::FromJson(item);
+            for (const auto& method : provider.payment_provider_method) {
+                if (method.method != wanted) continue;
+                buttons_.push_back({provider.name, Trimmed(method.support_currencies.front()), provider.provider_key,
+                                    provider.id, method.method});
+            }
+        }
+    }
+}
+
+void AddCredit::OpenPanel() { Spawn(RunOpenPanel(), "opening the top-up screen"); }
+
+Core::Task<void> AddCredit::RunOpenPanel() {
+    const Core::Json me = co_await MobileRequest::QueryMe("player");
+    StoreBalance(static_cast<float>(JSON::IntGet(me, "account[0].balance")));
+    screen_.Show();
+    SetLoading(false);
+    messageShown_ = false;
+    changed_(Change::Overlay);
+    selected_.reset();
+    changed_(Change::Plans);
+}
+
+void AddCredit::SelectOption(int plan) {
+    if (plan < 0 || plan >= static_cast<int>(plans_.size())) return;
+    selected_ = plan;
+    changed_(Change::Plans);
+}
+
+void AddCredit::SelectPaymentMethod(int button) {
+    Core::Log::Info("Start preRechargeAccount");
+    if (preparing_) return;
+    Spawn(Run_PaymentMethod(button), "starting a payment");
+}
+
+Core::Task<void> AddCredit::Run_PaymentMethod(int button) {
+    if (!selected_ || button < 0 || button >= static_cast<int>(buttons_.size())) co_return;
+    PaymentMethodButton& chosen = buttons_[button];
+    std::erase(chosen.currency, '\n');
+    changed_(Change::Methods);
+    const std::string currency = chosen.currency;
+    const int amount = plans_[*selected_].amount;
+    Recharge recharge{chosen.provider_key, chosen.provider_id, chosen.method};
+    recharge.platformKey = family_.platformKey;
+
+    preparing_ = true;
+    changed_(Change::Charging);
+    struct Done {
+        AddCredit* self;
+        ~Done() {
+            self->preparing_ = false;
+            self->changed_(Change::Charging);
+        }
+    } done{this};
+    const Core::Json reply = co_await MobileRequest::preRechargeAccount(currency, amount);
+    recharge.currencyId = TextOr(JSON::JObjectGet(reply, "data.preRechargeAccount[0]"), "currency_id");
+    recharge.amount = NumberOr(reply, "data.preRechargeAccount[0].amount");
+    recharge.payAmount = NumberOr(reply, "data.preRechargeAccount[0].pay_amount");
+
+    auto* view = CommonUtilities::WebviewObj;
+    if (!view) {
+        Core::Log::Error("the pay page cannot open: this scene has no web view");
+        co_return;
+    }
+    isCharging_ = true;
+    intervalProgress_ = 0;
+    timeOutProgress_ = 0;
+    stepped_ = Core::Clock::Main().Stepped().Connect([this](double seconds) { Step(seconds); });
+    changed_(Change::Charging);
+    view->LoadURL(RechargeUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), StoredToken(), recharge));
+    view->Show();
+}
+
+void AddCredit::Step(double seconds) {
+    // The poll runs only while the screen is shown; elsewhere its counters stand still.
+    if (!isCharging_ || !screen_.isVisible()) return;
+    intervalProgress_ -= seconds;
+    timeOutProgress_ += seconds;
+    if (timeOutProgress_ >= chargingTimeOut) {
+        EndChargingByError();
+        return;
+    }
+    if (intervalProgress_ <= 0) {
+        intervalProgress_ = checkingInterval;
+        if (!checking_) Spawn(CheckCharging(), "checking the balance");
+    }
+}
+
+Core::Task<void> AddCredit::CheckCharging() {
+    checking_ = true;
+    struct Done {
+        AddCredit* self;
+        ~Done() { self->checking_ = false; }
+    } done{this};
+    SetLoading(true, QString::fromUtf8(kWaiting));
+    const Core::Json me = co_await MobileRequest::QueryMe("player");
+    const float balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
+    const float before = Balance();
+    // Only a rise is a top-up; a fall (a purchase meanwhile) is shown but not announced.
+    StoreBalance(balance);
+    if (balance > before) EndCharging();
+}
+
+void AddCredit::StopCharging() {
+    SetLoading(false);
+    isCharging_ = false;
+    stepped_.Disconnect();
+    changed_(Change::Charging);
+}
+
+void AddCredit::EndCharging() {
+    StopCharging();
+    if (auto* view = CommonUtilities::WebviewObj) view->Hide();
+    ShowMessage(QString::fromUtf8(kSucceeded));
+    if (onCharged) onCharged();
+}
+
+void AddCredit::EndChargingByError() {
+    StopCharging();
+    if (auto* view = CommonUtilities::WebviewObj) view->Hide();
+    ShowMessage(QString::fromUtf8(family_.notCompleted));
+}
+
+void AddCredit::CancelCharging() {
+    StopCharging();
+    Core::Log::Info("取消等待結果");
+}
+
+void AddCredit::ConfirmMessage() {
+    messageShown_ = false;
+    changed_(Change::Overlay);
+}
+
+void AddCredit::SetLoading(bool shown, const QString& message) {
+    loadingShown_ = shown;
+    if (shown) loadingMessage_ = message;
+    changed_(Change::Overlay);
+}
+
+void AddCredit::ShowMessage(const QString& message) {
+    message_ = message;
+    messageShown_ = true;
+    changed_(Change::Overlay);
+}
+
+}  // namespace Launcher::Shared
