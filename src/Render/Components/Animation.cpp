@@ -95,7 +95,7 @@ void Animation::Init() {
 
 Effects::EffectPtr Animation::AppendEffect(const Effect& config, LumGameObject& component) {
     const std::string sceneId = component.GetScene() ? component.GetScene()->GetId() : std::string();
-    auto effect = Effects::EffectFactory::Get(sceneId + component.GetId().Str(), Lower(config.forString.View()));
+    auto effect = Effects::EffectFactory::Get(sceneId, component.GetId().Str(), Lower(config.forString.View()));
     if (!effect) return nullptr;
     effect->SetConfig(config);
     _effects.push_back(effect);
@@ -127,8 +127,8 @@ void Animation::StartEffect(const Effects::EffectPtr& effect, LumGameObject& com
         if (!alive.expired()) SetEffectComplete();
     }));
     std::weak_ptr<Effects::IEffect> weakEffect = effect;
-    effect->AddOnEffectCompleted(Effects::MakeEffectHandler([weakEffect, id = component.GetId().Str()] {
-        if (auto finished = weakEffect.lock()) Effects::EffectFactory::Recycle(id, finished);
+    effect->AddOnEffectCompleted(Effects::MakeEffectHandler([weakEffect] {
+        if (auto finished = weakEffect.lock()) Effects::EffectFactory::Retire(finished);
     }));
     auto started = effect->Start(component, [this, alive, weakEffect](const Platform::Tween::Handle& tween) {
         if (alive.expired()) return;

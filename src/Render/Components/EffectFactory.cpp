@@ -9,6 +9,10 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "Core/Log.h"
 
 namespace Render::Components::Effects {
 
@@ -61,10 +65,15 @@ const EffectClass* ClassByType(const std::type_index& type) {
 struct Pools {
     std::mutex mutex;
     std::unordered_map<std::string, std::map<std::type_index, std::unique_ptr<Pool>>> byKey;
+    // The pool keys each scene has borrowed under, so its pools can go with it.
+    std::unordered_map<std::string, std::unordered_set<std::string>> keysOfScene;
+    // Retired objects, held weakly: enough to refuse one handed back twice while it lives.
+    std::vector<std::weak_ptr<IEffect>> retired;
+    size_t pruneAt = 64;
 };
 
 Pools& AllPools() {
-    static Pools* pools = new Pools;  // kept for the life of the process, never emptied
+    static Pools* pools = new Pools;  // lives as long as the process; effects may be retired at exit
     return *pools;
 }
 
@@ -95,6 +104,65 @@ EffectPtr EffectFactory::Get(std::string_view elId, std::string_view effectName)
     EffectPtr effect = pool->Get();
     effect->ClearEvent();
     return effect;
+}
+
+EffectPtr EffectFactory::Get(std::string_view sceneId, std::string_view elId, std::string_view effectName) {
+    if (!HasClass(effectName)) return nullptr;
+    std::string key = std::string(sceneId) + std::string(elId);
+    {
+        auto& pools = AllPools();
+        std::lock_guard lock(pools.mutex);
+        pools.keysOfScene[std::string(sceneId)].insert(key);
+    }
+    return Get(key, effectName);
+}
+
+void EffectFactory::Retire(const EffectPtr& effect) {
+    if (!effect) throw std::invalid_argument("Effect is null.");
+    auto& pools = AllPools();
+    std::lock_guard lock(pools.mutex);
+    auto& retired = pools.retired;
+    const bool again = std::any_of(retired.begin(), retired.end(), [&](const std::weak_ptr<IEffect>& held) {
+        return !held.owner_before(effect) && !effect.owner_before(held);
+    });
+    if (again) {
+        Core::Log::Error("Duplicate item in pool.");
+        return;
+    }
+    retired.push_back(effect);
+    // Objects die with their sequences; forget them in batches, so the note stays as
+    // small as the sequences alive.
+    if (retired.size() >= pools.pruneAt) {
+        std::erase_if(retired, [](const std::weak_ptr<IEffect>& held) { return held.expired(); });
+        pools.pruneAt = std::max<size_t>(64, retired.size() * 2);
+    }
+}
+
+void EffectFactory::ReleaseScene(std::string_view sceneId) {
+    std::vector<std::unique_ptr<Pool>> dropped;  // destroyed outside the lock
+    {
+        auto& pools = AllPools();
+        std::lock_guard lock(pools.mutex);
+        auto found = pools.keysOfScene.find(std::string(sceneId));
+        if (found == pools.keysOfScene.end()) return;
+        for (const std::string& key : found->second) {
+            auto byClass = pools.byKey.find(key);
+            if (byClass == pools.byKey.end()) continue;
+            for (auto& [type, pool] : byClass->second) dropped.push_back(std::move(pool));
+            pools.byKey.erase(byClass);
+        }
+        pools.keysOfScene.erase(found);
+    }
+}
+
+size_t EffectFactory::IdleCount() {
+    auto& pools = AllPools();
+    std::lock_guard lock(pools.mutex);
+    size_t count = 0;
+    for (const auto& [key, byClass] : pools.byKey) {
+        for (const auto& [type, pool] : byClass) count += pool->UsableCount();
+    }
+    return count;
 }
 
 void EffectFactory::Recycle(std::string_view elId, const EffectPtr& effect) {

@@ -2,12 +2,13 @@
 // Finds the effect class for an effect name (in any letter case) and lends
 // effect objects from pools, one pool per key and class.
 //
-// Pools are made with 8 objects and grow by 8 when they run dry; they never
-// shrink, and the factory keeps every pool for the life of the process. An
-// effect sequence takes its effects under its scene's id followed by the
-// object's id and hands them back under the object's id alone, so an effect
-// object that has been handed back is never lent again: its old sequence may
-// still clear its handlers or read its type. Pools take their own lock.
+// Pools are made with 8 objects and grow by 8 when they run dry. An effect
+// sequence borrows its effects from the pools of its scene and retires them when
+// they end: a retired object is never lent again, since its old sequence may
+// still clear its handlers or read its type, so the factory keeps none of it
+// and it goes when its sequence lets go. A scene's pools go when the scene is
+// torn down (ReleaseScene); what the factory holds is thus bounded by the
+// scenes alive, not by the scenes played. Pools take their own lock.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,18 @@ public:
 
     /// An effect object with no completion handlers, or none when the name has no class.
     static EffectPtr Get(std::string_view elId, std::string_view effectName);
+    /// As Get, from the pool of the object `elId` of the scene `sceneId`; the pool goes with
+    /// ReleaseScene(sceneId).
+    static EffectPtr Get(std::string_view sceneId, std::string_view elId, std::string_view effectName);
+    /// Hands back an effect object that must never be lent again. Nothing of it is kept
+    /// beyond a note that refuses a second hand-back of the same living object with the
+    /// error line "Duplicate item in pool."; std::invalid_argument for none.
+    static void Retire(const EffectPtr& effect);
+    /// Drops the pools of a scene that is torn down, with their idle objects. Objects lent
+    /// from them stay with their borrowers; a later Get makes the pools afresh.
+    static void ReleaseScene(std::string_view sceneId);
+    /// The number of idle effect objects in all pools.
+    static size_t IdleCount();
     /// Hands `effect` back into the pool of `elId` and its class. Fails with
     /// std::invalid_argument ("Effect is null.") for none; an object already in that pool
     /// is refused with the error line "Duplicate item in pool.".

@@ -6,7 +6,7 @@
 // on the main tween service. It reports its end through one completion event.
 //
 // Ownership: effect objects come from the pools of EffectFactory and live as
-// long as the process. Their tweens belong to the caller of Start: Start
+// long as their pool or the sequence that borrowed them. Their tweens belong to the caller of Start: Start
 // returns the timeline it built (or the one that waits for its start delay)
 // and hands every tween it makes to the start callback; a tween whose last
 // handle is dropped is killed, so an effect never outlives the sequence that

@@ -6,6 +6,7 @@
 
 #include "Platform/Scene/EventSystem.h"
 #include "Platform/Scene/Stage.h"
+#include "Render/Components/EffectFactory.h"
 #include "Render/Models/Db.h"
 #include "Render/Scenes/Job.h"
 #include "Render/Scenes/SceneHelper.h"
@@ -290,6 +291,8 @@ void LumScene::RecycleOrClear() {
     StopAllAnimations(true);
     ClearTimers();
     DestroyElements();
+    // The scene's effect objects were lent from its own pools; idle ones would never be lent again.
+    Components::Effects::EffectFactory::ReleaseScene(GetId());
     if (_sceneViewObj) View::ViewObjectManager::Recycle(_sceneViewObj);
     _sceneViewObj = nullptr;
     rootGameObject = {};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "Render/Components/EffectFactory.h"
@@ -69,6 +70,44 @@ TEST(EffectFactory, LendsWithoutHandlersAndRefusesBadHandBacks) {
     EffectFactory::Recycle("lend-back", again);
     EXPECT_EQ(log.Texts(Core::LogLevel::Error), std::vector<std::string>{"Duplicate item in pool."});
     EXPECT_THROW(EffectFactory::Recycle("lend-back", nullptr), std::invalid_argument);
+}
+
+TEST(EffectFactory, RetiredObjectsAreNeitherLentAgainNorKept) {
+    auto effect = EffectFactory::Get("retire-scene", "el", "move");
+    ASSERT_NE(effect, nullptr);
+    EffectFactory::Retire(effect);
+    std::vector<EffectPtr> lent;  // more than one growth of the pool
+    for (int i = 0; i < 20; ++i) lent.push_back(EffectFactory::Get("retire-scene", "el", "move"));
+    EXPECT_EQ(std::count(lent.begin(), lent.end(), effect), 0);
+
+    LogCapture log;
+    EffectFactory::Retire(effect);
+    EXPECT_EQ(log.Texts(Core::LogLevel::Error), std::vector<std::string>{"Duplicate item in pool."});
+    EXPECT_THROW(EffectFactory::Retire(nullptr), std::invalid_argument);
+    // Once its sequence lets go, the retired object is gone.
+    std::weak_ptr<IEffect> watched = effect;
+    effect.reset();
+    EXPECT_TRUE(watched.expired());
+    EffectFactory::ReleaseScene("retire-scene");
+}
+
+TEST(EffectFactory, WhatItHoldsDoesNotGrowWithTheScenesPlayed) {
+    const size_t before = EffectFactory::IdleCount();
+    for (int scene = 0; scene < 200; ++scene) {
+        const std::string id = "played-" + std::to_string(scene);
+        for (const char* name : {"fadeIn", "typewriter", "move"}) {
+            auto effect = EffectFactory::Get(id, "figure", name);
+            ASSERT_NE(effect, nullptr);
+            EffectFactory::Retire(effect);
+        }
+        EXPECT_GT(EffectFactory::IdleCount(), before);
+        EffectFactory::ReleaseScene(id);
+    }
+    EXPECT_EQ(EffectFactory::IdleCount(), before);
+    // A scene played again borrows from fresh pools.
+    EXPECT_NE(EffectFactory::Get("played-0", "figure", "fadeIn"), nullptr);
+    EffectFactory::ReleaseScene("played-0");
+    EXPECT_EQ(EffectFactory::IdleCount(), before);
 }
 
 TEST(LumEffect, ReadsTimesCountsAndOffsets) {
