@@ -4,18 +4,25 @@
 // objects can hold them without knowing how they are made.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <QImage>
 
 #include "Platform/Media/AudioClip.h"
+#include "Platform/Skeleton/Data.h"
 #include "Platform/Storage/Asset.h"
 
 namespace Render::Assets {
 
 /// Sound to play: samples, or encoded bytes decoded while they play. Shared, never changed.
 using AudioClip = const Platform::Media::AudioClip;
-/// A skeleton with its atlas, ready to pose.
-class SkeletonData;
+/// A skeleton with its atlas, ready to pose: the shared data, and one picture per
+/// atlas page in the atlas's order (a null picture for a page the package lacks).
+class SkeletonData {
+public:
+    std::shared_ptr<const Platform::Skeleton::SkeletonData> data;
+    std::vector<QImage> pages;
+};
 /// A video to play into a texture.
 class VideoClip;
 

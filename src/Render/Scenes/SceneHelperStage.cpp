@@ -10,6 +10,7 @@
 #include "Render/Components/LumGameLog.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Components/LumPictures.h"
+#include "Render/Components/LumSpine.h"
 #include "Render/Components/LumText.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Scenes/SceneHelper.h"
@@ -36,7 +37,7 @@ const std::unordered_map<std::string, Maker>& Kinds() {
         {"bg", Make<LumBackgroundImage>()}, {"img", Make<LumSprite>()},          {"btn", Make<LumButton>()},
         {"text", Make<LumText>()},          {"component", Make<LumComponent>()}, {"group", Make<LumGroup>()},
         {"gameLog", Make<LumGameLog>()},    {"music", &LumAudio::Create},        {"sound", &LumAudio::Create},
-        {"voice", &LumAudio::Create},
+        {"voice", &LumAudio::Create},       {"spine", Make<LumSpine>()},
     };
     return kinds;
 }
