@@ -1,0 +1,364 @@
+// The player's speed and memory, measured on the real program: each run starts
+// the quillo executable on a generated story (tools/story-package) on the X
+// server of the run, clicks and holds keys through xdotool, reads what the
+// window shows by probing one pixel of its top band, and reads the process's
+// memory and processor time from /proc. Frames drawn are counted from the
+// scene graph's own timing lines (QSG_RENDER_TIMING).
+//
+// Needs an X server: run it under tools/sandbox. The long fast-forward (10,000
+// scenes, about a quarter of an hour at 30 frames a second) runs only when
+// QUILLO_BENCH_LONG is set.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// The stand-alone window is 1280 x 720; the story is laid out on 1920 x 1080.
+constexpr double kScale = 1280.0 / 1920.0;
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+QGuiApplication* Gui() {
+    static int argc = 1;
+    static char name[] = "bench_Program";
+    static char* argv[] = {name, nullptr};
+    static auto* app = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : new QGuiApplication(argc, argv);
+    return app;
+}
+
+QString Xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+/// The colour of the top band of a background; keep in step with tools/story-package.
+QColor BandColour(int set) { return QColor((set * 97 + 40) % 256, (set * 57 + 90) % 256, (set * 23 + 160) % 256); }
+
+bool Near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+           std::abs(a.blue() - b.blue()) <= 3;
+}
+
+/// Packages are made once per shape and kept for the whole run.
+std::string Package(int scenes, int sets) {
+    static QTemporaryDir folder;
+    static std::map<std::pair<int, int>, std::string> made;
+    auto& path = made[{scenes, sets}];
+    if (path.empty()) {
+        path = QDir(folder.path()).filePath(QString("story-%1-%2.ab").arg(scenes).arg(sets)).toStdString();
+        QProcess tool;
+        tool.start(QUILLO_STORY_PACKAGE,
+                   {QString::fromStdString(path), QString::number(scenes), QString::number(sets)});
+        tool.waitForFinished(600000);
+        if (tool.exitCode() != 0) path.clear();
+    }
+    return path;
+}
+
+/// One run of the program on a package, in a fresh data folder.
+class Program {
+public:
+    explicit Program(const std::string& package) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QSG_RENDER_TIMING", "1");
+        process_.setProcessEnvironment(environment);
+        started_ = Clock::now();
+        process_.start(QUILLO_PROGRAM, {"--package", QString::fromStdString(package), "--data-dir", data_.path(),
+                                        "--size", "1280x720"});
+        process_.waitForStarted(10000);
+    }
+    ~Program() {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    Clock::time_point Started() const { return started_; }
+    bool Running() const { return process_.state() == QProcess::Running; }
+
+    /// Finds the mapped window; false when it never shows.
+    bool FindWindow() {
+        const auto deadline = Clock::now() + 60s;
+        while (Clock::now() < deadline && Running()) {
+            const QString found = Xdotool({"search", "--onlyvisible", "--name", "^Quillo$"});
+            if (!found.isEmpty()) {
+                window_ = found.split('\n').first();
+                return true;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    /// The colour the window shows at a design point.
+    QColor Probe(double x = 200, double y = 100) {
+        Drain();
+        const QPixmap pixel =
+            Gui()->primaryScreen()->grabWindow(window_.toULongLong(), int(x * kScale), int(y * kScale), 1, 1);
+        return pixel.isNull() ? QColor() : pixel.toImage().pixelColor(0, 0);
+    }
+    /// Waits until the probe shows `colour`; the moment it was first seen, or none.
+    std::optional<Clock::time_point> WaitFor(QColor colour, std::chrono::seconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline && Running()) {
+            const QColor seen = Probe();
+            const auto at = Clock::now();
+            if (Near(seen, colour)) return at;
+            std::this_thread::sleep_for(1ms);
+        }
+        return std::nullopt;
+    }
+
+    void MoveTo(double x, double y) {
+        Xdotool({"mousemove", "--window", window_, QString::number(int(x * kScale)), QString::number(int(y * kScale))});
+    }
+    /// Clicks where the pointer is without waiting for xdotool, which lingers after the click
+    /// has been sent.
+    void ClickNow() {
+        clicker_ = std::make_unique<QProcess>();
+        clicker_->start("xdotool", {"click", "1"});
+    }
+    void KeyDown(const QString& key) {
+        Xdotool({"windowfocus", "--sync", window_});
+        Xdotool({"keydown", key});
+    }
+    void KeyUp(const QString& key) { Xdotool({"keyup", key}); }
+
+    /// Lets time pass while the program's output is read.
+    void Idle(std::chrono::milliseconds time) {
+        const auto until = Clock::now() + time;
+        while (Clock::now() < until && Running()) {
+            process_.waitForReadyRead(20);
+            Drain();
+        }
+    }
+
+    /// Frames the scene graph has drawn so far.
+    long Frames() {
+        Drain();
+        return frames_;
+    }
+    /// The warnings "Cannot recycle view object" so far.
+    long Unrecycled() {
+        Drain();
+        return unrecycled_;
+    }
+    /// The error lines so far.
+    const std::vector<std::string>& Errors() {
+        Drain();
+        return errors_;
+    }
+
+    /// A field of /proc/PID/status in MiB ("VmRSS", "VmHWM").
+    double MemoryMiB(const std::string& field) const {
+        std::ifstream status("/proc/" + std::to_string(process_.processId()) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+        return 0;
+    }
+    /// User and system processor time of the whole process, in seconds.
+    double CpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(process_.processId()) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14 || i == 15) ticks += std::stod(field);
+        }
+        return ticks / double(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    void Drain() {
+        pending_ += process_.readAllStandardError().toStdString();
+        pending_ += process_.readAllStandardOutput().toStdString();
+        for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
+            const std::string line = pending_.substr(0, end);
+            if (line.find("Frame rendered") != std::string::npos) ++frames_;
+            if (line.find("Cannot recycle view object") != std::string::npos) ++unrecycled_;
+            if (line.rfind("error: ", 0) == 0 || line.find("warning: ") != std::string::npos) {
+                if (errors_.size() < 20) errors_.push_back(line);
+            }
+        }
+    }
+
+    QTemporaryDir data_;
+    QProcess process_;
+    std::unique_ptr<QProcess> clicker_;
+    Clock::time_point started_;
+    QString window_;
+    std::string pending_;
+    long frames_ = 0;
+    long unrecycled_ = 0;
+    std::vector<std::string> errors_;
+};
+
+bool Ready(benchmark::State& state) {
+    if (!Gui()) {
+        state.SkipWithError("needs an X server (run under tools/sandbox)");
+        return false;
+    }
+    return true;
+}
+
+/// Starts the program and waits for the first scene's picture; none when it never shows.
+std::unique_ptr<Program> Start(benchmark::State& state, const std::string& package, double* seconds = nullptr) {
+    if (package.empty()) {
+        state.SkipWithError("tools/story-package failed");
+        return nullptr;
+    }
+    auto program = std::make_unique<Program>(package);
+    if (!program->FindWindow()) {
+        state.SkipWithError("the window never showed");
+        return nullptr;
+    }
+    const auto shown = program->WaitFor(BandColour(0), 60s);
+    if (!shown) {
+        state.SkipWithError("the first scene's picture never showed");
+        return nullptr;
+    }
+    if (seconds) *seconds = Seconds(*shown - program->Started());
+    return program;
+}
+
+// From the start of the process to the first scene's picture on the window, and the
+// memory peak on the way there and in the first seconds of play.
+void BM_FirstPicture(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const std::string package = Package(int(state.range(0)), int(state.range(0)));
+    double peak = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        auto program = Start(state, package, &seconds);
+        if (!program) return;
+        state.SetIterationTime(seconds);
+        program->Idle(2s);
+        peak = std::max(peak, program->MemoryMiB("VmHWM"));
+    }
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_FirstPicture)->Arg(100)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From a click to the next scene's picture, when the story goes back and forth between two
+// sets of pictures, so that every picture was shown two scenes before.
+void BM_ClickToPicture(benchmark::State& state) {
+    if (!Ready(state)) return;
+    auto program = Start(state, Package(60, 2));
+    if (!program) return;
+    int scene = 0;
+    double worst = 0;
+    double total = 0;
+    int clicks = 0;
+    for (auto _ : state) {
+        program->MoveTo(960, 400);
+        program->Idle(1500ms);  // the figure has faded in and the line is typed
+        const auto clicked = Clock::now();
+        program->ClickNow();
+        const auto shown = program->WaitFor(BandColour((scene + 1) % 2), 10s);
+        if (!shown) {
+            state.SkipWithError("the next scene's picture never showed");
+            return;
+        }
+        ++scene;
+        const double seconds = Seconds(*shown - clicked);
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+        total += seconds;
+        ++clicks;
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["mean_ms"] = clicks ? total / clicks * 1000 : 0;
+    // What a click costs without any program: starting xdotool itself.
+    const auto before = Clock::now();
+    Xdotool({"version"});
+    state.counters["xdotool_ms"] = Seconds(Clock::now() - before) * 1000;
+}
+BENCHMARK(BM_ClickToPicture)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A scene that stands still, once its figure has faded in and its line is typed: frames
+// drawn and the share of one core used over five seconds.
+void BM_StillScene(benchmark::State& state) {
+    if (!Ready(state)) return;
+    auto program = Start(state, Package(100, 100));
+    if (!program) return;
+    program->Idle(3s);
+    for (auto _ : state) {
+        const long frames = program->Frames();
+        const double cpu = program->CpuSeconds();
+        const auto from = Clock::now();
+        program->Idle(5s);
+        const double wall = Seconds(Clock::now() - from);
+        state.SetIterationTime(wall);
+        state.counters["frames"] = double(program->Frames() - frames);
+        state.counters["core_percent"] = (program->CpuSeconds() - cpu) / wall * 100;
+    }
+}
+BENCHMARK(BM_StillScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Holding Ctrl through a story whose every scene has pictures of its own and effects, to its
+// last scene; the memory then, once the program has settled.
+void BM_FastForward(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const int scenes = int(state.range(0));
+    const std::string package = Package(scenes, scenes);
+    for (auto _ : state) {
+        auto program = Start(state, package);
+        if (!program) return;
+        const auto from = Clock::now();
+        program->KeyDown("Control_L");
+        const auto last = program->WaitFor(BandColour(scenes - 1), std::chrono::seconds(scenes));
+        program->KeyUp("Control_L");
+        if (!last) {
+            state.SkipWithError("fast-forward never reached the last scene");
+            return;
+        }
+        state.SetIterationTime(Seconds(*last - from));
+        program->Idle(3s);
+        state.counters["rss_MiB"] = program->MemoryMiB("VmRSS");
+        state.counters["peak_MiB"] = program->MemoryMiB("VmHWM");
+        state.counters["scenes_per_s"] = scenes / Seconds(*last - from);
+        state.counters["unrecycled"] = double(program->Unrecycled());
+        for (const auto& line : program->Errors()) std::fprintf(stderr, "quillo: %s\n", line.c_str());
+    }
+}
+BENCHMARK(BM_FastForward)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+const bool kLongFastForward = [] {
+    if (std::getenv("QUILLO_BENCH_LONG")) {
+        benchmark::RegisterBenchmark("BM_FastForward", BM_FastForward)
+            ->Arg(10000)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
