@@ -109,6 +109,22 @@ TEST_F(SpineTest, AnAnchorMovesThePivotButTheBoundsStillFillTheContainer) {
     EXPECT_EQ(hero->GetRectTransform().Pivot(), (Vec2{0.5, 0.5}));
 }
 
+TEST_F(SpineTest, AFileWithoutBoundsIsPlacedByItsSetupPoseAndWithoutASizeShowsAtItsOwn) {
+    std::string unbounded = Skeleton();
+    const std::string bounds = R"(,"x":-100,"y":0,"width":200,"height":400)";
+    unbounded.erase(unbounded.find(bounds), bounds.size());
+    Pack(unbounded);
+    auto hero = Hero({{"style", {{"width", nullptr}, {"height", nullptr}}}});
+    ASSERT_NE(hero->GetPlayer(), nullptr);
+    // The box around the drawn parts is worked out in floats.
+    const Vec2 at = hero->GetSpineObject().AnchoredPosition(), size = hero->GetRectTransform().SizeDelta();
+    EXPECT_NEAR(at.x, 100, 1e-3);
+    EXPECT_NEAR(at.y, -400, 1e-3);
+    EXPECT_NEAR(size.x, 200, 1e-3);
+    EXPECT_NEAR(size.y, 400, 1e-3);
+    EXPECT_NEAR(hero->GetRectTransform().Scale().x, 1, 1e-6);
+}
+
 TEST_F(SpineTest, ABrokenFileNamesItselfAndLeavesTheObjectInvisible) {
     struct Case {
         const char* what;
@@ -202,6 +218,16 @@ TEST_F(SpineTest, WithoutAutoplayTheFirstPoseWaitsForPlayAndADelayHoldsItBack) {
     Frame(0.5);
     EXPECT_GE(HatX(*hero), 50);
     EXPECT_LE(HatX(*hero), 75);
+}
+
+TEST_F(SpineTest, APauseDuringTheStartDelayHoldsWhenTheDelayEnds) {
+    auto hero = Hero({{"delay", "500"}});
+    hero->Pause();
+    Frame(1);
+    EXPECT_FLOAT_EQ(HatX(*hero), 0);
+    hero->Resume();
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(HatX(*hero), 25);
 }
 
 TEST_F(SpineTest, RepeatCountsExtraPlays) {
