@@ -7,6 +7,10 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
 
 #include "Core/Task.h"
 #include "DownloadFixture.h"
@@ -19,6 +23,7 @@ using Testing::RunUntil;
 
 constexpr const char* kChildUrl = "QUILLO_DOWNLOAD_CHILD_URL";
 constexpr const char* kChildFolder = "QUILLO_DOWNLOAD_CHILD_FOLDER";
+constexpr const char* kFullDisk = "QUILLO_DOWNLOAD_FULL_DISK";
 
 /// A copy of the package: the new one large enough that a kill lands inside its transfer.
 std::string PackageBytes(size_t size, uint32_t seed) {
@@ -101,6 +106,56 @@ TEST_F(KillWhileDownloading, TheInstalledPackageIsAlwaysWholeAndTheRecordReads) 
     EXPECT_EQ(PackageDownloads::Record().Find("12").value_or(Render::View::DownloadedABData{}).size,
               int64_t(fresh.size()));
     RecordProperty("rounds_killed", killed);
+}
+
+// On a file system too small for the new copy: the download fails, the old copy and
+// the record stay as they were, and no partial file is left. Runs in a private mount
+// namespace on a small memory file system (unshare), checking itself there.
+TEST(DownloadKillChild, FullDisk) {
+    if (qEnvironmentVariableIsEmpty(kFullDisk)) GTEST_SKIP() << "runs only when started by the full-disk test";
+    const fs::path folder = qEnvironmentVariable(kFullDisk).toStdString();
+    Platform::Device::SetDataFolder(folder);
+    Render::View::SignedInUser::quilloUser = Render::View::QuilloUser{"user-1", 0, "en-US"};
+    const std::string old = PackageBytes(1 << 20, 1);
+    fs::create_directories(PackageDownloads::PackageFolder());
+    std::ofstream(PackageDownloads::PackageFolder() / "12.ab", std::ios::binary) << old;
+
+    Testing::PackageServer server;
+    server.Handle([](const std::string&) { return PackageAnswer::Whole(PackageBytes(24 << 20, 2)); });
+    auto task = PackageDownloads::DownloadPackage(12, server.Url("/12.ab"), false, true);
+    ASSERT_TRUE(RunUntil([&] { return task.Done(); }));
+    EXPECT_TRUE(task.Failed());
+
+    std::ifstream in(PackageDownloads::PackageFolder() / "12.ab", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(PackageDownloads::PackageFolder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"12.ab"});
+    EXPECT_FALSE(PackageDownloads::Record().Find("12"));
+}
+
+TEST(DownloadOnAFullDisk, FailsAndLeavesTheOldCopy) {
+    if (!qEnvironmentVariableIsEmpty(kFullDisk) || !qEnvironmentVariableIsEmpty(kChildUrl)) GTEST_SKIP();
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    const QString folder = mountPoint.path();
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kFullDisk, folder);
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QString script =
+        "mount -t tmpfs -o size=4m quillo %1 && exec \"$0\" --gtest_filter=DownloadKillChild.FullDisk";
+    child.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script.arg(folder),
+                            QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string output = child.readAll().toStdString();
+    if (output.find("[ RUN      ]") == std::string::npos) GTEST_SKIP() << "no private mount namespace here: " << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[       OK ] DownloadKillChild.FullDisk"), std::string::npos) << output;
 }
 
 }  // namespace
