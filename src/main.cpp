@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
     if (!options.packages.isEmpty()) {
         // Stand-alone: the package takes the place of the built-in "android.ab".
         window.resize(options.size.isValid() ? options.size : QSize(1280, 720));
-        if (!Render::PlayPackageStandalone(options.packages.first().toStdString())) return 1;
+        const std::string package = options.packages.first().toStdString();
+        if (!Render::PlayPackageStandalone(package, options.settings.standaloneUrl)) return 1;
     } else {
         Render::View::LauncherLanguages::AppendLanguageOptions();
         Launcher::Shared::SetWebRoot(options.settings.webRoot);

@@ -19,7 +19,7 @@ struct Finished {
     std::string output;
 };
 
-Finished Run(const QString& program, const QStringList& arguments) {
+Finished RunToEnd(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(ProgramTests::ProgramEnvironment());
@@ -31,7 +31,7 @@ Finished Run(const QString& program, const QStringList& arguments) {
 TEST(Install, TheInstalledProgramRunsFromItsPrefix) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
-    const auto installed = Run("cmake", {"--install", QUILLO_BUILD_DIR, "--prefix", prefix.path()});
+    const auto installed = RunToEnd("cmake", {"--install", QUILLO_BUILD_DIR, "--prefix", prefix.path()});
     ASSERT_EQ(installed.code, 0) << installed.output;
 
     const fs::path root = prefix.path().toStdString();
@@ -39,12 +39,12 @@ TEST(Install, TheInstalledProgramRunsFromItsPrefix) {
                              "share/icons/hicolor/scalable/apps/quillo.svg", "share/quillo/samples/harbour.ab"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
-    const auto entry =
-        Run("desktop-file-validate", {QString::fromStdString((root / "share/applications/quillo.desktop").string())});
+    const auto entry = RunToEnd("desktop-file-validate",
+                                {QString::fromStdString((root / "share/applications/quillo.desktop").string())});
     EXPECT_EQ(entry.code, 0) << entry.output;
 
     const QString program = QString::fromStdString((root / "bin/quillo").string());
-    const auto version = Run(program, {"--version"});
+    const auto version = RunToEnd(program, {"--version"});
     EXPECT_EQ(version.code, 0) << version.output;
     EXPECT_NE(version.output.find("quillo"), std::string::npos) << version.output;
 

@@ -63,7 +63,9 @@ TEST_F(KillWhileSaving, EveryStartFindsTheOldOrTheNewSaveWhole) {
         const std::string output = program_.readAll().toStdString();
         EXPECT_EQ(output.find("unreadable"), std::string::npos) << output;
         EXPECT_TRUE(BrokenFiles(folder).empty()) << BrokenFiles(folder).front();
-        if (saved) EXPECT_NE(SystemFile().find("snapshot"), std::string::npos) << "an earlier save was lost";
+        if (saved) {
+            EXPECT_NE(SystemFile().find("snapshot"), std::string::npos) << "an earlier save was lost";
+        }
         saves += SystemFile().find("snapshot") != std::string::npos;
     }
 

@@ -228,7 +228,7 @@ void RenderScene::ExitSequence() {
 
 namespace Render {
 
-bool PlayPackageStandalone(const std::filesystem::path& package) {
+bool PlayPackageStandalone(const std::filesystem::path& package, const std::string& downloadUrl) {
     auto* stage = Platform::Scene::Stage::Current();
     if (!stage) {
         Core::Log::Error("No stage to play " + package.string() + " on");
@@ -243,13 +243,13 @@ bool PlayPackageStandalone(const std::filesystem::path& package) {
     if (auto* application = QCoreApplication::instance(); application && !std::exchange(watchingQuit, true)) {
         QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { RenderScene::Shutdown(); });
     }
-    stage->Scenes().Register("Render", [package](Platform::Scene::Scene&) {
+    stage->Scenes().Register("Render", [package, downloadUrl](Platform::Scene::Scene&) {
         RenderScene::assetBundleLocalPath = package;
         // The engine scene's own parts: the two popups (hidden by the host) and the host.
         Render::View::Popup::PopupSigninSignup::Build();
         Render::View::Popup::PopupLoading::Build();
         auto host = Platform::Scene::Object::Create("RenderScene");
-        host.AddComponent<RenderScene>();
+        host.AddComponent<RenderScene>()->AssetBundleUrl = downloadUrl;
     });
     return stage->Scenes().Load("Render");
 }

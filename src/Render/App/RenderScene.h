@@ -96,7 +96,8 @@ namespace Render {
 
 /// Stand-alone play of one package file: registers the engine scene "Render" with a host
 /// that plays `package` in place of "android.ab", and loads it. Call after the stage and
-/// the stores are made. False, with an error line, when the file cannot be opened.
-bool PlayPackageStandalone(const std::filesystem::path& package);
+/// the stores are made. With a `downloadUrl`, the package is downloaded from there at
+/// start and the file is not opened. False, with an error line, when the file cannot be opened.
+bool PlayPackageStandalone(const std::filesystem::path& package, const std::string& downloadUrl = {});
 
 }  // namespace Render
