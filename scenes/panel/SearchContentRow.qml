@@ -29,6 +29,7 @@ Rectangle {
     }
     CoverImage {
         id: cover
+        objectName: "Row_Cover"
         anchors.left: mark.visible ? mark.right : parent.left
         anchors.leftMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
@@ -138,7 +139,8 @@ Rectangle {
         TextButton {
             objectName: "Button_Row_" + (row.entry ? row.entry.action : "")
             visible: row.entry !== null && row.entry.action !== ""
-            enabled: row.entry !== null && !row.entry.downloading
+            // A download waits for the package's address.
+            enabled: row.entry !== null && !row.entry.downloading && (row.entry.action !== "save" || row.entry.canDownload)
             flat: row.entry !== null && row.entry.action !== "play"
             iconName: !row.entry ? "" : row.entry.action === "play" ? "play" : row.entry.action === "save" ? "download" : "cart"
             text: !row.entry ? "" : row.entry.action === "play" ? qsTr("Play")

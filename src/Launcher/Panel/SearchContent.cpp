@@ -118,6 +118,7 @@ Core::Task<void> SearchContent::GetABUrl() {
     Core::Log::Info(JSON::Stringify(reply));
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
     if (!list.empty()) bundleUrl_ = Render::Structs::FromJson<StoreAssetBundleUrlData>(list.front());
+    emit downloadChanged();
 }
 
 void SearchContent::CheckDownloadRequestIfExist() {
@@ -145,7 +146,7 @@ Core::Task<void> SearchContent::RunWatch(std::shared_ptr<Platform::Net::Transfer
 }
 
 void SearchContent::StartDownloadAB() {
-    if (!bundleUrl_ || bundleUrl_->official_app.url.Str().empty()) {
+    if (!CanDownload()) {
         Core::Log::Warning("no package address yet for store " + std::to_string(StoreIdOf()));
         return;
     }

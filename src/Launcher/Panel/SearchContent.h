@@ -40,6 +40,8 @@ class SearchContent : public QObject {
     /// "gotoCart", or "" while none is chosen.
     Q_PROPERTY(QString action READ Action NOTIFY actionChanged)
     Q_PROPERTY(bool downloading READ Downloading NOTIFY downloadChanged)
+    /// The full package's address is known, so a download can start.
+    Q_PROPERTY(bool canDownload READ CanDownload NOTIFY downloadChanged)
     /// The share downloaded, 0 to 1, and as text (".5%").
     Q_PROPERTY(double progress READ Progress NOTIFY downloadChanged)
     Q_PROPERTY(QString progressText READ ProgressText NOTIFY downloadChanged)
@@ -66,6 +68,7 @@ public:
     QString PriceText() const;
     QString Action() const { return action_; }
     bool Downloading() const { return watched_.has_value(); }
+    bool CanDownload() const { return bundleUrl_ && !bundleUrl_->official_app.url.Str().empty(); }
     double Progress() const;
     QString ProgressText() const;
     bool Selectable() const { return selectable_; }

@@ -208,6 +208,9 @@ void StorePanel::ApplyPreview(const QString& image) {
 }
 
 void StorePanel::OpenAddCredit() {
+    // The sheet is closed first: the balance it shows is stale once credit is added, and
+    // the next Buy reads it again.
+    SetOverlays(false, false, false, false);
     // The add-credit panel opens itself: it loads its plans and methods as it does so.
     if (Manager() && Manager()->AddCreditPanel()) QMetaObject::invokeMethod(Manager()->AddCreditPanel(), "OpenPanel");
 }
@@ -228,7 +231,11 @@ void StorePanel::HideBlockBase() {
     SetOverlays(false, false, false, false);
 }
 
-void StorePanel::ShowBuyingPopup() { SetOverlays(true, true, false, false); }
+void StorePanel::ShowBuyingPopup() {
+    // The balance may have changed since the page was filled (a top-up, a purchase elsewhere).
+    emit priceChanged();
+    SetOverlays(true, true, false, false);
+}
 void StorePanel::HideBuyingPopup() { SetOverlays(false, false, false, false); }
 void StorePanel::ShowLeaveCommentPanel() { SetOverlays(true, false, false, true); }
 
