@@ -36,7 +36,7 @@ Clip FromCached(std::string bytes, const std::string& name) {
     if (Platform::Media::AudioClip::IsEncodedAudio(bytes)) {
         return Platform::Media::AudioClip::Decode(std::make_shared<const std::string>(std::move(bytes)), name);
     }
-    return Platform::Media::AudioClip::FromPcm16(name, bytes);
+    return Request::ConvertBytesToClip(name, bytes);
 }
 
 // The package keeps the entry's bytes; each clip decodes them as it plays.
@@ -110,6 +110,10 @@ Core::Task<std::shared_ptr<AudioClip>> Request::LoadAudioAsync(std::string url) 
         LogLog::Error(error);
     }
     co_return FromEncoded(std::make_shared<const std::string>(response.body), request.url);
+}
+
+std::shared_ptr<AudioClip> Request::ConvertBytesToClip(std::string name, std::string_view bytes) {
+    return Platform::Media::AudioClip::FromPcm16(std::move(name), bytes);
 }
 
 std::shared_ptr<AudioClip> Request::LoadAudio(std::string_view url) {

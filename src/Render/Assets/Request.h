@@ -105,10 +105,17 @@ public:
                                                                          Structs::Game::Animation config);
     static std::vector<Sprite> LoadAnimation(std::string_view url, const Structs::Game::Animation& config);
 
+    /// Blank: none. Base64: the sound in the text. Bundle mode: the package's entry. Otherwise a
+    /// fresh cache file (encoded sound, else headerless samples), else the network, cached once
+    /// fetched (an unexpanded template gives none). Sound is recognised by its content and decoded
+    /// as it plays; bytes that are no sound it can play give none and one error line.
     static void LoadAudioCallback(std::string_view url, AudioCallback callback, FaultCallback onFault,
                                   Core::Owner& owner);
     static Core::Task<std::shared_ptr<Assets::AudioClip>> LoadAudioAsync(std::string url);
     static std::shared_ptr<Assets::AudioClip> LoadAudio(std::string_view url);
+    /// Headerless signed 16-bit little-endian samples, one channel at 44100 Hz (the form
+    /// older caches hold); none below 2 bytes.
+    static std::shared_ptr<Assets::AudioClip> ConvertBytesToClip(std::string name, std::string_view bytes);
 
     /// Never calls back for an absolute URL or in remote mode.
     static void LoadSpineCallback(std::string_view url, SkeletonCallback callback, Core::Owner& owner);
