@@ -10,8 +10,9 @@ Item {
     property VelStorePanel page
     property VelAddCreditPanel addCreditPanel
     visible: page && page.payBillShown
-    // Each opening starts from an empty amount.
-    onVisibleChanged: if (visible) amount.text = ""
+    // Each opening starts from an empty amount; emptied after the opening, since the
+    // field's change reaches back into the dialog's state.
+    onVisibleChanged: if (visible) Qt.callLater(() => amount.text = "")
 
     Rectangle { anchors.fill: parent; color: VelTheme.scrim; MouseArea { anchors.fill: parent } }
     Rectangle {

@@ -144,7 +144,10 @@ void HomeBox::OnPlayButtonClick() {
 
 VelHomePanel::VelHomePanel(QQuickItem* parent) : VelPanel(parent) {}
 
-VelHomePanel::~VelHomePanel() = default;
+VelHomePanel::~VelHomePanel() {
+    // The fetch's end runs while the cards it announces are still here.
+    CancelTasks();
+}
 
 QVariantList VelHomePanel::Cards() const {
     QVariantList cards;
@@ -178,7 +181,35 @@ bool VelHomePanel::IsStorePurchased(int storeId, const Core::Json& purchasedStor
     return false;
 }
 
+void VelHomePanel::SetupStores(const Core::Json& stores, const Core::Json& owned) {
+    for (const auto& store : stores) {
+        const int id = JSON::IntGet(store, "id");
+        if (!processedStoreIds_.insert(id).second) continue;
+        auto card = std::make_unique<HomeBox>(this);
+        // The panel owns its cards; the scenes only look at them.
+        QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
+        try {
+            if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
+        } catch (const std::exception& e) {
+            // One unreadable store does not hide the others.
+            Core::Log::Error("a store of the list cannot be read: " + std::string(e.what()));
+            continue;
+        }
+        card->CheckAndUpdateForPurchasedGame();
+        homeBoxPool_.push_back(std::move(card));
+    }
+}
+
 Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
+    // Also an empty or missing list ends the wait, so that the empty line shows.
+    struct Done {
+        VelHomePanel* panel;
+        ~Done() {
+            panel->loading_ = false;
+            emit panel->cardsChanged();
+            emit panel->loadingChanged();
+        }
+    } done{this};
     try {
         const Core::Json reply = co_await MobileRequest::FindStore();
         if (reply.is_null()) {
@@ -194,29 +225,10 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
         // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
         const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
         const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
-        const Core::Json& owned = JSON::JArrayGet(orders, "data.findStoreOrder.list");
-        for (const auto& store : stores) {
-            const int id = JSON::IntGet(store, "id");
-            if (!processedStoreIds_.insert(id).second) continue;
-            auto card = std::make_unique<HomeBox>(this);
-            // The panel owns its cards; the scenes only look at them.
-            QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
-            try {
-                if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
-            } catch (const std::exception& e) {
-                // One unreadable store does not hide the others.
-                Core::Log::Error("a store of the list cannot be read: " + std::string(e.what()));
-                continue;
-            }
-            card->CheckAndUpdateForPurchasedGame();
-            homeBoxPool_.push_back(std::move(card));
-        }
+        SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Error fetching store data: ") + e.what());
     }
-    loading_ = false;
-    emit cardsChanged();
-    emit loadingChanged();
 }
 
 }  // namespace Launcher::Vel

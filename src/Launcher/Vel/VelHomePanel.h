@@ -110,6 +110,9 @@ public:
 
     Q_INVOKABLE void RefreshHomePanel();
     Core::Task<void> FetchAndSetupStoreData();
+    /// Gives each store of `stores` (a catalogue list) not shown yet a card; `owned` is
+    /// the user's order list. The cards are announced by the caller.
+    void SetupStores(const Core::Json& stores, const Core::Json& owned);
     void ClearExistingHomeBoxes();
     static bool IsStorePurchased(int storeId, const Core::Json& purchasedStores);
 

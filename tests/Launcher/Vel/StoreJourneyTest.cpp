@@ -19,9 +19,13 @@ TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
     EXPECT_FALSE(Seen(Find("HomePanel")));
     EXPECT_EQ(TextOf("Text_Title", "StorePanel"), "The Ferry at Dusk");
     Snap("vel-store");
+    // A package the server has made before may arrive within one look: the buttons the
+    // page went through are kept.
+    QStringList shown;
+    QObject::connect(&Page(), &::Launcher::Vel::VelStorePanel::buttonsChanged, [&] { shown << Page().ActiveButton(); });
     Click("Button_DownloadTrial");
     Settle();
-    EXPECT_EQ(Page().ActiveButton(), "downloading");
+    EXPECT_TRUE(shown.contains("downloading")) << shown.join(", ").toStdString();
     AwaitDownloads(1);
     EXPECT_TRUE(std::filesystem::exists(Package("Trial_1.ab")));
     EXPECT_EQ(Page().ActiveButton(), "playTrial");
