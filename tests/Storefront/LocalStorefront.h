@@ -72,6 +72,8 @@ public:
     }
 
     const std::string& Base() const { return base_; }
+    /// The folder where the server keeps its state ("storefront.json").
+    const fs::path& Data() const { return data_; }
 
     Render::Apis::StorefrontSettings Settings() const {
         Render::Apis::StorefrontSettings settings;

@@ -208,8 +208,12 @@ Core::Task<void> PopupSigninSignup::SignInAsync(bool signUp) {
         const std::string username = Username().toStdString();
         const std::string password = Password().toStdString();
         Validate(username, password);
-        Core::Json user = signUp ? co_await Apis::Request::FirebaseSignin(username, password, lang, AppStatics::storeId)
-                                 : co_await Apis::Request::FirebaseLogin(username, password, lang);
+        Core::Json user;
+        if (signUp) {
+            user = co_await Apis::Request::FirebaseSignin(username, password, lang, AppStatics::storeId);
+        } else {
+            user = co_await Apis::Request::FirebaseLogin(username, password, lang);
+        }
         try {
             reports_.Spawn([](int store, std::string type) -> Core::Task<void> {
                 co_await Apis::Request::AddStorePlayTime(store, std::move(type));
