@@ -125,6 +125,38 @@ TEST_F(SpineTest, AFileWithoutBoundsIsPlacedByItsSetupPoseAndWithoutASizeShowsAt
     EXPECT_NEAR(hero->GetRectTransform().Scale().x, 1, 1e-6);
 }
 
+TEST_F(SpineTest, AnotherSkeletonAtARenderReplacesTheOneShown) {
+    std::string giant = Skeleton();
+    const std::string size = R"("width":200,"height":400)";
+    giant.replace(giant.find(size), size.size(), R"("width":400,"height":800)");
+    auto material = [](const std::string& name) {
+        return Json{{"upload",
+                     {{"path", name},
+                      {"meta",
+                       {{"files",
+                         {{{"path", "/hero/hero.png"}},
+                          {{"path", "/hero/hero.atlas.txt"}},
+                          {{"path", "/hero/" + name + ".json"}}}}}}}}};
+    };
+    game_ = std::make_unique<Models::Game>(
+        Structs::FromJson<Structs::Game::Root>(Json{{"appMaterials", {material("hero"), material("giant")}}}));
+    Request::assetBundle =
+        Platform::Storage::Package::OpenBytes(Testing::Zip({{"Assets/AssetBundleResources/hero/hero.png", Page()},
+                                                            {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
+                                                            {"Assets/AssetBundleResources/hero/hero.json", Skeleton()},
+                                                            {"Assets/AssetBundleResources/hero/giant.json", giant}}),
+                                              "hero.ab");
+    auto hero = Hero();
+    EXPECT_EQ(hero->GetRectTransform().SizeDelta(), (Vec2{200, 400}));
+    Element patch;
+    patch.url = "giant";
+    hero->PatchConfig(patch);
+    hero->Render(nullptr, false, false);
+    EXPECT_EQ(hero->GetRectTransform().SizeDelta(), (Vec2{400, 800}));
+    EXPECT_EQ(hero->GetRectTransform().Scale(), (Vec2{0.25, 0.25}));
+    EXPECT_EQ(hero->GetSkinKey(), "red");
+}
+
 TEST_F(SpineTest, ABrokenFileNamesItselfAndLeavesTheObjectInvisible) {
     struct Case {
         const char* what;
