@@ -29,9 +29,9 @@ Item {
             spacing: VelTheme.gap
             Item {
                 width: parent.width
-                height: titleLine.implicitHeight
-                VelLabel { id: titleLine; objectName: "PayBillTitle"; width: parent.width - 140; text: dialog.page ? dialog.page.title : ""; font.pixelSize: VelTheme.headingSize; font.bold: true }
-                IconButton { objectName: "Button_Close"; anchors.right: parent.right; iconName: "close"; onClicked: dialog.page.ClosePayBillPanel() }
+                height: Math.max(titleLine.implicitHeight, close.height)
+                VelLabel { id: titleLine; objectName: "PayBillTitle"; anchors.verticalCenter: parent.verticalCenter; width: parent.width - close.width - VelTheme.unit; text: dialog.page ? dialog.page.title : ""; font.pixelSize: VelTheme.headingSize; font.bold: true }
+                IconButton { id: close; objectName: "Button_Close"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; iconName: "close"; color: VelTheme.text; accessibleName: qsTr("Close"); onClicked: dialog.page.ClosePayBillPanel() }
             }
             VelLabel { objectName: "PayBillDescription"; width: parent.width; text: dialog.page ? dialog.page.introduction : ""; muted: true; wrapMode: Text.Wrap; maximumLineCount: 3 }
             Grid {
@@ -39,14 +39,15 @@ Item {
                 columnSpacing: VelTheme.gap
                 rowSpacing: VelTheme.unit
                 VelLabel { text: qsTr("Minimum"); muted: true }
-                VelLabel { objectName: "PayBillMinAmount"; text: dialog.page ? dialog.page.payBillMinAmount : "" }
+                VelLabel { objectName: "PayBillMinAmount"; width: Math.max(implicitWidth, 1); text: dialog.page ? dialog.page.payBillMinAmount : "" }
                 VelLabel { text: qsTr("Balance"); muted: true }
-                VelLabel { objectName: "PayBillCurrentAmount"; text: dialog.page ? dialog.page.payBillCurrentAmount : "" }
+                VelLabel { objectName: "PayBillCurrentAmount"; width: Math.max(implicitWidth, 1); text: dialog.page ? dialog.page.payBillCurrentAmount : "" }
                 VelLabel { text: qsTr("Your gift"); muted: true }
-                VelLabel { objectName: "DonateAmountDisplay"; text: dialog.page ? dialog.page.donateAmount : "" }
+                VelLabel { objectName: "DonateAmountDisplay"; width: Math.max(implicitWidth, 1); text: dialog.page ? dialog.page.donateAmount : "" }
                 VelLabel { text: qsTr("Left after"); muted: true }
                 VelLabel {
                     objectName: "AfterDonationBalance"
+                    width: Math.max(implicitWidth, 1)
                     text: dialog.page ? dialog.page.afterDonationBalance : ""
                     color: dialog.page && dialog.page.afterDonationNegative ? VelTheme.danger : VelTheme.text
                 }

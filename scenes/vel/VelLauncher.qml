@@ -9,6 +9,8 @@ Item {
     id: scene
     width: 1170
     height: 2080
+    // The shared controls in the Vel look.
+    Component.onCompleted: Theme.vel = true
 
     Rectangle { anchors.fill: parent; color: VelTheme.background }
 

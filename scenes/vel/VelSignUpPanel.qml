@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Quillo.Vel
 import Quillo.Shared
 import "../shared"
@@ -37,15 +36,7 @@ VelSignUpPanel {
             Field { id: password; objectName: "InputField_Password"; width: parent.width; iconName: "lock"; password: true; placeholderText: Texts.get("passwordPlaceholder", Texts.language); onSubmitted: retype.forceInputFocus() }
             Field { id: retype; objectName: "InputField_RetypePassword"; width: parent.width; iconName: "lock"; password: true; placeholderText: qsTr("Password again"); onSubmitted: panel.SignUp() }
             VelLabel { id: errorLine; objectName: "ErrorMsg"; width: parent.width; wrapMode: Text.Wrap; color: VelTheme.danger; font.pixelSize: VelTheme.smallSize }
-            Basic.ComboBox {
-                id: countries
-                objectName: "Dropdown"
-                width: parent.width
-                height: Theme.controlHeight
-                model: panel.countryOptions
-                font.family: VelTheme.fontFamily
-                font.pixelSize: VelTheme.bodySize
-            }
+            CountryBox { id: countries; objectName: "Dropdown"; width: parent.width; model: panel.countryOptions }
             TextButton { objectName: "Button_SignUp"; width: parent.width; text: Texts.get("signupButtonText", Texts.language); busy: panel.busy; onClicked: panel.SignUp() }
         }
     }

@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+
+// The sign-up's drop-down of countries by their own names, in the launcher's look.
+Basic.ComboBox {
+    id: box
+    height: Theme.controlHeight
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.bodySize
+    Accessible.name: qsTr("Country")
+    displayText: currentIndex < 0 ? qsTr("Country") : currentText
+    background: Rectangle {
+        radius: Theme.radius
+        color: box.down ? Theme.surfaceSunken : Theme.surface
+        border.width: box.activeFocus ? 5 : 2
+        border.color: box.activeFocus ? Theme.primary : Theme.line
+    }
+    contentItem: Text {
+        leftPadding: Theme.gap
+        rightPadding: box.indicator.width + Theme.unit
+        text: box.displayText
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        font: box.font
+        color: box.currentIndex < 0 ? Theme.mutedText : Theme.text
+    }
+    indicator: Icon {
+        x: box.width - width - Theme.gap
+        y: (box.height - height) / 2
+        name: "back"
+        rotation: -90
+        color: Theme.mutedText
+    }
+    popup.background: Rectangle { radius: Theme.radius; color: Theme.surface; border.width: 2; border.color: Theme.line }
+    delegate: Basic.ItemDelegate {
+        id: option
+        required property int index
+        required property string modelData
+        width: box.width
+        height: Theme.controlHeight
+        highlighted: box.highlightedIndex === index
+        background: Rectangle { color: option.highlighted || option.down ? Theme.surfaceSunken : "transparent" }
+        contentItem: Text {
+            leftPadding: Theme.unit
+            text: option.modelData
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            color: Theme.text
+        }
+    }
+}
