@@ -61,6 +61,10 @@ struct Request {
     int64_t maxBodyBytes = kDefaultMaxBodyBytes;
     /// Redirects followed before the transfer fails with Redirect.
     int maxRedirects = 10;
+    /// Goes out at most once (a purchase). The HTTP layer sends a request again on its own
+    /// when a kept-alive connection turns out closed after it was written; this one then
+    /// fails with Connection instead, since the server may have acted on it.
+    bool once = false;
 };
 
 enum class ErrorKind {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -64,6 +65,31 @@ bool IsHeaderValue(std::string_view text) {
 }
 
 constexpr qint64 kFileReadBufferBytes = 1 << 20;
+
+/// A request body that reads once and cannot be rewound, so the HTTP layer has no body to
+/// send again after a lost connection and reports the loss instead.
+class OnceBody : public QIODevice {
+public:
+    OnceBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data)) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override { return data_.size() - at_ + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return at_ >= data_.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char* out, qint64 most) override {
+        const qint64 count = std::min<qint64>(most, data_.size() - at_);
+        std::memcpy(out, data_.constData() + at_, static_cast<size_t>(count));
+        at_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 at_ = 0;
+};
 
 Core::Task<Response> AwaitResponse(std::shared_ptr<const Response> response, Core::Future<void> done) {
     co_await done;
@@ -161,6 +187,11 @@ void Transfer::StartHop(Hop hop) {
         reply = manager_->get(request);
     } else if (verb == "HEAD" && hop_.body.empty()) {
         reply = manager_->head(request);
+    } else if (request_.once) {
+        const QByteArray body = QByteArray::fromStdString(hop_.body);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        reply = manager_->sendCustomRequest(request, verb, new OnceBody(body, context_.get()));
     } else {
         reply = manager_->sendCustomRequest(request, verb, QByteArray::fromStdString(hop_.body));
     }
@@ -284,7 +315,9 @@ void Transfer::OnFinished() {
     const auto error = reply->error();
     if (error != QNetworkReply::NoError) {
         response.error = Classify(error, status);
-        response.errorText = Describe(reply->errorString());
+        response.errorText = error == QNetworkReply::ContentReSendError
+                                 ? "the connection closed after the request went out: " + request_.url
+                                 : Describe(reply->errorString());
     } else if (total_ >= 0 && received_ != total_ && !discard_ &&
                response.headers.Get("Content-Encoding").value_or("identity") == "identity") {
         response.error = ErrorKind::Incomplete;

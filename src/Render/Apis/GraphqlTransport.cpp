@@ -124,8 +124,10 @@ Core::Task<Json> GraphqlTransport::PostAsync(std::string url, Json body, Json he
             token = preferences.GetString("token");
         }
         Core::Log::Debug("POST " + url);
-        auto response = co_await SendWithin(*services_.http, *services_.clock, BuildRequest(url, body, headers, token),
-                                            {.total = kTimeoutSeconds});
+        auto request = BuildRequest(url, body, headers, token);
+        request.once = options.once;
+        auto response =
+            co_await SendWithin(*services_.http, *services_.clock, std::move(request), {.total = kTimeoutSeconds});
         if (!response.Ok()) {
             Render::LogLog::Error(response.errorText + ", URL:" + url);
             if (response.status < 200 || response.status > 400) {
