@@ -4,6 +4,8 @@
 //
 // The figure: bounds (-100, 0, 200, 400); a red body that fills them; a hat on the
 // bone "mover", which "walk" moves from x 0 to x 100 in one second, evenly.
+#include "Platform/Ui/Image.h"
+#include "Platform/Ui/Mask.h"
 #include "Render/Components/LumSpine.h"
 #include "Render/Models/Game.h"
 #include "StageObjects.h"
@@ -292,6 +294,29 @@ TEST_F(SpineTest, DrawingFollowsTheObjectsAlphaAndVisibility) {
     hero->Render(nullptr, false, false);
     Frame();
     EXPECT_EQ(Pixel(3, 10), QColor(Qt::black));
+}
+
+TEST_F(SpineTest, AMaskingParentClipsTheFigureAndALaterSiblingDrawsOverIt) {
+    // The left 40 units of the stage, masked; the figure's top-left corner at its top-left corner.
+    auto clip = Platform::Scene::Object::Create("clip", canvas_);
+    clip.SetAnchors({0, 0.5}, {0, 0.5});
+    clip.SetPivot({0, 0.5});
+    clip.SetSizeDelta({40, 1080});
+    clip.SetAnchoredPosition({0, 0});
+    new Platform::Ui::Mask(clip.Item());
+    auto hero = Hero({{"x", "940"}});
+    hero->GetGameObject().SetParent(clip);
+    // A green strip over the left 20 units, made after the figure.
+    auto cover = Platform::Scene::Object::Create("cover", canvas_);
+    cover.SetAnchors({0, 0.5}, {0, 0.5});
+    cover.SetPivot({0, 0.5});
+    cover.SetSizeDelta({20, 1080});
+    auto* paint = new Platform::Ui::Image(cover.Item());
+    paint->SetColor(Qt::green);
+    Frame();
+    EXPECT_EQ(Pixel(2, 20), QColor(Qt::green));
+    EXPECT_EQ(Pixel(7, 20), QColor(Qt::red));
+    EXPECT_EQ(Pixel(15, 20), QColor(Qt::black));  // the figure goes on to 25, but the mask ends at 10
 }
 
 }  // namespace
