@@ -1,6 +1,6 @@
 // The player's speed and memory, measured on the real program: each run starts
 // the quillo executable on a generated story (tools/story-package) on the X
-// server of the run, clicks and holds keys through xdotool, reads what the
+// server of the run, clicks and holds the pointer button through xdotool, reads what the
 // window shows by probing one pixel of its top band, and reads the process's
 // memory and processor time from /proc. Frames drawn are counted from the
 // scene graph's own timing lines (QSG_RENDER_TIMING).
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -58,11 +59,15 @@ QString Xdotool(const QStringList& arguments) {
 }
 
 /// The colour of the top band of a background; keep in step with tools/story-package.
-QColor BandColour(int set) { return QColor((set * 97 + 40) % 256, (set * 57 + 90) % 256, (set * 23 + 160) % 256); }
+QColor BandColour(int set) {
+    const auto rgb = static_cast<uint32_t>((uint64_t(set) * 0x9e3779 + 0x2468ac) & 0xffffff);
+    return QColor(int(rgb >> 16), int((rgb >> 8) & 0xff), int(rgb & 0xff));
+}
 
+// A picture drawn at full opacity keeps its colours; one unit allows for rounding.
 bool Near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
-           std::abs(a.blue() - b.blue()) <= 3;
+    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+           std::abs(a.blue() - b.blue()) <= 1;
 }
 
 /// Packages are made once per shape and kept for the whole run.
@@ -88,6 +93,7 @@ public:
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QSG_RENDER_TIMING", "1");
         process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
         started_ = Clock::now();
         process_.start(QUILLO_PROGRAM, {"--package", QString::fromStdString(package), "--data-dir", data_.path(),
                                         "--size", "1280x720"});
@@ -143,11 +149,8 @@ public:
         clicker_ = std::make_unique<QProcess>();
         clicker_->start("xdotool", {"click", "1"});
     }
-    void KeyDown(const QString& key) {
-        Xdotool({"windowfocus", "--sync", window_});
-        Xdotool({"keydown", key});
-    }
-    void KeyUp(const QString& key) { Xdotool({"keyup", key}); }
+    void PressPointer() { Xdotool({"mousedown", "1"}); }
+    void ReleasePointer() { Xdotool({"mouseup", "1"}); }
 
     /// Lets time pass while the program's output is read.
     void Idle(std::chrono::milliseconds time) {
@@ -197,8 +200,10 @@ public:
     }
 
 private:
+    // Reads what the program wrote; a pipe left full would stall it.
     void Drain() {
-        pending_ += process_.readAllStandardError().toStdString();
+        while (process_.waitForReadyRead(0)) {
+        }
         pending_ += process_.readAllStandardOutput().toStdString();
         for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
             const std::string line = pending_.substr(0, end);
@@ -255,17 +260,25 @@ void BM_FirstPicture(benchmark::State& state) {
     if (!Ready(state)) return;
     const std::string package = Package(int(state.range(0)), int(state.range(0)));
     double peak = 0;
+    double best = 1e9;
+    double leastCpu = 1e9;
     for (auto _ : state) {
         double seconds = 0;
         auto program = Start(state, package, &seconds);
         if (!program) return;
         state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+        leastCpu = std::min(leastCpu, program->CpuSeconds());
         program->Idle(2s);
         peak = std::max(peak, program->MemoryMiB("VmHWM"));
     }
     state.counters["peak_MiB"] = peak;
+    // The machine may be busy with other work; the best run is the one to compare.
+    state.counters["best_ms"] = best * 1000;
+    // Processor time of all the program's threads up to the picture: less affected by a busy machine.
+    state.counters["cpu_ms"] = leastCpu * 1000;
 }
-BENCHMARK(BM_FirstPicture)->Arg(100)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPicture)->Arg(100)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From a click to the next scene's picture, when the story goes back and forth between two
 // sets of pictures, so that every picture was shown two scenes before.
@@ -323,7 +336,7 @@ void BM_StillScene(benchmark::State& state) {
 }
 BENCHMARK(BM_StillScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Holding Ctrl through a story whose every scene has pictures of its own and effects, to its
+// Holding the pointer button down through a story whose every scene has pictures of its own and effects, to its
 // last scene; the memory then, once the program has settled.
 void BM_FastForward(benchmark::State& state) {
     if (!Ready(state)) return;
@@ -333,15 +346,17 @@ void BM_FastForward(benchmark::State& state) {
         auto program = Start(state, package);
         if (!program) return;
         const auto from = Clock::now();
-        program->KeyDown("Control_L");
+        program->MoveTo(960, 400);
+        program->PressPointer();
         const auto last = program->WaitFor(BandColour(scenes - 1), std::chrono::seconds(scenes));
-        program->KeyUp("Control_L");
-        if (!last) {
+        program->ReleasePointer();
+        program->Idle(1s);
+        if (!last || !Near(program->Probe(), BandColour(scenes - 1))) {
             state.SkipWithError("fast-forward never reached the last scene");
             return;
         }
         state.SetIterationTime(Seconds(*last - from));
-        program->Idle(3s);
+        program->Idle(2s);
         state.counters["rss_MiB"] = program->MemoryMiB("VmRSS");
         state.counters["peak_MiB"] = program->MemoryMiB("VmHWM");
         state.counters["scenes_per_s"] = scenes / Seconds(*last - from);
