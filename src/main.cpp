@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Core/File.h"
@@ -149,6 +150,9 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Without TZ the C library looks for the zone file again at every local-time conversion,
+    // and opening a package converts two times per entry. Set before any thread starts.
+    if (!std::getenv("TZ")) ::setenv("TZ", ":/etc/localtime", 0);
     // The command line is read before the display is opened, so --help, --version and
     // a mistyped option work anywhere.
     QCoreApplication::setApplicationName("quillo");
