@@ -250,7 +250,9 @@ void LumAudio::SetVolume(float level) {
 
 bool LumAudio::IsPlayerPlaying() const { return HasClip() && audioSource->IsPlaying(); }
 
-void LumAudio::Update() { Poll(); }
+void LumAudio::Update() {
+    poll_ = Core::Clock::Main().After(0, [this] { Poll(); });
+}
 
 std::optional<float> LumAudio::FadeStep(double& elapsed, double duration, double dt, bool& ended) {
     ended = false;
@@ -300,6 +302,7 @@ void LumAudio::DefaultOnComplete() {
 
 void LumAudio::OnDestroyed() {
     LumGameObject::OnDestroyed();
+    poll_.Cancel();
     audioSource.reset();
 }
 

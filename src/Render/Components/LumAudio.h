@@ -15,9 +15,11 @@
 // a clip; play, pause and resume then do nothing and a stop only sets its
 // flags. Numbers that are not numbers read 0. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/Clock.h"
 #include "Platform/Media/AudioPlayer.h"
 #include "Render/Assets/Media.h"
 #include "Render/Components/LumGameObject.h"
@@ -62,6 +64,8 @@ public:
 
     void SetConfig() override;
     void Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
+    /// Schedules this frame's poll for the clock's next step, when the frame's time is known and
+    /// before that step's sound is mixed: fades move on and the end of a play is seen there.
     void Update() override;
     void OnDestroyed() override;
     /// "play", "pause", "resume", "stop", and "SetVolume" with the level as the first argument.
@@ -101,6 +105,8 @@ private:
     LumAudioConfig _audioConfig;
     std::unique_ptr<Platform::Media::AudioPlayer> audioSource;
     std::string sceneId_;
+    /// The poll of this frame, due at the clock's next step.
+    Core::Timer poll_;
 };
 
 }  // namespace Render::Components::GameObjects
