@@ -3,12 +3,9 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <filesystem>
 
-#include "Core/File.h"
-#include "Core/Json.h"
-#include "Core/Log.h"
 #include "Platform/Device/Folders.h"
-#include "Render/Utils/Json.h"
 
 namespace Launcher::Vel {
 
@@ -41,13 +38,15 @@ void SpaceDisplayManager::componentComplete() {
     DisplaySpaceUsage();
 }
 
+void SpaceDisplayManager::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // Worked out again at each showing, so that it follows downloads and deletions.
+    if (change == ItemVisibleHasChanged && value.boolValue && isComponentComplete()) DisplaySpaceUsage();
+}
+
 void SpaceDisplayManager::DisplaySpaceUsage() {
-    try {
-        display_ = Compute(GetLocalAssetBundleSpaceUsage(), static_cast<float>(CheckAvailableSpace()));
-        emit displayChanged();
-    } catch (const std::exception& e) {
-        Core::Log::Error(std::string("the download record cannot be read: ") + e.what());
-    }
+    display_ = Compute(GetLocalAssetBundleSpaceUsage(), static_cast<float>(CheckAvailableSpace()));
+    emit displayChanged();
 }
 
 long long SpaceDisplayManager::CheckAvailableSpace() {
@@ -63,14 +62,15 @@ long long SpaceDisplayManager::CheckTotalSpace() {
 }
 
 float SpaceDisplayManager::GetLocalAssetBundleSpaceUsage() {
-    const auto text = Core::ReadFile(Platform::Device::DataFolder() / "AssetBundles" / "ABDatas.json");
-    if (!text) return 0;
-    const Core::Json record = Core::ParseJson(*text);
-    if (!record.is_array()) throw std::runtime_error("the download record is not a list");
+    // The package files themselves: the store page's downloads never enter the download
+    // record, so the record alone would leave them out.
+    std::error_code error;
     float megabytes = 0;
-    for (const auto& entry : record) {
-        const Core::Json* size = entry.is_object() ? Render::Utils::JSON::Get(entry, "size") : nullptr;
-        if (size && size->is_number()) megabytes += static_cast<float>(size->get<int64_t>()) * kBytesToMB;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Platform::Device::DataFolder() / "AssetBundles", error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() != ".ab") continue;
+        const auto bytes = entry.file_size(error);
+        if (!error) megabytes += static_cast<float>(bytes) * kBytesToMB;
     }
     return megabytes;
 }

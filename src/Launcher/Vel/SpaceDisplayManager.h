@@ -6,8 +6,8 @@
 namespace Launcher::Vel {
 
 /// A display of the packages' storage: a bar of used over free storage and two texts.
-/// Computed once, when it is made. A download record that cannot be read is logged and
-/// leaves the display as the scene set it.
+/// Computed when it is made and each time it is shown again. Never fails: storage that
+/// cannot be read counts as none free.
 class SpaceDisplayManager : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(double fill READ Fill NOTIFY displayChanged)
@@ -39,8 +39,7 @@ public:
     /// Free storage of the data folder's disk in whole megabytes; 0 when it cannot be read.
     static long long CheckAvailableSpace();
     static long long CheckTotalSpace();
-    /// Megabytes that the download record lists. Fails with Core::JsonError for a record
-    /// that is not JSON.
+    /// Megabytes that the package files (AssetBundles/*.ab of the data folder) take.
     static float GetLocalAssetBundleSpaceUsage();
 
 signals:
@@ -48,6 +47,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     Display display_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Core/File.h"
 #include "Core/Json.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
 #include "Launcher/Vel/SpaceDisplayManager.h"
@@ -174,6 +175,23 @@ TEST(SpaceDisplay, BarAndTextsFromUsedAndFreeStorage) {
         EXPECT_EQ(display.usage, row.usage);
         EXPECT_EQ(display.sufficiency, row.sufficiency);
     }
+}
+
+TEST(SpaceDisplay, UsageIsWhatThePackageFilesTakeWhetherRecordedOrNot) {
+    const auto folder = std::filesystem::temp_directory_path() / ("quillo-space-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "AssetBundles");
+    const auto before = Platform::Device::DataFolder();
+    Platform::Device::SetDataFolder(folder);
+    EXPECT_EQ(Launcher::Vel::SpaceDisplayManager::GetLocalAssetBundleSpaceUsage(), 0);
+    Core::WriteFileAtomic(folder / "AssetBundles" / "2.ab", std::string(1 << 20, 'x'));
+    Core::WriteFileAtomic(folder / "AssetBundles" / "Trial_3.ab", std::string(2 << 20, 'x'));
+    // The record and files of other kinds are not packages.
+    Core::WriteFileAtomic(folder / "AssetBundles" / "ABDatas.json", R"([{"ID": 2, "size": 1048576}])");
+    Core::WriteFileAtomic(folder / "AssetBundles" / "4.ab.part", std::string(1 << 20, 'x'));
+    EXPECT_FLOAT_EQ(Launcher::Vel::SpaceDisplayManager::GetLocalAssetBundleSpaceUsage(), 3);
+    Platform::Device::SetDataFolder(before);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
