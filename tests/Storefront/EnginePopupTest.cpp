@@ -75,6 +75,25 @@ protected:
         for (char c : text) QTest::keyClick(window_.get(), c);
         Frame();
     }
+    /// Starts the harbour sample for the platform the store signs in, with English chosen,
+    /// and waits for the popup over the title scene.
+    void StartGame() {
+        Render::App::platform = "android";
+        app_ = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""),
+                                             Platform::Storage::Package::OpenFile(QUILLO_SAMPLE_HARBOUR));
+        app_->Init();
+        Render::Models::Db::SetLanguage("en-US", "en-US");
+        ASSERT_TRUE(FramesUntil([&] { return popup_->isActive; }));
+    }
+    std::string Shown(const Platform::Ui::Text* text) const { return text->GetText().toStdString(); }
+    /// The message the game's "message" plugin was opened with; "<closed>" when it is not open.
+    std::string Message() const {
+        auto plugin = app_->FindPluginByUuid("message");
+        if (!plugin) return "<closed>";
+        const auto& parameters = plugin->Model().Parameters;
+        if (!parameters || !parameters->count("message")) return "<none>";
+        return parameters->at("message").get<std::string>();
+    }
     /// The play-time records the server keeps for `user`.
     Json PlayTimesOf(const std::string& user) const {
         Json records = Json::array();
@@ -100,13 +119,8 @@ TEST_F(EnginePopup, APlayerSignsInInsideTheGameAndThePlayTimeReachesTheServer) {
     for (auto& c : email_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     server_->Control("user", {{"email", email_}, {"password", password_}, {"verified", true}});
     Testing::LogCapture log;
-    Render::App::platform = "android";
-    app_ = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""),
-                                         Platform::Storage::Package::OpenFile(QUILLO_SAMPLE_HARBOUR));
-    app_->Init();
-    Render::Models::Db::SetLanguage("en-US", "en-US");
     // The store's sign entry for the platform lists English: the popup comes up over the title.
-    ASSERT_TRUE(FramesUntil([&] { return popup_->isActive; }));
+    StartGame();
     EXPECT_EQ(Render::App::currentSceneUuid, "title");
 
     TypeInto("Username", email_);
@@ -138,6 +152,43 @@ TEST_F(EnginePopup, APlayerSignsInInsideTheGameAndThePlayTimeReachesTheServer) {
     EXPECT_FALSE(AnyFileHolds(user.value("token", "<none>")));
     EXPECT_FALSE(log.Contains(password_));
     EXPECT_FALSE(log.Contains(user.value("token", "<none>")));
+}
+
+TEST_F(EnginePopup, ASignUpMakesTheAccountAndTheGamesMessageConfirmsIt) {
+    StartGame();
+    email_ = "new." + dir_.filename().string() + "@example.com";
+    for (auto& c : email_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    TypeInto("Username", email_);
+    TypeInto("Password", password_);
+    Click("SignUpButton");
+    ASSERT_TRUE(FramesUntil([&] { return !popup_->isActive; }));
+    EXPECT_EQ(Message(), popup_->signupSuccessMsg);
+    EXPECT_EQ(Json::parse(stores_->preferences.GetString("user")).value("email", ""), email_);
+    // The new account signs in with the same password from now on.
+    EXPECT_NO_THROW(Await(Render::Apis::Request::FirebaseLogin(email_, password_, "en-US")));
+}
+
+TEST_F(EnginePopup, AResetMailNamesAnUnknownAddressAndConfirmsAKnownOneWithThePopupStillUp) {
+    email_ = "known." + dir_.filename().string() + "@example.com";
+    for (auto& c : email_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    server_->Control("user", {{"email", email_}, {"password", password_}, {"verified", true}});
+    StartGame();
+    popup_->Display(true, "de-DE");
+    TypeInto("Username", "nobody@example.com");
+    popup_->SendResetPassword();
+    ASSERT_TRUE(FramesUntil([&] { return !popup_->errorMsg->GetText().isEmpty(); }));
+    EXPECT_EQ(Shown(popup_->errorMsg), popup_->GetLangConfigValue("errMsg/emailNotExist"));
+    EXPECT_EQ(Message(), "<closed>");
+
+    popup_->usernameInput->setProperty("text", QString());
+    TypeInto("Username", email_);
+    popup_->SendResetPassword();
+    EXPECT_EQ(Shown(popup_->errorMsg), "");  // cleared as the mail is asked for
+    ASSERT_TRUE(FramesUntil([&] { return Message() != "<closed>"; }));
+    EXPECT_EQ(Message(), popup_->sendResetPasswordSuccessMsg);
+    EXPECT_NE(Message(), popup_->GetLangConfigValue("no such key"));
+    EXPECT_TRUE(popup_->isActive);
+    EXPECT_TRUE(stores_->preferences.GetString("user").empty());
 }
 
 }  // namespace
