@@ -37,6 +37,14 @@ J* GetIn(J& value, std::string_view path) {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+/// What the typed reads look at: as Get, but a member of something that is not an object
+/// is simply not there. They read server replies, where a list or a number can stand
+/// where a record was expected, and promise a fallback rather than a failure.
+const Core::Json* Lookup(const Core::Json* value, std::string_view path) {
+    if (!value || (!JSON::IsQuery(path) && !value->is_object())) return nullptr;
+    return GetIn(*value, path);
+}
+
 }  // namespace
 
 Core::Json JSON::Parse(std::string_view text) { return Core::ParseJson(text); }
@@ -88,18 +96,18 @@ void JSON::Set(Core::Json& value, std::string_view path, Core::Json replacement)
 
 const Core::Json& JSON::JArrayGet(const Core::Json* value, std::string_view path) {
     static const Core::Json empty = Core::Json::array();
-    const Core::Json* found = Get(value, path);
+    const Core::Json* found = Lookup(value, path);
     return found && found->is_array() ? *found : empty;
 }
 
 const Core::Json& JSON::JObjectGet(const Core::Json* value, std::string_view path) {
     static const Core::Json empty = Core::Json::object();
-    const Core::Json* found = Get(value, path);
+    const Core::Json* found = Lookup(value, path);
     return found && found->is_object() ? *found : empty;
 }
 
 int JSON::IntGet(const Core::Json* value, std::string_view path) {
-    const Core::Json* found = Get(value, path);
+    const Core::Json* found = Lookup(value, path);
     if (!found) return 0;
     constexpr auto kMin = std::numeric_limits<int>::min();
     constexpr auto kMax = std::numeric_limits<int>::max();
@@ -119,7 +127,7 @@ int JSON::IntGet(const Core::Json* value, std::string_view path) {
 }
 
 float JSON::FloatGet(const Core::Json* value, std::string_view path) {
-    const Core::Json* found = Get(value, path);
+    const Core::Json* found = Lookup(value, path);
     return found && found->is_number() ? found->get<float>() : 0.0f;
 }
 

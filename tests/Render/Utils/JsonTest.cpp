@@ -84,6 +84,11 @@ TEST(Json, TypedReadsFallBack) {
     EXPECT_FLOAT_EQ(JSON::FloatGet(doc, "h"), 2.5f);
     EXPECT_FLOAT_EQ(JSON::FloatGet(doc, "f"), 1.0f);
     EXPECT_FLOAT_EQ(JSON::FloatGet(doc, "s"), 0.0f);
+    // A reply can hold a number or a list where a record belongs; its members are then absent.
+    EXPECT_EQ(JSON::JArrayGet(Json(3), "arr"), Json::array());
+    EXPECT_EQ(JSON::JObjectGet(doc["arr"], "o"), Json::object());
+    EXPECT_EQ(JSON::IntGet(Json("text"), "k"), 0);
+    EXPECT_FLOAT_EQ(JSON::FloatGet(Json(true), "h"), 0.0f);
 }
 
 TEST(Json, ParseAndStringify) {
