@@ -12,8 +12,10 @@ namespace {
 
 // Every package alive, for the low-memory notice. Main thread only.
 std::vector<Package*>& AllPackages() {
-    static std::vector<Package*> packages;
-    return packages;
+    // Never destroyed: a package kept by another static (the engine's current one, say) is
+    // destroyed at exit in an order nobody chooses, and must still find the list to leave.
+    static auto* packages = new std::vector<Package*>();
+    return *packages;
 }
 
 std::string ErrorText(zip_error_t* error) { return zip_error_strerror(error); }

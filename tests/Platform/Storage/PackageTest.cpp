@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -165,6 +166,19 @@ TEST_F(PackageTest, UnloadingClosesTheArchiveWithOrWithoutItsAssets) {
         EXPECT_TRUE(cached.expired());
         EXPECT_EQ(held->text, "{}");
     }
+}
+
+// The engine keeps its current package in a static, so a package can outlive every other
+// static. The check runs in a fresh process, where the package list is made after the holder.
+TEST_F(PackageTest, APackageKeptByAStaticLeavesCleanlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::shared_ptr<Package> kept;
+            kept = Package::OpenBytes(MakeZip({{kGame, "{}"}}), "kept.ab");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PackageTest, BrokenOrHostilePackagesFailWithAClearError) {
