@@ -19,6 +19,11 @@ std::vector<R> ListAt(const Core::Json& element, std::string_view key) {
 }  // namespace
 
 StoreEntry StoreEntry::FromJson(const Core::Json& element) {
+    // An element of the wrong kind fails as a record read fails, not with a path error.
+    if (!element.is_object()) {
+        throw Render::Structs::DocumentError("store entry: an object was expected, not a " +
+                                             std::string(element.type_name()));
+    }
     StoreEntry entry;
     entry.StoreInfos = ListAt<StoreInfo>(element, "store_info");
     entry.StorePrices = ListAt<StorePrice>(element, "store_price");
