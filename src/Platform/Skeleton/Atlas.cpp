@@ -157,14 +157,13 @@ Atlas Atlas::Parse(std::string_view text, std::string_view file) {
     }
     finish(LineReader(file, lineNumber));
     if (atlas.pages_.empty()) throw AtlasError(std::string(file) + ": no pages");
+    for (size_t i = 0; i < atlas.regions_.size(); ++i) atlas.byName_.try_emplace(atlas.regions_[i].name, int(i));
     return atlas;
 }
 
 const AtlasRegion* Atlas::Find(std::string_view name) const {
-    for (const auto& region : regions_) {
-        if (region.name == name) return &region;
-    }
-    return nullptr;
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : &regions_[static_cast<size_t>(found->second)];
 }
 
 }  // namespace Platform::Skeleton

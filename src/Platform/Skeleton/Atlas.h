@@ -2,6 +2,7 @@
 // A texture atlas: pages (one texture each) and the named regions packed into them.
 // Read from the text form in either of its two layouts; the textures themselves
 // are loaded by whoever draws, by page name.
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ public:
 private:
     std::vector<AtlasPage> pages_;
     std::vector<AtlasRegion> regions_;
+    /// Region index by name, the first of each name; skeletons look up a region per attachment and frame.
+    std::map<std::string, int, std::less<>> byName_;
 };
 
 }  // namespace Platform::Skeleton

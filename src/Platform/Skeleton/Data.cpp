@@ -192,18 +192,18 @@ void Builder::SetRegion(Attachment& a) {
     if (a.kind != AttachmentKind::Region && a.kind != AttachmentKind::Mesh) return;
     auto find = [&](const std::string& name) -> const AtlasRegion* {
         const AtlasRegion* region = atlas_ ? atlas_->Find(name) : nullptr;
-        if (!region && std::find(missing_.begin(), missing_.end(), name) == missing_.end()) {
-            missing_.push_back(name);
-            Core::Log::Error(file_ + ": the atlas has no region " + name);
-        }
+        if (!region && missing_.insert(name).second) Core::Log::Error(file_ + ": the atlas has no region " + name);
         return region;
     };
     if (a.sequence) {
         auto& sequence = *a.sequence;
         Count(sequence.count, "sequence");
         if (sequence.digits > 16) Fail("implausible sequence digits");
+        sequenceFrames_ += sequence.count;
+        if (sequenceFrames_ > kMaxSequenceFrames) Fail("sequences hold implausibly many frames");
         for (int i = 0; i < sequence.count; ++i) {
-            std::string number = std::to_string(sequence.start + i);
+            // The file chooses the start, so the frame numbers are counted in a wider type.
+            std::string number = std::to_string(static_cast<long long>(sequence.start) + i);
             if (static_cast<int>(number.size()) < sequence.digits)
                 number.insert(0, sequence.digits - number.size(), '0');
             sequence.regions.push_back(find(a.path + number));

@@ -3,6 +3,7 @@
 // file's name, attachment set-up from atlas regions, and linked meshes resolved
 // once every skin is read.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ inline constexpr int kMaxBones = 10000;
 // and all of its keys together may not hold more numbers than this. Keys can be a byte
 // each yet expand to a whole mesh, so the file's size alone does not bound them.
 inline constexpr long long kMaxKeyedValues = 1 << 25;
+// A sequence names one atlas region per frame, so a count of a few bytes costs a lookup per
+// frame; the frames of all sequences together may not be more than this.
+inline constexpr long long kMaxSequenceFrames = 1 << 16;
 
 class Builder {
 public:
@@ -66,8 +70,9 @@ public:
 private:
     std::shared_ptr<const Atlas> atlas_;
     std::string file_;
-    std::vector<std::string> missing_;
+    std::set<std::string, std::less<>> missing_;
     long long spent_ = 0;
+    long long sequenceFrames_ = 0;
 };
 
 std::shared_ptr<SkeletonData> ReadJson(std::string_view text, Builder& builder);
