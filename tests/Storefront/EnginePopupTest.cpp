@@ -191,5 +191,30 @@ TEST_F(EnginePopup, AResetMailNamesAnUnknownAddressAndConfirmsAKnownOneWithThePo
     EXPECT_TRUE(stores_->preferences.GetString("user").empty());
 }
 
+TEST_F(EnginePopup, ShowsOnlyWhileTheStoreSignsThisPlatformAndLanguageInAndNobodyIsSignedIn) {
+    StartGame();
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool shown;
+    } rows[] = {
+        {"a language the store lists", [] { Render::Models::Db::SetLanguage("zh-TW", "zh-TW"); }, true},
+        {"that language in another case", [] { Render::Models::Db::SetLanguage("zh-tw", "zh-tw"); }, false},
+        {"a language the store leaves out", [] { Render::Models::Db::SetLanguage("ja-JP", "ja-JP"); }, false},
+        {"English again", [] { Render::Models::Db::SetLanguage("en-US", "en-US"); }, true},
+        {"offline", [] { Platform::Device::SetOnline(false); }, false},
+        {"online again", [] { Platform::Device::SetOnline(true); }, true},
+        {"another platform", [] { Render::App::platform = "ios"; }, false},
+        {"the signed platform", [] { Render::App::platform = "android"; }, true},
+        {"somebody signed in", [this] { stores_->preferences.SetString("user", R"({"uuid":"u-1"})"); }, false},
+    };
+    for (const auto& row : rows) {
+        row.change();
+        app_->CheckIfPopupSignAd();
+        EXPECT_EQ(popup_->isActive, row.shown) << row.name;
+    }
+    EXPECT_EQ(popup_->_lang, "en_us");  // the language of the last check, shown or not
+}
+
 }  // namespace
 }  // namespace StorefrontTests
