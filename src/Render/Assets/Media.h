@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "Platform/Media/AudioClip.h"
+#include "Platform/Media/VideoClip.h"
 #include "Platform/Skeleton/Data.h"
 #include "Platform/Storage/Asset.h"
 
@@ -24,7 +25,7 @@ public:
     std::vector<QImage> pages;
 };
 /// A video to play into a texture.
-class VideoClip;
+using VideoClip = const Platform::Media::VideoClip;
 
 /// A picture decoded from a package entry. An entry that is no picture is refused
 /// (the package reports it as a PackageError naming the entry).

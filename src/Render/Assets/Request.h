@@ -93,12 +93,14 @@ public:
     /// The shared 1x1 transparent sprite that stands in for a missing picture.
     static const Sprite& GetEmptySprite();
 
-    // Sprite sheets, audio, skeletons and video: the entry points of the media loaders.
-    // Until those arrive a load is refused with NotSupportedYet (through the fault
-    // callback, or as the task's error) or delivers none, with an error line. A load
-    // without a callback, blank audio, skeleton and video URLs, and the skeleton and
-    // video loads that never deliver already behave as they will then.
+    // Sprite sheets, audio, skeletons and video.
 
+    /// The frames of the sheet at `url`, cut by the frame table that the document's uploads
+    /// give for that path, else by `config`; a table without frames makes the whole picture
+    /// one frame. From the package in bundle mode (no frames when it lacks the picture), else a
+    /// fresh cache file, else the network (the bytes cached as they came; no frames when the
+    /// transfer fails). A blank or template URL gives the frames of one transparent pixel.
+    /// Without a callback, `onFault` receives CallbackNullException and nothing is loaded.
     static void LoadAnimationSpritesheetCallback(std::string_view url, const Structs::Game::Animation& config,
                                                  SpritesCallback callback, FaultCallback onFault, Core::Owner& owner);
     static Core::Task<std::vector<Sprite>> LoadAnimationSpritesheetAsync(std::string url,
@@ -121,7 +123,9 @@ public:
     static void LoadSpineCallback(std::string_view url, SkeletonCallback callback, Core::Owner& owner);
     static Core::Task<std::shared_ptr<Assets::SkeletonData>> LoadSpineFromAssetBundleAsync(std::string url);
 
-    /// Never calls back for an absolute URL or in remote mode.
+    /// The package's clip at the URL; none when the package lacks it, or when it is no video
+    /// that can be played (one error line, the first time). Never calls back for an absolute
+    /// URL or in remote mode: video comes only from the package.
     static void LoadVideoCallback(std::string_view url, VideoCallback callback, Core::Owner& owner);
     static Core::Task<std::shared_ptr<Assets::VideoClip>> LoadVideoFromAssetBundleAsync(std::string url);
 

@@ -5,6 +5,7 @@
 
 #include "Render/Components/Animation.h"
 #include "Render/Components/ComponentServices.h"
+#include "Render/Components/LumAnimation.h"
 #include "Render/Components/LumAudio.h"
 #include "Render/Components/LumComponent.h"
 #include "Render/Components/LumGameLog.h"
@@ -12,6 +13,7 @@
 #include "Render/Components/LumPictures.h"
 #include "Render/Components/LumSpine.h"
 #include "Render/Components/LumText.h"
+#include "Render/Components/LumVideo.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Scenes/SceneHelper.h"
 #include "Render/Utils/LogLog.h"
@@ -36,8 +38,9 @@ const std::unordered_map<std::string, Maker>& Kinds() {
     static const std::unordered_map<std::string, Maker> kinds = {
         {"bg", Make<LumBackgroundImage>()}, {"img", Make<LumSprite>()},          {"btn", Make<LumButton>()},
         {"text", Make<LumText>()},          {"component", Make<LumComponent>()}, {"group", Make<LumGroup>()},
-        {"gameLog", Make<LumGameLog>()},    {"music", &LumAudio::Create},        {"sound", &LumAudio::Create},
-        {"voice", &LumAudio::Create},       {"spine", Make<LumSpine>()},
+        {"gameLog", Make<LumGameLog>()},    {"video", Make<LumVideo>()},         {"animation", Make<LumAnimation>()},
+        {"music", &LumAudio::Create},       {"sound", &LumAudio::Create},        {"voice", &LumAudio::Create},
+        {"spine", Make<LumSpine>()},
     };
     return kinds;
 }

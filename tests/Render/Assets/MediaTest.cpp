@@ -1,4 +1,4 @@
-// Fonts, and the loads of the media that this build does not decode yet.
+// Fonts, and loads of media that are missing or cannot be decoded.
 #include <QFontInfo>
 
 #include "AssetFixture.h"
@@ -39,28 +39,32 @@ TEST_F(Media, LoadsWithoutACallbackHandTheFaultOver) {
     Request::LoadAudioCallback("bgm.mp3", nullptr, nullptr, *owner_);  // neither: nothing happens
 }
 
-TEST_F(Media, MediaNotDecodedYetAreRefusedWithAnErrorLine) {
-    OpenPackage({{"bgm.ogg", "x"}});
+TEST_F(Media, MediaThatThePackageLacksOrCannotDecodeGiveNothingAndTheLoadGoesOn) {
+    OpenPackage({{"bgm.ogg", "x"}, {"intro.webm", "not a video"}});
     Testing::LogCapture log;
     std::exception_ptr fault;
     int audioCalls = 0;
-    // Audio is decoded now: bytes that are no sound give no clip, and no fault.
+    // Bytes that are no sound give no clip, and no fault.
     Request::LoadAudioCallback(
         "bgm.ogg", [&](auto clip) { audioCalls += clip ? 100 : 1; }, [&](std::exception_ptr e) { fault = e; }, *owner_);
     EXPECT_EQ(audioCalls, 1);
     EXPECT_FALSE(fault);
 
+    // A sheet the package lacks has no frames.
     auto sheet = Request::LoadAnimationSpritesheetAsync("sheet.png", {});
     ASSERT_TRUE(sheet.Done());
-    EXPECT_THROW(sheet.Result(), Render::Assets::NotSupportedYet);
+    EXPECT_TRUE(sheet.Result().empty());
     EXPECT_TRUE(Request::LoadAnimation("sheet.png", {}).empty());
 
+    // A video the package lacks, or one that is no video, gives no clip; the second says why, once.
     int videoCalls = 0;
-    Request::LoadVideoCallback(
-        "intro.mp4", [&](auto video) { videoCalls += video ? 100 : 1; }, *owner_);
-    EXPECT_EQ(videoCalls, 1);
-    EXPECT_GE(log.Errors(), 4u);
-    EXPECT_TRUE(log.Contains("not supported yet"));
+    const auto video = [&](auto clip) { videoCalls += clip ? 100 : 1; };
+    Request::LoadVideoCallback("intro.mp4", video, *owner_);
+    const size_t before = log.Errors();
+    Request::LoadVideoCallback("intro.webm", video, *owner_);
+    Request::LoadVideoCallback("intro.webm", video, *owner_);
+    EXPECT_EQ(videoCalls, 3);
+    EXPECT_EQ(log.Errors(), before + 1);
 }
 
 TEST_F(Media, BlankAndRemoteUrlsOfMediaBehaveAsTheirLoadersWill) {
