@@ -1,6 +1,7 @@
 #include "Launcher/Panel/CartPanel.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "Core/Log.h"
 #include "Launcher/Panel/PanelManager.h"
@@ -276,6 +277,10 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
     try {
         const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
         Core::Log::Info(JSON::Stringify(reply));
+        // Only an order is a purchase: a reply without one bought nothing.
+        const Core::Json* order = JSON::Get(reply, "data.addCartCheckout.uuid");
+        if (!order || !order->is_string() || order->get<std::string>().empty())
+            throw std::runtime_error("The purchase was not completed.");
         Core::Log::Info("Purchase Success");
     } catch (const std::exception& e) {
         ShowInfoPopUp(Q(e.what()));

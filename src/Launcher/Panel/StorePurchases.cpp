@@ -1,6 +1,7 @@
 // The store page's actions: the cart, the purchase, the wish list, the downloads and
 // the launch.
 #include <algorithm>
+#include <stdexcept>
 
 #include "Core/Log.h"
 #include "Launcher/Panel/PanelManager.h"
@@ -51,7 +52,10 @@ Core::Task<void> StorePanel::RunAddCart(int epoch) {
     const int storeId = storeId_;
     const Core::Json reply = co_await MobileRequest::AddCartStore(storeId);
     if (epoch != epoch_) co_return;
-    cartUUID_ = TextAt(reply, "data.addCartStore.uuid");
+    const std::string uuid = TextAt(reply, "data.addCartStore.uuid");
+    // A reply without the new row added nothing, whatever its code says.
+    if (uuid.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(storeId));
+    cartUUID_ = uuid;
     Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cartUUID_);
     cartKnown_ = true;
     ShowInfoPopUp(QStringLiteral("Add into Cart"));
@@ -103,6 +107,7 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     if (cart.empty()) {
         const Core::Json added = co_await MobileRequest::AddCartStore(storeId);
         cart = TextAt(added, "data.addCartStore.uuid");
+        if (cart.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(storeId));
         Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cart);
         if (epoch == epoch_) cartUUID_ = cart;
     }
@@ -110,6 +115,8 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     std::vector<std::string> uuids(1, cart);
     const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
     Core::Log::Info(JSON::Stringify(reply));
+    // Only an order is a purchase: a reply without one bought nothing.
+    if (TextAt(reply, "data.addCartCheckout.uuid").empty()) throw std::runtime_error("the checkout made no order");
     Core::Log::Info("Purchase Success");
     // The balance fell by the price; the page and the other screens show it from here on.
     co_await RefreshBalance();
