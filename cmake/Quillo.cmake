@@ -49,11 +49,12 @@ function(quillo_module)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# quillo_tests(DEPS target... [QT]) in a folder of tests/: one GoogleTest binary
-# of every .cpp in the folder. QT tests get a QGuiApplication and run inside the
-# X server and session bus that tools/sandbox provides.
+# quillo_tests(DEPS target... [QT] [DISPLAY]) in a folder of tests/: one GoogleTest
+# binary of every .cpp in the folder. QT tests get a QGuiApplication and run inside
+# the X server and session bus that tools/sandbox provides; DISPLAY tests start
+# windows of their own there.
 function(quillo_tests)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;DISPLAY" "" "DEPS" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
   set(target test_${name})
@@ -72,16 +73,17 @@ function(quillo_tests)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${main} GTest::gmock)
   # Windows of tests running side by side on one X server would expose and redraw
-  # one another, so tests with a Qt application take the display one at a time.
+  # one another, so tests with a Qt application, and those that start the program on
+  # the display (DISPLAY), take the display one at a time.
   set(extra)
   set(environment "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  if(ARG_QT)
+  if(ARG_QT OR ARG_DISPLAY)
     set(extra RESOURCE_LOCK display)
-    if(QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
-      # The GL driver is unloaded before the leak report, which then cannot name (or
-      # suppress) the driver's own allocations; loading it up front keeps it mapped.
-      list(APPEND extra ENVIRONMENT_MODIFICATION "LD_PRELOAD=set:${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
-    endif()
+  endif()
+  if(ARG_QT AND QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
+    # The GL driver is unloaded before the leak report, which then cannot name (or
+    # suppress) the driver's own allocations; loading it up front keeps it mapped.
+    list(APPEND extra ENVIRONMENT_MODIFICATION "LD_PRELOAD=set:${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}" ${extra})

@@ -1,10 +1,12 @@
 // Kills the real program at random moments while it saves, and starts it again: each
 // start finds every file of the data folder whole, the system file either as it was
 // or with the new save, and nothing to move aside. CI runs a few rounds;
-// QUILLO_KILL_ROUNDS asks for more, QUILLO_KILL_SEED repeats a run.
+// QUILLO_KILL_ROUNDS asks for more, QUILLO_KILL_SEED repeats a run. Also saves on a
+// full disk.
 #include <QDir>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,71 @@ TEST_F(KillWhileSaving, EveryStartFindsTheOldOrTheNewSaveWhole) {
     EXPECT_EQ(program_.exitCode(), 0) << output;
     EXPECT_EQ(output.find("unreadable"), std::string::npos) << output;
     RecordProperty("rounds_with_a_save", saves);
+}
+
+// The program on a data folder whose file system is full: saving fails with an error
+// line, the program goes on and leaves cleanly, and the save made before is still
+// whole. The folder is a small memory file system in a private mount namespace
+// (unshare); its files are copied out when the program has ended.
+TEST_F(KillWhileSaving, AFullDiskKeepsTheEarlierSave) {
+    // First an ordinary run that saves into the first slot.
+    ASSERT_TRUE(Start()) << program_.readAll().toStdString();
+    program_.waitForFinished(1500);
+    for (int round = 0; round < 4 && SystemFile().find("snapshot") == std::string::npos; ++round) {
+        ClickAt(960, 466);
+        ClickAt(960, 516);
+        Key("Escape");
+        ClickAt(960, 294);
+        ClickAt(575, 622, 2000);
+        ClickAt(960, 862);
+        ClickAt(960, 894);
+    }
+    program_.terminate();
+    ASSERT_TRUE(program_.waitForFinished(30000));
+    const std::string before = SystemFile();
+    ASSERT_NE(before.find("snapshot"), std::string::npos);
+
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    // The data folder moves onto the small file system, a filler takes the rest of it,
+    // and after the run everything but the filler comes back.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=16m quillo \"$1\" && cp -a \"$2\"/. \"$1\"/ || exit 90\n"
+        "dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null\n"
+        "\"$3\" --package \"$4\" --data-dir \"$1\" --size 1280x720 & program=$!\n"
+        "trap 'kill -TERM $program' TERM\n"
+        "wait $program; status=$?\n"
+        "if [ $status -gt 128 ]; then wait $program; status=$?; fi\n"
+        "rm -f \"$1/filler\"; cp -a \"$1\"/. \"$2\"/\n"
+        "exit $status\n");
+    program_.setProcessChannelMode(QProcess::MergedChannels);
+    program_.setProcessEnvironment(ProgramTests::ProgramEnvironment());
+    program_.start("unshare", {"--user", "--map-root-user", "--mount", "bash", "-c", script, "bash", mountPoint.path(),
+                               data_.path(), QUILLO_PROGRAM, QUILLO_SAMPLE_HARBOUR});
+    ASSERT_TRUE(program_.waitForStarted(10000));
+    window_ = ProgramTests::WaitForWindow(program_);
+    if (window_.isEmpty()) {
+        program_.waitForFinished(10000);
+        const std::string output = program_.readAll().toStdString();
+        if (program_.exitCode() == 90) GTEST_SKIP() << "no private mount namespace here: " << output;
+        FAIL() << output;
+    }
+    ProgramTests::Xdotool({"windowmove", window_, "0", "0"});
+    program_.waitForFinished(1500);
+    ClickAt(960, 516);  // continue the story
+    Key("Escape");
+    ClickAt(960, 294);
+    ClickAt(575, 622, 2000);  // the save that cannot be written
+    ClickAt(960, 862);
+    ClickAt(960, 894);
+    ClickAt(960, 516);  // the story goes on
+    program_.terminate();
+    ASSERT_TRUE(program_.waitForFinished(30000));
+    const std::string output = program_.readAll().toStdString();
+    EXPECT_EQ(program_.exitCode(), 0) << output;
+    EXPECT_NE(output.find("No space left on device"), std::string::npos) << output;
+    EXPECT_TRUE(BrokenFiles(fs::path(data_.path().toStdString())).empty());
+    EXPECT_NE(SystemFile().find("snapshot"), std::string::npos) << "the earlier save was lost";
 }
 
 }  // namespace
