@@ -24,7 +24,7 @@ namespace {
 
 // The engine's look: white type on dark glass, the store's teal for actions.
 const QColor kScrim(0, 0, 0, 150);
-const QColor kCard(29, 34, 38, 246);
+const QColor kCard(29, 34, 38, 252);
 const QColor kCardEdge(255, 255, 255, 28);
 const QColor kField(42, 48, 53);
 const QColor kFieldEdge(74, 83, 90);
