@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "Core/Clock.h"
 #include "Render/Assets/Request.h"
@@ -251,7 +252,21 @@ void LumAudio::SetVolume(float level) {
 bool LumAudio::IsPlayerPlaying() const { return HasClip() && audioSource->IsPlaying(); }
 
 void LumAudio::Update() {
-    poll_ = Core::Clock::Main().After(0, [this] { Poll(); });
+    pollDue_ = true;
+    auto& clock = Core::Clock::Main();
+    // One timer serves every object. Made after the clock, it is gone before the clock at exit,
+    // whereas the app-wide list (and so each object) outlives both.
+    static Core::Timer polls;
+    if (!polls.Pending()) polls = clock.After(0, &LumAudio::PollDue);
+}
+
+void LumAudio::PollDue() {
+    const auto audios = EngineAudios::audios;
+    for (const auto& object : audios) {
+        auto* audio = dynamic_cast<LumAudio*>(object.get());
+        if (!audio || !std::exchange(audio->pollDue_, false)) continue;
+        audio->Poll();
+    }
 }
 
 std::optional<float> LumAudio::FadeStep(double& elapsed, double duration, double dt, bool& ended) {
@@ -302,7 +317,6 @@ void LumAudio::DefaultOnComplete() {
 
 void LumAudio::OnDestroyed() {
     LumGameObject::OnDestroyed();
-    poll_.Cancel();
     audioSource.reset();
 }
 

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Clock.h"
 #include "Platform/Media/AudioPlayer.h"
 #include "Render/Assets/Media.h"
 #include "Render/Components/LumGameObject.h"
@@ -99,14 +98,16 @@ private:
     /// Advances a running fade by `dt`; returns its factor (0 to 1), or none when no fade runs.
     static std::optional<float> FadeStep(double& elapsed, double duration, double dt, bool& ended);
     void Poll();
+    /// The polls that Update() asked for, in the order of the app-wide list.
+    static void PollDue();
 
     double _fadeInElapsedTime = 0;
     double _fadeOutElapsedTime = 0;
     LumAudioConfig _audioConfig;
     std::unique_ptr<Platform::Media::AudioPlayer> audioSource;
     std::string sceneId_;
-    /// The poll of this frame, due at the clock's next step.
-    Core::Timer poll_;
+    /// Update() asked for a poll at the clock's next step.
+    bool pollDue_ = false;
 };
 
 }  // namespace Render::Components::GameObjects
