@@ -14,6 +14,23 @@ if(QUILLO_SANITIZE)
   find_file(QUILLO_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
 endif()
 
+# A fuzzing build (clang only): every library gets the fuzzer's coverage and the
+# sanitizers, and quillo_fuzz also makes the libFuzzer binaries. Its warnings are
+# not errors, since the tree is kept warning-free with g++, not clang.
+option(QUILLO_FUZZ "Build the libFuzzer targets of fuzz/ (needs clang++)" OFF)
+if(QUILLO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUILLO_FUZZ needs clang++: -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  list(APPEND QUILLO_WARNINGS -Wno-error)
+  # clang 14 cannot assemble coroutines that carry both the fuzzer's coverage and the
+  # function-type check ("cannot represent a difference across sections"), so that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      -include ${PROJECT_SOURCE_DIR}/fuzz/SourceLocation.h)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(QUILLO_MOLD mold)
 if(QUILLO_MOLD)
   add_link_options(-fuse-ld=mold)
@@ -98,4 +115,38 @@ function(quillo_bench name)
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
+
+# quillo_fuzz(Name DEPS target... [QT]) in fuzz/: <Name>Fuzz.cpp defines
+# LLVMFuzzerTestOneInput (and, if it needs one, LLVMFuzzerInitialize). Every build
+# makes fuzz_<Name>_replay, which feeds it each file of fuzz/corpus/<Name>, and
+# registers it as the test fuzz_<Name>; with QUILLO_FUZZ it also makes the libFuzzer
+# binary fuzz_<Name>. QT targets draw, so their replay takes the display like QT tests.
+function(quillo_fuzz name)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${name}Fuzz.cpp)
+  if(QUILLO_FUZZ)
+    add_executable(fuzz_${name} ${source})
+    target_compile_options(fuzz_${name} PRIVATE ${QUILLO_WARNINGS})
+    target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  endif()
+  add_executable(fuzz_${name}_replay ${source} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+  target_compile_options(fuzz_${name}_replay PRIVATE ${QUILLO_WARNINGS})
+  target_include_directories(fuzz_${name}_replay PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(fuzz_${name}_replay PRIVATE ${ARG_DEPS})
+  set_target_properties(fuzz_${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  if(QUILLO_TESTS)
+    add_test(NAME fuzz_${name} COMMAND fuzz_${name}_replay ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    set(properties LABELS fuzz)
+    if(ARG_QT)
+      list(APPEND properties RESOURCE_LOCK display)
+      if(QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
+        list(APPEND properties ENVIRONMENT_MODIFICATION "LD_PRELOAD=set:${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
+      endif()
+    endif()
+    set_tests_properties(fuzz_${name} PROPERTIES ${properties})
+  endif()
 endfunction()
