@@ -80,6 +80,11 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     } catch (const std::exception& error) {
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
+    // Refused here, where the caller expects a refusal, rather than when Init opens the game's files.
+    if (const auto uuid = Models::Game::StaticData().app.uuid.View(); !Database::LocalDb::NamesOneFile(uuid)) {
+        throw GameStartError(std::string(kDocument) + ": the game's uuid \"" + std::string(uuid) +
+                             "\" cannot name its files");
+    }
     Request::useBundle = true;
     if (auto* popup = View::Popup::PopupSigninSignup::Singleton()) popup->Display(false, "default");
     if (auto* popup = View::Popup::PopupLoading::Singleton()) popup->Display(false);

@@ -16,15 +16,15 @@ constexpr int kMaxDocumentDepth = Core::kMaxJsonDepth + 8;
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
-bool NamesOneFile(std::string_view uuid) {
-    return uuid.find_first_of("/\\") == std::string_view::npos && uuid.find('\0') == std::string_view::npos;
-}
-
 }  // namespace
 
 LocalDb& LocalDb::Instance() {
     static LocalDb store;
     return store;
+}
+
+bool LocalDb::NamesOneFile(std::string_view uuid) {
+    return uuid.find_first_of("/\\") == std::string_view::npos && uuid.find('\0') == std::string_view::npos;
 }
 
 void LocalDb::SetDataFolder(fs::path folder) { Instance().folder_ = std::move(folder); }

@@ -38,6 +38,8 @@ public:
     /// memory. Fails with StoreError when the uuid would name a file outside the
     /// data folder (or no data folder is set); the store then holds no game.
     static void Init(std::string_view uuid);
+    /// Whether `uuid` can name the game's files in the data folder, as Init requires.
+    static bool NamesOneFile(std::string_view uuid);
 
     /// The document `name`, as Select gives it.
     static Document Load(const std::string& name) { return Get(name); }
