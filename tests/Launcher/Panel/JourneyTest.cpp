@@ -129,6 +129,8 @@ protected:
 TEST_P(Journey, FromSignUpToLogOut) {
     Open();
     ASSERT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    const bool chinese = std::string(GetParam()) == "zh-TW";
+    EXPECT_EQ(TextOf("Button_ForgotPassword"), chinese ? "忘記密碼？" : "Forgot password?");
     Look("sign-in");
 
     // Sign up, with a country picked from the list by keyboard.
@@ -282,6 +284,8 @@ TEST_P(Journey, FromSignUpToLogOut) {
     TabTo(QString::fromStdString("Option_" + other));
     Key(Qt::Key_Return);
     EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), other);
+    // The scene's own labels follow at once.
+    EXPECT_EQ(Find("Bar_Home")->property("label").toString(), chinese ? "Home" : "首頁");
 
     // Log out from the home menu.
     Click("Bar_Home");
