@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Quillo.Panel
 import Quillo.Shared
 import "../shared"
@@ -69,40 +68,7 @@ SignUpPanel {
                 placeholderText: qsTr("Type the password again")
                 onSubmitted: panel.SignUp()
             }
-            Basic.ComboBox {
-                id: countries
-                objectName: "Dropdown"
-                width: parent.width
-                height: Theme.controlHeight
-                model: panel.countryOptions
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
-                Accessible.name: qsTr("Country")
-                displayText: currentIndex < 0 ? qsTr("Country") : currentText
-                background: Rectangle {
-                    radius: Theme.radius
-                    color: Theme.surface
-                    border.width: countries.activeFocus ? 5 : 2
-                    border.color: countries.activeFocus ? Theme.primary : Theme.line
-                }
-                delegate: Basic.ItemDelegate {
-                    id: option
-                    required property int index
-                    required property string modelData
-                    width: countries.width
-                    height: Theme.controlHeight
-                    highlighted: countries.highlightedIndex === index
-                    contentItem: Text {
-                        text: option.modelData
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodySize
-                        color: Theme.text
-                    }
-                }
-            }
+            CountryBox { id: countries; objectName: "Dropdown"; width: parent.width; model: panel.countryOptions }
             MessageLine { id: errorLine; objectName: "ErrorMsg"; width: parent.width }
             TextButton {
                 objectName: "Button_SignUp"
