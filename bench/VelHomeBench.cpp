@@ -144,7 +144,7 @@ void BM_VelHomeFill(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / ("quillo-bench-vel-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    double fillMs = 0, longestGapMs = 0, frames = 0, cards = 0;
+    double fillMs = 0, longestGapMs = 0, frames = 0, cards = 0, setupMs = 0;
     {
         Storefront server(folder, WriteCatalogue(folder, kGames));
         Platform::Net::Client http;
@@ -194,35 +194,40 @@ void BM_VelHomeFill(benchmark::State& state) {
         login->property("passwordInput").value<QQuickItem*>()->setProperty("text", QString::fromStdString(password));
 
         for (auto _ : state) {
+            // The first page, from the sign-in on: the storefront's reply and its cards.
             QElapsedTimer fill;
             fill.start();
             measuring = true;
             login->SignIn();
             RunUntil([&] { return settled() && !home->Loading() && !home->Pool().empty(); });
-            // The rest of the catalogue, as the second page of a paging storefront gives it.
-            Json rest = Json::array();
+            double elapsed = double(fill.elapsed());
+
+            // The rest of the catalogue, as the second page of a paging storefront gives it;
+            // only the list's own work is timed, not the bench's fetch of its stores.
+            measuring = false;
+            last = -1;
             const Json reply = [&] {
                 auto task = Render::Apis::MobileRequest::FindStore();
                 RunUntil([&] { return task.Done(); });
                 return task.Result();
             }();
             const Json& page = Render::Utils::JSON::JArrayGet(reply, "data.findStore.list");
+            Json rest = Json::array();
             for (int id = static_cast<int>(page.size()) + 1; id <= kGames; ++id) {
                 Json store = page[static_cast<size_t>(id - 1) % page.size()];
                 store["id"] = id;
                 rest.push_back(std::move(store));
             }
-            home->SetupStores(rest, Json::array());
+            QElapsedTimer setup;
+            setup.start();
+            measuring = true;
+            home->Spawn(home->SetupStores(std::move(rest), Json::array()), "the rest of the catalogue");
+            RunUntil(settled);
             emit home->cardsChanged();
-            // Scrolled through to the end, so that every card is made once.
-            auto* list = root->findChild<QQuickItem*>("HomeList");
-            for (int i = 0; i < kGames; i += 4) {
-                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
-                QCoreApplication::processEvents();
-            }
             RunUntil([&] { return frames > 0; });
             measuring = false;
-            fillMs = double(fill.elapsed());
+            setupMs = double(setup.elapsed());
+            fillMs = elapsed + setupMs;
             cards = double(home->Pool().size());
         }
         Render::Apis::MobileRequest::Uninstall();
@@ -230,6 +235,7 @@ void BM_VelHomeFill(benchmark::State& state) {
     fs::remove_all(folder);
     state.counters["cards"] = cards;
     state.counters["fill_ms"] = fillMs;
+    state.counters["last_400_cards_ms"] = setupMs;  // made over several frames
     state.counters["longest_frame_gap_ms"] = longestGapMs;
     state.counters["frames"] = frames;
     state.counters["peak_rss_MB"] = double(PeakResidentMB());

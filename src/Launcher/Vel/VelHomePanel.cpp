@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
@@ -181,8 +182,12 @@ bool VelHomePanel::IsStorePurchased(int storeId, const Core::Json& purchasedStor
     return false;
 }
 
-void VelHomePanel::SetupStores(const Core::Json& stores, const Core::Json& owned) {
+Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) {
+    int made = 0;
     for (const auto& store : stores) {
+        // A long catalogue is read a few cards a frame, so that the window keeps drawing.
+        if (made > 0 && made % kCardsPerFrame == 0) co_await Core::Clock::Main().NextFrame();
+        ++made;
         const int id = JSON::IntGet(store, "id");
         if (!processedStoreIds_.insert(id).second) continue;
         auto card = std::make_unique<HomeBox>(this);
@@ -225,7 +230,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
         // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
         const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
         const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
-        SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
+        co_await SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Error fetching store data: ") + e.what());
     }

@@ -110,9 +110,11 @@ public:
 
     Q_INVOKABLE void RefreshHomePanel();
     Core::Task<void> FetchAndSetupStoreData();
-    /// Gives each store of `stores` (a catalogue list) not shown yet a card; `owned` is
-    /// the user's order list. The cards are announced by the caller.
-    void SetupStores(const Core::Json& stores, const Core::Json& owned);
+    /// Gives each store of `stores` (a catalogue list) not shown yet a card, kCardsPerFrame
+    /// cards a frame of the main clock; `owned` is the user's order list. The cards are
+    /// announced by the caller.
+    Core::Task<void> SetupStores(Core::Json stores, Core::Json owned);
+    static constexpr int kCardsPerFrame = 25;
     void ClearExistingHomeBoxes();
     static bool IsStorePurchased(int storeId, const Core::Json& purchasedStores);
 
