@@ -85,6 +85,7 @@ struct Format {
     const char* name;
     const char* muxer;
     const char* encoder;
+    friend void PrintTo(const Format& format, std::ostream* out) { *out << format.name; }
 };
 
 class FilmFormats : public Film, public testing::WithParamInterface<Format> {};
