@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +155,12 @@ int main(int argc, char** argv) {
     // Without TZ the C library looks for the zone file again at every local-time conversion,
     // and opening a package converts two times per entry. Set before any thread starts.
     if (!std::getenv("TZ")) ::setenv("TZ", ":/etc/localtime", 0);
+#ifdef M_MMAP_THRESHOLD
+    // Big blocks (decoded pictures, their texture copies) go back to the system when freed. Left
+    // to itself, the C library raises this threshold at the first such free and keeps later
+    // pictures in heaps it seldom returns, so memory would climb with every new picture shown.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The command line is read before the display is opened, so --help, --version and
     // a mistyped option work anywhere.
     QCoreApplication::setApplicationName("quillo");
