@@ -128,13 +128,15 @@ public:
             Gui()->primaryScreen()->grabWindow(window_.toULongLong(), int(x * kScale), int(y * kScale), 1, 1);
         return pixel.isNull() ? QColor() : pixel.toImage().pixelColor(0, 0);
     }
-    /// Waits until the probe shows `colour`; the moment it was first seen, or none.
-    std::optional<Clock::time_point> WaitFor(QColor colour, std::chrono::seconds limit) {
+    /// Waits until the probe shows one of `colours`; the moment it was first seen, or none.
+    std::optional<Clock::time_point> WaitFor(const std::vector<QColor>& colours, std::chrono::seconds limit) {
         const auto deadline = Clock::now() + limit;
         while (Clock::now() < deadline && Running()) {
             const QColor seen = Probe();
             const auto at = Clock::now();
-            if (Near(seen, colour)) return at;
+            for (const QColor& colour : colours) {
+                if (Near(seen, colour)) return at;
+            }
             std::this_thread::sleep_for(1ms);
         }
         return std::nullopt;
@@ -245,7 +247,7 @@ std::unique_ptr<Program> Start(benchmark::State& state, const std::string& packa
         state.SkipWithError("the window never showed");
         return nullptr;
     }
-    const auto shown = program->WaitFor(BandColour(0), 60s);
+    const auto shown = program->WaitFor({BandColour(0)}, 60s);
     if (!shown) {
         state.SkipWithError("the first scene's picture never showed");
         return nullptr;
@@ -295,7 +297,7 @@ void BM_ClickToPicture(benchmark::State& state) {
         program->Idle(1500ms);  // the figure has faded in and the line is typed
         const auto clicked = Clock::now();
         program->ClickNow();
-        const auto shown = program->WaitFor(BandColour((scene + 1) % 2), 10s);
+        const auto shown = program->WaitFor({BandColour((scene + 1) % 2)}, 10s);
         if (!shown) {
             state.SkipWithError("the next scene's picture never showed");
             return;
@@ -336,8 +338,9 @@ void BM_StillScene(benchmark::State& state) {
 }
 BENCHMARK(BM_StillScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Holding the pointer button down through a story whose every scene has pictures of its own and effects, to its
-// last scene; the memory then, once the program has settled.
+// Holding the pointer button down through a story whose every scene has pictures of its own and effects:
+// first through a tenth of it, then to its last scene. The memory is read at both stops, once the program
+// has settled, so that the two figures differ only by the scenes played.
 void BM_FastForward(benchmark::State& state) {
     if (!Ready(state)) return;
     const int scenes = int(state.range(0));
@@ -345,26 +348,41 @@ void BM_FastForward(benchmark::State& state) {
     for (auto _ : state) {
         auto program = Start(state, package);
         if (!program) return;
-        const auto from = Clock::now();
         program->MoveTo(960, 400);
+        const auto from = Clock::now();
+        // A scene shows for a frame or two while fast-forwarding: any of a few past the stop will do.
+        std::vector<QColor> tenth;
+        for (int scene = scenes / 10; scene < scenes / 10 + 40 && scene < scenes; ++scene) {
+            tenth.push_back(BandColour(scene));
+        }
         program->PressPointer();
-        const auto last = program->WaitFor(BandColour(scenes - 1), std::chrono::seconds(scenes));
+        const auto stopped = program->WaitFor(tenth, std::chrono::seconds(scenes));
+        program->ReleasePointer();
+        program->Idle(3s);
+        const double early = program->MemoryMiB("VmRSS");
+        const auto resumed = Clock::now();
+        program->PressPointer();
+        const auto last = program->WaitFor({BandColour(scenes - 1)}, std::chrono::seconds(scenes));
         program->ReleasePointer();
         program->Idle(1s);
-        if (!last || !Near(program->Probe(), BandColour(scenes - 1))) {
-            state.SkipWithError("fast-forward never reached the last scene");
+        if (!stopped || !last || !Near(program->Probe(), BandColour(scenes - 1))) {
+            state.SkipWithError("fast-forward never reached its stops");
             return;
         }
-        state.SetIterationTime(Seconds(*last - from));
+        const double holding = Seconds(*stopped - from) + Seconds(*last - resumed);
+        state.SetIterationTime(holding);
         program->Idle(2s);
-        state.counters["rss_MiB"] = program->MemoryMiB("VmRSS");
+        const double late = program->MemoryMiB("VmRSS");
+        state.counters["rss_tenth_MiB"] = early;
+        state.counters["rss_end_MiB"] = late;
+        state.counters["growth_percent"] = (late / early - 1) * 100;
         state.counters["peak_MiB"] = program->MemoryMiB("VmHWM");
-        state.counters["scenes_per_s"] = scenes / Seconds(*last - from);
+        state.counters["scenes_per_s"] = scenes / holding;
         state.counters["unrecycled"] = double(program->Unrecycled());
         for (const auto& line : program->Errors()) std::fprintf(stderr, "quillo: %s\n", line.c_str());
     }
 }
-BENCHMARK(BM_FastForward)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastForward)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 const bool kLongFastForward = [] {
     if (std::getenv("QUILLO_BENCH_LONG")) {
         benchmark::RegisterBenchmark("BM_FastForward", BM_FastForward)
