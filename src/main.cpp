@@ -140,7 +140,9 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
         Render::View::Popup::PopupSigninSignup::Build();
         Render::View::Popup::PopupLoading::Build();
         auto host = Platform::Scene::Object::Create("RenderScene");
-        host.AddComponent<::RenderScene>()->isPlatform = true;
+        auto* scene = host.AddComponent<::RenderScene>();
+        scene->isPlatform = true;
+        scene->platform = Render::Apis::EnginePlatform::platform;
     });
     Launcher::Shared::SetGameLauncher([&stage](Launcher::Shared::GameHandOver game) {
         ::RenderScene::Init(std::move(game.options), std::move(game.game), std::move(game.bundle));
@@ -192,6 +194,8 @@ int main(int argc, char** argv) {
     Platform::Storage::Stores stores(Platform::Device::DataFolder());
     Core::Owner tasks;
     tasks.Spawn(stores.Load());
+    // The platform string picks the store's configuration entries and the "steam" endpoint rule.
+    Render::Apis::EnginePlatform::platform = options.settings.platform;
     InstallClients(options.settings, stores);
 
     QQuickWindow window;

@@ -245,8 +245,9 @@ void App::HandleFastForward(double deltaSeconds) {
     }
     up = up || keyUp;
     auto* ring = View::LoadingView::LoadingCycle::Singleton();
-    auto* signin = View::Popup::PopupSigninSignup::Singleton();
-    // While the sign-in popup is up, presses and keys belong to it.
+    // While the sign-in popup is up, presses and keys belong to it. It is looked for only
+    // when there is input, since a stage without one is searched whole.
+    auto* signin = down || held || up ? View::Popup::PopupSigninSignup::Singleton() : nullptr;
     const bool popupShown = signin && signin->isActive;
     if (down && !popupShown) {
         preventQuickPlay = false;

@@ -249,7 +249,9 @@ bool PlayPackageStandalone(const std::filesystem::path& package, const std::stri
         Render::View::Popup::PopupSigninSignup::Build();
         Render::View::Popup::PopupLoading::Build();
         auto host = Platform::Scene::Object::Create("RenderScene");
-        host.AddComponent<RenderScene>()->AssetBundleUrl = downloadUrl;
+        auto* scene = host.AddComponent<RenderScene>();
+        scene->AssetBundleUrl = downloadUrl;
+        scene->platform = Render::Apis::EnginePlatform::platform;
     });
     return stage->Scenes().Load("Render");
 }
