@@ -95,9 +95,11 @@ CartPanel {
 
             Spinner { anchors.horizontalCenter: parent.horizontalCenter; running: panel.loading; visible: running }
             EmptyLine {
+                objectName: "Cart_Empty"
                 visible: !panel.loading && panel.rows.length === 0
                 width: column.width
-                text: panel.showBought ? qsTr("You have no games yet.") : qsTr("Your cart is empty.")
+                text: !panel.loaded ? qsTr("The store cannot be reached. Try again in a moment.")
+                    : panel.showBought ? qsTr("You have no games yet.") : qsTr("Your cart is empty.")
             }
         }
     }

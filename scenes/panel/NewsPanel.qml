@@ -67,9 +67,11 @@ NewsPanel {
         height: panel.searching || results.count === 0 ? Theme.controlHeight * 2 : 0
         Spinner { anchors.centerIn: parent; running: panel.searching }
         EmptyLine {
+            objectName: "News_Empty"
             visible: !panel.searching && results.count === 0
             width: parent.width
-            text: panel.searched ? qsTr("No news matches these words.") : qsTr("Search the store's news.")
+            text: panel.failed ? qsTr("The store cannot be reached. Try again in a moment.")
+                : panel.searched ? qsTr("No news matches these words.") : qsTr("Search the store's news.")
         }
     }
 }

@@ -53,9 +53,11 @@ SearchPanel {
         height: panel.searching || results.count === 0 ? Theme.controlHeight * 2 : 0
         Spinner { anchors.centerIn: parent; running: panel.searching }
         EmptyLine {
+            objectName: "Search_Empty"
             visible: !panel.searching && results.count === 0
             width: parent.width
-            text: panel.searched ? qsTr("No games match these words.") : qsTr("Type a few words and press Enter.")
+            text: panel.failed ? qsTr("The store cannot be reached. Try again in a moment.")
+                : panel.searched ? qsTr("No games match these words.") : qsTr("Type a few words and press Enter.")
         }
     }
 }

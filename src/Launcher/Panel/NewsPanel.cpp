@@ -35,14 +35,17 @@ Core::Task<void> NewsPanel::RunSearch(int generation, std::vector<std::string> k
     struct Done {
         NewsPanel* panel;
         int generation;
+        bool answered = false;
         ~Done() {
             if (panel->generation_ != generation) return;
             panel->searching_ = false;
             panel->searched_ = true;
+            panel->failed_ = !answered;
             emit panel->resultsChanged();
         }
     } done{this, generation};
     const Core::Json reply = co_await MobileRequest::FindArticleByKeyWords(std::move(keywords));
+    done.answered = true;
     if (generation != generation_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findArticle.list");
     Core::Log::Info("NewsPanel : " + std::to_string(list.size()));

@@ -24,6 +24,8 @@ class NewsPanel : public Panel {
     Q_PROPERTY(QVariantList results READ Results NOTIFY resultsChanged)
     Q_PROPERTY(bool searching READ Searching NOTIFY resultsChanged)
     Q_PROPERTY(bool searched READ Searched NOTIFY resultsChanged)
+    /// The last search never got its answer (the store could not be reached or replied badly).
+    Q_PROPERTY(bool failed READ Failed NOTIFY resultsChanged)
 
 public:
     explicit NewsPanel(QQuickItem* parent = nullptr);
@@ -33,6 +35,7 @@ public:
     const std::vector<LogRow*>& Rows() const { return rows_; }
     bool Searching() const { return searching_; }
     bool Searched() const { return searched_; }
+    bool Failed() const { return failed_; }
 
     Q_INVOKABLE void OnSubmit() { CreateContext(); }
     Q_INVOKABLE void CreateContext();
@@ -48,6 +51,7 @@ private:
     int generation_ = 0;
     bool searching_ = false;
     bool searched_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace Launcher::Panel

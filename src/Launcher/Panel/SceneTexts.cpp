@@ -93,6 +93,7 @@ const Table& TraditionalChinese() {
         {"Show password", "顯示密碼"},
         {"Terms", "服務條款"},
         {"The store's front page is on its way.", "商店首頁載入中。"},
+        {"The store cannot be reached. Try again in a moment.", "目前無法連上商店，請稍後再試。"},
         {"Thumb down", "倒讚"},
         {"Thumb up", "按讚"},
         {"Trial", "試玩版"},

@@ -69,14 +69,17 @@ Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string>
     struct Done {
         SearchPanel* panel;
         int generation;
+        bool answered = false;
         ~Done() {
             if (panel->generation_ != generation) return;
             panel->searching_ = false;
             panel->searched_ = true;
+            panel->failed_ = !answered;
             emit panel->resultsChanged();
         }
     } done{this, generation};
     const Core::Json reply = co_await MobileRequest::FindStoreByKeywords(std::move(keywords));
+    done.answered = true;
     if (generation != generation_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
     Core::Log::Info("SearchPanel : " + std::to_string(list.size()));

@@ -27,6 +27,8 @@ class SearchPanel : public Panel {
     Q_PROPERTY(bool searching READ Searching NOTIFY resultsChanged)
     /// True once a search has answered: an empty list then means "nothing found".
     Q_PROPERTY(bool searched READ Searched NOTIFY resultsChanged)
+    /// The last search never got its answer (the store could not be reached or replied badly).
+    Q_PROPERTY(bool failed READ Failed NOTIFY resultsChanged)
 
 public:
     explicit SearchPanel(QQuickItem* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     const std::vector<SearchContent*>& Rows() const { return rows_; }
     bool Searching() const { return searching_; }
     bool Searched() const { return searched_; }
+    bool Failed() const { return failed_; }
 
     QString Keyword() const;
     void SetKeyword(const QString& keyword);
@@ -67,6 +70,7 @@ private:
     int generation_ = 0;
     bool searching_ = false;
     bool searched_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace Launcher::Panel

@@ -19,6 +19,9 @@ using ::Launcher::Panel::AddCreditPanel;
 struct Fault {
     const char* name;
     Json fault;
+    /// The reply is a well-made envelope that reports success: the screen cannot tell it
+    /// from a store with nothing to show.
+    bool looksFine = false;
 };
 
 const Fault kFaults[] = {
@@ -30,14 +33,17 @@ const Fault kFaults[] = {
      {{"mode", "status"},
       {"status", 200},
       {"count", 1000},
-      {"body", R"({"code": "0", "data": {"stores": 7, "user": [], "list": "x", "pageInfo": null}})"}}},
+      {"body", R"({"code": "0", "data": {"stores": 7, "user": [], "list": "x", "pageInfo": null}})"}},
+     true},
     {"CutShort", {{"mode", "cut"}, {"count", 1000}}},
 };
 
 class ServerFault : public Shop, public testing::WithParamInterface<Fault> {
 protected:
-    /// Settles with the clock moving, so that requests nobody answers time out.
+    /// Settles; when the server answers nothing, with the clock moving so that the requests
+    /// time out (a request that is answered never waits on the clock).
     void SettleWithTime() {
+        if (GetParam().fault["mode"] != "stall") return Settle();
         auto pending = [&] {
             for (auto* screen : view_->Root()->findChildren<::Launcher::Shared::Screen*>()) {
                 if (screen->PendingTasks() > 0) return true;
@@ -104,6 +110,8 @@ struct Step {
     const char* what;
     std::function<void()> act;
     std::function<bool()> works;
+    /// The line that must say the store was not reached, where the screen has one.
+    const char* notice = nullptr;
 };
 
 TEST_P(ServerFault, NoScreenIsLeftDeadAndEachWorksAgain) {
@@ -143,13 +151,13 @@ TEST_P(ServerFault, NoScreenIsLeftDeadAndEachWorksAgain) {
              Click("Bar_News");
              Submit("InputField_NewsKeyword", "ferry");
          },
-         [&] { return !news->Results().isEmpty(); }},
+         [&] { return !news->Results().isEmpty(); }, "News_Empty"},
         {"search",
          [&] {
              Click("Bar_Search");
              Submit("InputField_SearchKeyword", "Paper");
          },
-         [&] { return search->Rows().size() == 1; }},
+         [&] { return search->Rows().size() == 1; }, "Search_Empty"},
         {"store page",
          [&] {
              if (Manager().CurrentPanel() == "StorePanel") Click("Button_Back", "StorePanel");
@@ -166,7 +174,8 @@ TEST_P(ServerFault, NoScreenIsLeftDeadAndEachWorksAgain) {
         {"download",
          [&] {
              Dismiss();
-             Click("Button_Download");
+             // Packages come from the content host, which some faults leave alone.
+             if (!Page().Installed()) Click("Button_Download");
          },
          [&] {
              RunUntil([&] { return !Page().Downloading(); });
@@ -181,7 +190,7 @@ TEST_P(ServerFault, NoScreenIsLeftDeadAndEachWorksAgain) {
              Click("Button_CartView");
              Click("Button_CollectionView");
          },
-         [&] { return cart->Loaded() && cart->InstalledRows().size() == 1; }},
+         [&] { return cart->Loaded() && cart->InstalledRows().size() == 1; }, "Cart_Empty"},
         {"profile",
          [&] {
              Dismiss();
@@ -206,6 +215,10 @@ TEST_P(ServerFault, NoScreenIsLeftDeadAndEachWorksAgain) {
         step.act();
         SettleWithTime();
         EXPECT_TRUE(Busy().isEmpty()) << "left busy: " << Busy().join(", ").toStdString();
+        if (step.notice && !GetParam().looksFine) {
+            EXPECT_TRUE(Seen(Find(step.notice)));
+            EXPECT_EQ(TextOf(step.notice), "The store cannot be reached. Try again in a moment.");
+        }
         Snap(QString("fault-%1-%2").arg(GetParam().name, step.what));
         server_->ClearFaults();
         step.act();
