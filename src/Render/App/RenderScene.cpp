@@ -18,6 +18,7 @@
 #include "Platform/Storage/Stores.h"
 #include "Render/App/PopupLoading.h"
 #include "Render/App/PopupSigninSignup.h"
+#include "Render/Apis/Services.h"
 #include "Render/App/UIManager.h"
 #include "Render/Assets/Request.h"
 #include "Render/Database/LocalDb.h"
