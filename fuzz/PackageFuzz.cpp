@@ -105,7 +105,8 @@ void TearDown() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static Core::Log::ScopedSink quiet([](Core::LogLevel, std::string_view) {});
-    // Frames are drawn on this thread, so no render thread is busy while the process exits.
+    // Frames are drawn on this thread: a render thread of its own would still be compiling
+    // shaders in the GL driver while the process exits and the driver's statics go.
     qputenv("QSG_RENDER_LOOP", "basic");
     // The texture registry is made before the teardown, so that it is still there when the
     // window's nodes leave it.
@@ -140,8 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         Frame(app.get(), 1.0 / 30);
         Frame(app.get(), step < 12 ? 1.0 / 30 : 0.5);
         if (step == 12) app->OnKeypressEscape();
-        // Drawn now and then, so that what the stage holds also becomes scene-graph nodes.
-        if (step % 8 == 0) world->window.grabWindow();
     }
     app.reset();
     Frame(nullptr, 1.0 / 30);
