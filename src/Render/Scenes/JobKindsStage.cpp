@@ -74,12 +74,9 @@ void LumBindJob::Execute(LumScene& scene) {
     } else if (event == "pointerleave") {
         object->OnPointerLeave = pointer;
     } else if (event == "click") {
-        if (object->Mode == "video") {
-            // A video in video mode answers clicks with its own controls, through its kind.
-            if (object->GetLumType() == "video") object->OnClick = pointer;
-        } else {
-            object->OnClick = pointer;
-        }
+        // A video in video mode answers clicks only with its own controls, which it binds itself
+        // once input is on; its nested jobs never run, and no other object in that mode gets any.
+        if (object->Mode != "video") object->OnClick = pointer;
     } else if (event == "pointerdown") {
         object->OnPointerDown = pointer;
     } else if (event == "pointerup") {

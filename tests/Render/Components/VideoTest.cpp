@@ -180,11 +180,12 @@ TEST(VideoTime, ReadsAsHoursMinutesAndSeconds) {
 class Overlay : public Film {
 protected:
     // A 10-second clip: red for the first second, then green, blue and white in turn.
-    std::shared_ptr<LumVideo> StartLong() {
+    std::shared_ptr<LumVideo> StartLong(const std::string& clickJobs = "[]") {
         std::vector<Colour> colours;
         for (int second = 0; second < 10; ++second) colours.push_back(kColours[size_t(second % 4)]);
         PlayFilm(Testing::Media::EncodeVideo("webm", "libvpx", colours, 10, 10, 64, 48),
-                 R"(,"mode":"video","repeat":"0")", "", R"({"element":"clip","event":"click","jobs":[]})");
+                 R"(,"mode":"video","repeat":"0")", "",
+                 R"({"element":"clip","event":"click","jobs":)" + clickJobs + "}");
         auto clip = Clip();
         if (clip && clip->Player()) clip->Player()->SetWaitForPictures(true);
         return clip;
@@ -209,6 +210,18 @@ TEST_F(Overlay, AClickShowsItWithThePauseButtonAndASecondHidesIt) {
     ClickPicture();
     EXPECT_FALSE(clip->OverlayShown());
     EXPECT_FALSE(parts.pauseButton.ActiveSelf());
+}
+
+TEST_F(Overlay, AClickBindingOnTheVideoOnlyTogglesItAndNeverRunsItsJobs) {
+    auto clip = StartLong(R"([{"type":"scene","for":"to","event":"auto","to":"two"}])");
+    ASSERT_TRUE(clip);
+    ClickPicture();
+    EXPECT_TRUE(clip->OverlayShown());
+    Wait(0.5);
+    EXPECT_EQ(SceneNow(), "one");
+    ClickPicture();
+    EXPECT_FALSE(clip->OverlayShown());
+    EXPECT_EQ(SceneNow(), "one");
 }
 
 TEST_F(Overlay, PausesSkipsAndRewinds) {
