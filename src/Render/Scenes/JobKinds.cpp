@@ -51,9 +51,14 @@ Core::Task<void> Nothing() { co_return; }
 std::string LumWebviewJob::TrackedUrl(const std::string& url, const std::string& source, const std::string& medium) {
     std::string base = url;
     std::string query;
-    if (const auto mark = url.rfind('?'); mark != std::string::npos && mark > 0 && mark + 1 < url.size()) {
+    // The query starts at the last question mark that something follows; one at the very end is
+    // part of the query before it, or, when it is the only one, an empty query.
+    const auto mark = url.size() < 2 ? std::string::npos : url.rfind('?', url.size() - 2);
+    if (mark != std::string::npos && mark > 0) {
         base = url.substr(0, mark);
         query = url.substr(mark + 1);
+    } else if (base.size() > 1 && base.back() == '?') {
+        base.pop_back();
     }
     // Names compare without regard to case; entries keep the order they first appeared in.
     struct Entry {
@@ -252,13 +257,13 @@ void LumDbJob::Execute(LumScene& scene) {
         std::string text = jobConfig.from.from->get<std::string>();
         for (const auto& [name, value] : *merged) {
             auto declared = pack.props->find(name);
-            if (declared == pack.props->end() || declared->second.type.Str().find("dbPathFor") == std::string::npos)
+            // An empty name would match between every two characters, without end.
+            if (name.empty() || declared == pack.props->end() ||
+                declared->second.type.Str().find("dbPathFor") == std::string::npos)
                 continue;
             const std::string replacement = TextOf(value);
-            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + replacement.size())) {
+            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + replacement.size()))
                 text.replace(at, name.size(), replacement);
-                if (replacement.empty() && name.empty()) break;
-            }
         }
         jobConfig.from.from = Core::Json(text);
     }
