@@ -110,6 +110,18 @@ TEST_F(Story, APackRunsElevenTimesWithinItsWindowAndDropsTheTwelfth) {
     EXPECT_EQ(Value("n"), "11");
 }
 
+TEST_F(Story, APackWritesToTheDatabasePathItIsHanded) {
+    // "target" names the path to add to; the prop without a name must not stall the run.
+    auto document = OneScene(R"([{"type":"pack","_cid":"p","key":"bump","params":{"target":"score"}}])");
+    document.insert(document.find(R"("name":"Jobs")"),
+                    R"("packs":[{"_cid":"bump","type":"jobs","props":{
+                        "target":{"type":"dbPathFor","default":"n"},"":{"type":"dbPathFor","default":"m"}},
+                      "jobs":[{"type":"db","to":"score","from":{"from":"=${target}+4"}}]}],)");
+    Play(document);
+    EXPECT_EQ(Value("score"), "4");
+    EXPECT_EQ(Value("n"), "0");
+}
+
 TEST_F(Story, AWatchRunsAgainWhenItsPathIsWritten) {
     // The watch copies the music volume into m whenever the music command writes it.
     Play(OneScene(
