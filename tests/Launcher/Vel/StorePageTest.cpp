@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Core/Clock.h"
 #include "Core/File.h"
 #include "Core/Json.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
 #include "Launcher/Vel/SpaceDisplayManager.h"
 #include "Launcher/Vel/StoreText.h"
+#include "Launcher/Vel/VelHomePanel.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Platform/Device/Folders.h"
 #include "Storefront/CommonUtilities.h"
@@ -136,6 +138,21 @@ TEST_F(StorePage, ThePayDialogTakesAmountsFromThePriceUpToTheBalance) {
     page_.OpenPayBillPanel();
     EXPECT_FALSE(page_.PayBillShown());
     EXPECT_EQ(page_.PriceText(), "N/A");
+}
+
+TEST_F(StorePage, ALongCatalogueIsMadeAFewCardsAFrameOnceAStoreAndInOrder) {
+    Launcher::Vel::VelHomePanel home;
+    Json stores = Json::array();
+    for (int id = 1; id <= 60; ++id)
+        stores.push_back(Store(id, Json::array({Entry(id, "en-US", "Game " + std::to_string(id))})));
+    stores.push_back(stores[3]);  // a store listed twice
+    Core::Clock::Main().Step(0);
+    home.Spawn(home.SetupStores(stores, Json::array()), "the home list");
+    EXPECT_EQ(home.Pool().size(), size_t(Launcher::Vel::VelHomePanel::kCardsPerFrame)) << "the first frame's cards";
+    for (int frame = 0; frame < 5; ++frame) Core::Clock::Main().Step(1.0 / 60);
+    EXPECT_EQ(home.PendingTasks(), 0u);
+    ASSERT_EQ(home.Pool().size(), 60u);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(home.Pool()[size_t(i)]->StoreId(), i + 1);
 }
 
 TEST(StoreTexts, LanguagesLineAndDownloadPercent) {
