@@ -36,6 +36,25 @@ TEST_F(Story, ASaveKeepsTheGameAndALoadGoesBackToIt) {
     EXPECT_EQ(Value("n"), "5");
 }
 
+TEST_F(Story, ResetsAndVolumesWriteWhatTheyShould) {
+    Play(Game(R"(
+      {"uuid":"s1","type":"to","seq":0,"mounted":[{"type":"db","to":"n","from":{"from":"5"}},
+        {"type":"sys","command":"save","args":{"key":"slot1"}},{"type":"sys","command":"save","args":{"key":"slot2"}},
+        {"type":"scene","for":"to","event":"auto","delay":"1000","to":"s2"}]},
+      {"uuid":"s2","type":"stay","seq":1,"mounted":[{"type":"sys","command":"initDb"},
+        {"type":"sys","command":"emptySave","args":{"key":"slot1"}},{"type":"sys","command":"emptySave","args":{"key":"gone"}},
+        {"type":"sys","command":"music"},{"type":"sys","command":"voice","args":{"volume":"0.25"}},
+        {"type":"sys","command":"cgOpen","args":{"open":"1"}}]})"));
+    Wait(1.2);
+    ASSERT_EQ(SceneNow(), "s2");
+    EXPECT_EQ(Value("n"), "0");  // the schema's default again
+    EXPECT_FALSE(Render::Models::Db::HasSaveKey("slot1"));
+    EXPECT_TRUE(Render::Models::Db::HasSaveKey("slot2"));
+    EXPECT_NEAR(std::stod(Value("sys.env.music.1")), 0.6, 1e-6);  // no volume given
+    EXPECT_EQ(Value("sys.env.voice.1"), "0.25");
+    EXPECT_EQ(Value("sys.env.cg.1"), "1");
+}
+
 TEST_F(Story, CommandsAreFoundByNameWithAnyFirstLetterOnly) {
     Testing::LogCapture log;
     Play(Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[
