@@ -14,6 +14,7 @@ Item {
     // field's change reaches back into the dialog's state.
     onVisibleChanged: if (visible) Qt.callLater(() => amount.text = "")
 
+    Keys.onEscapePressed: dialog.page.ClosePayBillPanel()
     Rectangle { anchors.fill: parent; color: VelTheme.scrim; MouseArea { anchors.fill: parent } }
     Rectangle {
         anchors.centerIn: parent
@@ -59,6 +60,8 @@ Item {
                 iconName: "coin"
                 placeholderText: qsTr("Amount")
                 onTextChanged: if (dialog.page) dialog.page.UpdateDonationAmount(text)
+                // Enter pays when the amount can be paid.
+                onSubmitted: if (dialog.page && dialog.page.payButtonShown) dialog.page.PurchaseGame()
             }
             VelLabel { objectName: "PayMessage"; visible: text !== ""; width: parent.width; wrapMode: Text.Wrap; color: VelTheme.danger; text: dialog.page ? dialog.page.payMessage : "" }
             TextButton {

@@ -86,7 +86,7 @@ TEST_F(VelShop, ANewcomerSignsUpTopsUpBuysPlaysDeletesAndLeaves) {
     Type("InputField_DonateAmount", "150");
     EXPECT_FALSE(Seen(Find("PayMessage")));
     EXPECT_EQ(TextOf("AfterDonationBalance"), "150");
-    Click("Button_Pay");
+    QTest::keyClick(window_.get(), Qt::Key_Return);  // Enter in the amount pays
     Settle();
     EXPECT_FALSE(Seen(Find("PayBillPanel")));
     EXPECT_TRUE(Page().IsPurchased());
