@@ -55,6 +55,18 @@ TEST_F(Story, ResetsAndVolumesWriteWhatTheyShould) {
     EXPECT_EQ(Value("sys.env.cg.1"), "1");
 }
 
+TEST_F(Story, ACaptureThatCannotBeReadBackIsLoggedAndGivesNoPicture) {
+    Play(Game(R"({"uuid":"s1","type":"stay","seq":0})"));
+    auto scene = app_->PlayingScene();
+    ASSERT_TRUE(scene);
+    Core::WriteFileAtomic(data_.path().toStdString() + "/junk", "not a picture");
+    for (const char* name : {"junk", "absent"}) {
+        Testing::LogCapture log;
+        EXPECT_FALSE(scene->GetCaptureScreenshot(name)) << name;
+        EXPECT_TRUE(log.Contains("ImgToBase64String fail: ")) << name;
+    }
+}
+
 TEST_F(Story, CommandsAreFoundByNameWithAnyFirstLetterOnly) {
     Testing::LogCapture log;
     Play(Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[

@@ -18,10 +18,16 @@ bool LumScene::CaptureScreenshot(const std::string& fileName) const {
 }
 
 std::optional<std::string> LumScene::GetCaptureScreenshot(const std::string& fileName) const {
+    // The caller stores the placeholder picture instead; the line says why the slot has no picture.
+    auto fail = [&](const char* reason) -> std::optional<std::string> {
+        LogLog::Error("ImgToBase64String fail: " + std::string(reason) + " (" + fileName + ")");
+        return std::nullopt;
+    };
     const auto bytes = Core::ReadFile(Platform::Device::DataFolder() / fileName);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return fail("the capture cannot be read");
     QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()))) return std::nullopt;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size())))
+        return fail("the capture is no picture");
     Platform::Scene::Vec2 screen{double(image.width()), double(image.height())};
     if (auto* stage = Platform::Scene::Stage::Current()) screen = stage->Size();
     const int width = std::max(1, int(screen.x) / 5);
@@ -30,7 +36,7 @@ std::optional<std::string> LumScene::GetCaptureScreenshot(const std::string& fil
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    if (!scaled.save(&buffer, "JPEG")) return std::nullopt;
+    if (!scaled.save(&buffer, "JPEG")) return fail("the picture cannot be written as JPEG");
     return ImgToBase64String(jpeg.toStdString());
 }
 
