@@ -17,13 +17,6 @@ using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 
-QString PlainNumber(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15) {
-        return QString::number(static_cast<qint64>(value));
-    }
-    return QString::number(value, 'g', 10);
-}
-
 namespace {
 
 std::string UserLanguage() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Language.Str() : ""; }

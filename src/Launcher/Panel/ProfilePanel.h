@@ -8,6 +8,7 @@
 
 #include "Core/Task.h"
 #include "Launcher/Panel/Panel.h"
+#include "Launcher/Shared/Numbers.h"
 
 namespace Launcher::Panel {
 
@@ -72,7 +73,6 @@ private:
     QPointer<QQuickItem> nicknameInput_;
 };
 
-/// A number as a person writes it: 120 as "120", 12.5 as "12.5".
-QString PlainNumber(double value);
+using Shared::PlainNumber;
 
 }  // namespace Launcher::Panel

@@ -89,6 +89,4 @@ QString ShortDate(const Text& dateTime) {
     return parsed.isValid() ? QLocale().toString(parsed.date(), QLocale::ShortFormat) : QString();
 }
 
-QString PlainNumber(double value) { return QString::number(value, 'g', 12); }
-
 }  // namespace Launcher::Vel

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Core/Json.h"
+#include "Launcher/Shared/Numbers.h"
 #include "Storefront/StoreRecords.h"
 
 namespace Launcher::Vel {
@@ -35,6 +36,6 @@ bool PackageExists(int storeId, bool isTrial);
 /// A date and time of a record in the device's short date form ("" when it does not read).
 QString ShortDate(const Text& dateTime);
 /// A whole number of credit as the screens show it: 120, or 12.5.
-QString PlainNumber(double value);
+using Shared::PlainNumber;
 
 }  // namespace Launcher::Vel

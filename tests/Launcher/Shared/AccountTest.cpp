@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Json.h"
+#include "Launcher/Shared/Numbers.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ TEST(CountryLists, AnElementWithoutAKeyKeepsTheEntriesBeforeItAndTheOldOptions) 
     EXPECT_EQ(countries.Countries()[0].alpha2Code, "ES");
     EXPECT_EQ(countries.Options(), QStringList{"日本"});
     EXPECT_THROW(countries.Read(Json::object()), std::runtime_error);
+}
+
+TEST(Numbers, BalancesAreWrittenAsAPersonWritesThem) {
+    const std::pair<double, const char*> rows[] = {{120, "120"}, {12.5, "12.5"},           {0, "0"},
+                                                   {-3, "-3"},   {1e13, "10000000000000"}, {0.25, "0.25"}};
+    for (const auto& [value, text] : rows) EXPECT_EQ(Launcher::Shared::PlainNumber(value), text) << value;
 }
 
 }  // namespace
