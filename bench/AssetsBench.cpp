@@ -2,8 +2,6 @@
 // the package, from Base64 text in the document, and from a fresh cache file.
 #include <benchmark/benchmark.h>
 
-#include <zip.h>
-
 #include <QBuffer>
 #include <QImage>
 
@@ -11,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "../tests/Support/Zip.h"
 #include "Core/File.h"
 #include "Platform/Device/Folders.h"
 #include "Render/Assets/Request.h"
@@ -29,24 +28,6 @@ std::string Png(int side) {
     return bytes.toStdString();
 }
 
-std::string Zip(const std::string& name, const std::string& data) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), 0);
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    return bytes;
-}
-
 void Load(benchmark::State& state, const std::string& url) {
     Core::Owner owner;
     for (auto _ : state) {
@@ -57,7 +38,7 @@ void Load(benchmark::State& state, const std::string& url) {
 
 void SpriteFromPackage(benchmark::State& state) {
     Request::assetBundle = Platform::Storage::Package::OpenBytes(
-        Zip("Assets/AssetBundleResources/img/a.png", Png(int(state.range(0)))), "bench.ab");
+        Testing::ZipArchive({{"Assets/AssetBundleResources/img/a.png", Png(int(state.range(0)))}}), "bench.ab");
     Request::useBundle = true;
     Load(state, "img/a.png");
     Request::assetBundle.reset();

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <zip.h>
 
 #include <chrono>
 #include <memory>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "../tests/Platform/Media/MediaFiles.h"
+#include "../tests/Support/Zip.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Stage.h"
@@ -30,28 +30,6 @@
 namespace {
 
 using Render::Components::GameObjects::LumVideo;
-
-/// A ZIP archive of the entries, in memory.
-std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, data] : entries) {
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), 0);
-    }
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
 
 void BM_Video1080pFrameThroughTheStage(benchmark::State& state) {
     const std::string clip = Testing::Media::EncodeVideo(
@@ -71,9 +49,10 @@ void BM_Video1080pFrameThroughTheStage(benchmark::State& state) {
       "scenes":[{"uuid":"one","type":"stay","seq":0,"elements":[
         {"_cid":"clip","type":"video","url":"clip.mp4",
          "style":{"left":"0","top":"0","width":"1920","height":"1080"}}]}]})";
-    auto package = Platform::Storage::Package::OpenBytes(
-        Zip({{"Assets/AssetBundleResources/game.json", document}, {"Assets/AssetBundleResources/clip.mp4", clip}}),
-        "film.ab");
+    auto package =
+        Platform::Storage::Package::OpenBytes(Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", document},
+                                                                   {"Assets/AssetBundleResources/clip.mp4", clip}}),
+                                              "film.ab");
     auto app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), package);
     app->Init();
     const auto frame = [&] {

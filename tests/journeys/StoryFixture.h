@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <memory>
 #include <string>
@@ -26,30 +25,13 @@
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Support/LogCapture.h"
+#include "Support/Zip.h"
 
 namespace Testing {
 
-/// A ZIP archive of the given entries, in memory.
+/// The package of the given entries; the audio stories name it so.
 inline std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, data] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
+    return ZipArchive(entries);
 }
 
 class Story : public ::testing::Test {
@@ -78,7 +60,7 @@ protected:
     /// Packs `document` (the text of game.json) with the other entries and starts an engine instance on it.
     void Play(const std::string& document, std::vector<std::pair<std::string, std::string>> entries = {}) {
         entries.push_back({"Assets/AssetBundleResources/game.json", document});
-        package_ = Platform::Storage::Package::OpenBytes(ZipOf(entries), "story.ab");
+        package_ = Platform::Storage::Package::OpenBytes(ZipArchive(entries), "story.ab");
         app_ = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), package_);
         app_->Init();
         Frame();

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "StorageFixture.h"
+#include "Support/Zip.h"
 
 namespace StorageTests {
 namespace {
@@ -20,38 +19,7 @@ using Platform::Storage::Package;
 using Platform::Storage::PackageError;
 using Platform::Storage::PackageLimits;
 using Platform::Storage::TextAsset;
-
-struct Entry {
-    std::string name;
-    std::string data;
-    bool stored = false;  // kept without compression
-};
-
-// A ZIP archive of `entries`, made in memory.
-std::string MakeZip(const std::vector<Entry>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& entry : entries) {
-        zip_source_t* data = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), data, ZIP_FL_ENC_UTF_8);
-        EXPECT_GE(index, 0) << entry.name;
-        zip_set_file_compression(archive, index, entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
+using Testing::ZipArchive;
 
 // Overwrites a 32-bit field of the first local header and of the first central directory header.
 void PatchBothHeaders(std::string& zip, size_t localOffset, size_t centralOffset, uint32_t value) {
@@ -68,9 +36,9 @@ class PackageTest : public DataFolder {};
 
 TEST_F(PackageTest, EntriesAreReadInPlaceFromAFileOrFromMemory) {
     const std::string sprite = std::string("\x89PNG\0\x01\x02", 7) + std::string(5000, 'x');
-    const std::string zip = MakeZip({{kGame, "\xEF\xBB\xBF{\"name\": \"Ferry\"}"},
-                                     {"Assets/AssetBundleResources/img/a.png", sprite, true},
-                                     {"Assets/AssetBundleResources/log.txt", std::string(100000, ' ')}});
+    const std::string zip = ZipArchive({{kGame, "\xEF\xBB\xBF{\"name\": \"Ferry\"}"},
+                                        {"Assets/AssetBundleResources/img/a.png", sprite, true},
+                                        {"Assets/AssetBundleResources/log.txt", std::string(100000, ' ')}});
     Core::WriteFileAtomic(dir_ / "12.ab", zip);
 
     const std::function<std::shared_ptr<Package>()> openers[] = {
@@ -94,7 +62,7 @@ TEST_F(PackageTest, EntriesAreReadInPlaceFromAFileOrFromMemory) {
 TEST_F(PackageTest, AssetsAreSharedWhileHeldAndCachedWithinTheBudget) {
     const std::string hundred(100, 'a');
     auto package = Package::OpenBytes(
-        MakeZip({{"a", hundred}, {"b", hundred}, {"c", hundred}, {"big", hundred + hundred + hundred}}), "cache.ab");
+        ZipArchive({{"a", hundred}, {"b", hundred}, {"c", hundred}, {"big", hundred + hundred + hundred}}), "cache.ab");
     package->SetCacheBudget(250);
 
     std::weak_ptr<const BytesAsset> a = package->Load<BytesAsset>("a");
@@ -133,7 +101,7 @@ TEST_F(PackageTest, KindsRegisteredAboveDecodeEntries) {
         for (char& c : bytes) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return std::make_shared<const UpperAsset>(std::move(bytes));
     });
-    auto package = Package::OpenBytes(MakeZip({{"line.txt", "harbour"}, {"empty.txt", ""}}), "kinds.ab");
+    auto package = Package::OpenBytes(ZipArchive({{"line.txt", "harbour"}, {"empty.txt", ""}}), "kinds.ab");
     EXPECT_EQ(package->Load<UpperAsset>("line.txt")->text, "HARBOUR");
 
     auto message = [&](std::string_view path, std::string_view kind) -> std::string {
@@ -152,7 +120,7 @@ TEST_F(PackageTest, KindsRegisteredAboveDecodeEntries) {
 TEST_F(PackageTest, UnloadingClosesTheArchiveWithOrWithoutItsAssets) {
     for (bool dropAssets : {true, false}) {
         SCOPED_TRACE(dropAssets);
-        auto package = Package::OpenBytes(MakeZip({{kGame, "{}"}, {"a", "cached"}}), "unload.ab");
+        auto package = Package::OpenBytes(ZipArchive({{kGame, "{}"}, {"a", "cached"}}), "unload.ab");
         auto held = package->Load<TextAsset>(kGame);
         std::weak_ptr<const BytesAsset> cached = package->Load<BytesAsset>("a");
 
@@ -175,7 +143,7 @@ TEST_F(PackageTest, APackageKeptByAStaticLeavesCleanlyAtExit) {
     EXPECT_EXIT(
         {
             static std::shared_ptr<Package> kept;
-            kept = Package::OpenBytes(MakeZip({{kGame, "{}"}}), "kept.ab");
+            kept = Package::OpenBytes(ZipArchive({{kGame, "{}"}}), "kept.ab");
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
@@ -193,54 +161,54 @@ TEST_F(PackageTest, BrokenOrHostilePackagesFailWithAClearError) {
         {"not an archive", [] { return std::string("plain text, no archive"); }, ""},
         {"cut short",
          [&] {
-             auto zip = MakeZip({{"a.txt", text}});
+             auto zip = ZipArchive({{"a.txt", text}});
              return zip.substr(0, zip.size() / 2);
          },
          ""},
         {"damaged stored bytes",
          [&] {
-             auto zip = MakeZip({{"a.txt", "0123456789abcdef", true}});
+             auto zip = ZipArchive({{"a.txt", "0123456789abcdef", true}});
              zip[zip.find("0123456789") + 3] = 'X';
              return zip;
          },
          "a.txt"},
         {"wrong checksum",
          [&] {
-             auto zip = MakeZip({{"a.txt", text}});
+             auto zip = ZipArchive({{"a.txt", text}});
              PatchBothHeaders(zip, 14, 16, 0x12345678);
              return zip;
          },
          "a.txt"},
         {"declared size over the limit",
          [&] {
-             return MakeZip({{"big.bin", text}});
+             return ZipArchive({{"big.bin", text}});
          },
          "big.bin", PackageLimits{.maxEntryBytes = 5000}},
         {"inflates absurdly",
          [] {
-             return MakeZip({{"bomb.bin", std::string(size_t{4} << 20, '\0')}});
+             return ZipArchive({{"bomb.bin", std::string(size_t{4} << 20, '\0')}});
          },
          "bomb.bin"},
         {"holds more than it declares",
          [&] {
-             auto zip = MakeZip({{"a.txt", text}});
+             auto zip = ZipArchive({{"a.txt", text}});
              PatchBothHeaders(zip, 22, 24, 100);
              return zip;
          },
          "a.txt"},
         {"entry name climbs out",
          [] {
-             return MakeZip({{"Assets/../../evil.sh", "x"}});
+             return ZipArchive({{"Assets/../../evil.sh", "x"}});
          },
          "Assets/../../evil.sh"},
         {"absolute entry name",
          [] {
-             return MakeZip({{"/etc/cron.d/evil", "x"}});
+             return ZipArchive({{"/etc/cron.d/evil", "x"}});
          },
          "/etc/cron.d/evil"},
         {"request climbs out",
          [] {
-             return MakeZip({{"a.txt", "x"}});
+             return ZipArchive({{"a.txt", "x"}});
          },
          "../a.txt"},
     };

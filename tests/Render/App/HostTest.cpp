@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "Core/File.h"
 #include "Platform/Device/Folders.h"
@@ -16,27 +15,9 @@
 #include "Render/App/UIManager.h"
 #include "Render/Database/LocalDb.h"
 #include "Support/LogCapture.h"
+#include "Support/Zip.h"
 
 namespace {
-
-std::string ZipOf(const std::string& name, const std::string& data) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
 
 // Two scenes: the first waits for a click, the second exits the game at once.
 const char* kStory = R"({"app":{"uuid":"host-story","name":"Host","default_lang":"en"},"scenes":[
@@ -57,7 +38,8 @@ protected:
         folder_ = data_.path().toStdString();
         Platform::Device::SetDataFolder(folder_);
         Render::Database::LocalDb::SetDataFolder(folder_);
-        Core::WriteFileAtomic(folder_ / "story.ab", ZipOf("Assets/AssetBundleResources/game.json", kStory));
+        Core::WriteFileAtomic(folder_ / "story.ab",
+                              Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", kStory}}));
         window_ = std::make_unique<QQuickWindow>();
         window_->resize(320, 480);
         window_->show();

@@ -3,8 +3,6 @@
 // game package made in memory, and a loopback server standing in for the content host.
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -15,6 +13,7 @@
 #include <unistd.h>
 
 #include "HttpServer.h"
+#include "Support/Zip.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Storage/Package.h"
 #include "Render/Assets/Request.h"
@@ -34,29 +33,6 @@ inline std::string Png(QColor color, int width = 4, int height = 2) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes.toStdString();
-}
-
-/// A ZIP archive of the entries (name to bytes), made in memory.
-inline std::string MakeZip(const std::map<std::string, std::string>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, data] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
 }
 
 class AssetFixture : public testing::Test {
@@ -87,7 +63,7 @@ protected:
     void OpenPackage(const std::map<std::string, std::string>& assets) {
         std::map<std::string, std::string> entries{{"Assets/AssetBundleResources/game.json", "{}"}};
         for (const auto& [path, data] : assets) entries["Assets/AssetBundleResources/" + path] = data;
-        Request::assetBundle = Platform::Storage::Package::OpenBytes(MakeZip(entries), "game.ab");
+        Request::assetBundle = Platform::Storage::Package::OpenBytes(Testing::ZipArchive(entries), "game.ab");
         Request::useBundle = true;
     }
 

@@ -25,11 +25,11 @@ protected:
     void SetUp() override {
         Request::useBundle = true;
         Request::assetBundle = Platform::Storage::Package::OpenBytes(
-            Testing::Zip({{"Assets/AssetBundleResources/hero/hero.png", Testing::Png(Qt::red, 16, 16)},
-                          {"Assets/AssetBundleResources/hero/other.png", Testing::Png(Qt::blue, 16, 16)},
-                          {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
-                          {"Assets/AssetBundleResources/hero/hero.json", kSkeleton},
-                          {"Assets/AssetBundleResources/hero/hero.skel.bytes", "not a skeleton"}}),
+            Testing::ZipArchive({{"Assets/AssetBundleResources/hero/hero.png", Testing::Png(Qt::red, 16, 16)},
+                                 {"Assets/AssetBundleResources/hero/other.png", Testing::Png(Qt::blue, 16, 16)},
+                                 {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
+                                 {"Assets/AssetBundleResources/hero/hero.json", kSkeleton},
+                                 {"Assets/AssetBundleResources/hero/hero.skel.bytes", "not a skeleton"}}),
             "hero.ab");
     }
     void TearDown() override {

@@ -60,9 +60,9 @@ protected:
                                                                  {{"path", "/hero/" + file}}}}}}}}}}}});
         game_ = std::make_unique<Models::Game>(root);
         Request::assetBundle = Platform::Storage::Package::OpenBytes(
-            Testing::Zip({{"Assets/AssetBundleResources/hero/hero.png", Page()},
-                          {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
-                          {"Assets/AssetBundleResources/hero/" + file, skeleton}}),
+            Testing::ZipArchive({{"Assets/AssetBundleResources/hero/hero.png", Page()},
+                                 {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
+                                 {"Assets/AssetBundleResources/hero/" + file, skeleton}}),
             "hero.ab");
     }
     void SetUp() override {
@@ -142,12 +142,12 @@ TEST_F(SpineTest, AnotherSkeletonAtARenderReplacesTheOneShown) {
     };
     game_ = std::make_unique<Models::Game>(
         Structs::FromJson<Structs::Game::Root>(Json{{"appMaterials", {material("hero"), material("giant")}}}));
-    Request::assetBundle =
-        Platform::Storage::Package::OpenBytes(Testing::Zip({{"Assets/AssetBundleResources/hero/hero.png", Page()},
-                                                            {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
-                                                            {"Assets/AssetBundleResources/hero/hero.json", Skeleton()},
-                                                            {"Assets/AssetBundleResources/hero/giant.json", giant}}),
-                                              "hero.ab");
+    Request::assetBundle = Platform::Storage::Package::OpenBytes(
+        Testing::ZipArchive({{"Assets/AssetBundleResources/hero/hero.png", Page()},
+                             {"Assets/AssetBundleResources/hero/hero.atlas.txt", kAtlas},
+                             {"Assets/AssetBundleResources/hero/hero.json", Skeleton()},
+                             {"Assets/AssetBundleResources/hero/giant.json", giant}}),
+        "hero.ab");
     auto hero = Hero();
     EXPECT_EQ(hero->GetRectTransform().SizeDelta(), (Vec2{200, 400}));
     Element patch;

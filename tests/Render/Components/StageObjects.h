@@ -3,8 +3,6 @@
 // object (1920 x 1080 design units, shown at a quarter in a 480 x 270 window)
 // that plays the scene's canvas, and a game package made in memory for the
 // sprites that the objects load.
-#include <zip.h>
-
 #include <QBuffer>
 #include <QImage>
 
@@ -20,6 +18,7 @@
 #include "Render/Models/I18n.h"
 #include "Render/Structs/Binding.h"
 #include "Render/View/ViewStage.h"
+#include "Support/Zip.h"
 
 namespace Testing {
 
@@ -34,28 +33,6 @@ inline std::string Png(QColor color, int width, int height) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes.toStdString();
-}
-
-/// A ZIP archive of the entries (name to bytes), made in memory.
-inline std::string Zip(const std::map<std::string, std::string>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const auto& [name, data] : entries) {
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), 0);
-    }
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
 }
 
 /// The scene side of stage objects: an id, the elements, the props.
@@ -87,8 +64,8 @@ protected:
         canvas_.SetSizeDelta({0, 0});
         Render::Request::useBundle = true;
         Render::Request::assetBundle = Platform::Storage::Package::OpenBytes(
-            Zip({{"Assets/AssetBundleResources/red.png", Png(Qt::red, 120, 40)},
-                 {"Assets/AssetBundleResources/blue.png", Png(Qt::blue, 200, 100)}}),
+            ZipArchive({{"Assets/AssetBundleResources/red.png", Png(Qt::red, 120, 40)},
+                        {"Assets/AssetBundleResources/blue.png", Png(Qt::blue, 200, 100)}}),
             "test.ab");
     }
 
