@@ -7,14 +7,6 @@
 
 namespace Render::Components::GameObjects {
 
-namespace {
-
-void Run(const PlayAction& action) {
-    if (action && *action) (*action)();
-}
-
-}  // namespace
-
 LumAnimation::LumAnimation(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "animation") {
     Construct();
 }
@@ -93,12 +85,8 @@ void LumAnimation::Play() {
     _isPlaying = _isPause = _isStop = _isCompleted = false;
     if (!Playable()) return;
     _isPlaying = true;
-    Run(OnStart);
-    if (delay <= 0) {
-        StartFrames();
-    } else {
-        _seq.Start(delay, [this] { StartFrames(); });
-    }
+    RunAction(OnStart);
+    _seq.RunAfter(delay, [this] { StartFrames(); });
 }
 
 void LumAnimation::StartFrames() {
@@ -127,7 +115,7 @@ void LumAnimation::Poll() {
 void LumAnimation::DefaultOnComplete() {
     animPlaying = false;
     ++_playCount;
-    Run(OnEachComplete);
+    RunAction(OnEachComplete);
     if (RepeatsAgain(repeat, _playCount)) {
         // The last frame stays on show until the next play starts at the first.
         if (Playable()) _seq.Start(repeatDelay, [this] { StartFrames(); });
@@ -135,12 +123,12 @@ void LumAnimation::DefaultOnComplete() {
     }
     _isCompleted = true;
     _frameIndex = _frameCount - 1;
-    Run(OnComplete);
+    RunAction(OnComplete);
 }
 
 void LumAnimation::Pause() {
     if (!Playable()) return;
-    Run(OnPause);
+    RunAction(OnPause);
     if (!_isPlaying) return;
     animPlaying = false;
     _isPause = true;
@@ -148,7 +136,7 @@ void LumAnimation::Pause() {
 
 void LumAnimation::Resume() {
     if (!Playable()) return;
-    Run(OnResume);
+    RunAction(OnResume);
     // Only a paused animation goes on: one that waits for its delay or has ended stays so.
     if (!_isPlaying || !_isPause) return;
     animPlaying = true;
@@ -160,19 +148,11 @@ void LumAnimation::Stop() {
     _frameIndex = 0;
     _isPlaying = _isPause = _isCompleted = false;
     _isStop = true;
-    if (Playable()) Run(OnStop);
+    if (Playable()) RunAction(OnStop);
 }
 
 void LumAnimation::Invoke(std::string_view funcName, const std::vector<Core::Json>&) {
-    if (funcName == "play") {
-        Play();
-    } else if (funcName == "pause") {
-        Pause();
-    } else if (funcName == "resume") {
-        Resume();
-    } else if (funcName == "stop") {
-        Stop();
-    }
+    InvokePlayControl(*this, funcName);
 }
 
 void LumAnimation::PatchConfig(const Element& partial) {

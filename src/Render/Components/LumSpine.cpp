@@ -9,14 +9,6 @@ namespace Render::Components::GameObjects {
 using Platform::Scene::Object;
 using Platform::Scene::Vec2;
 
-namespace {
-
-void Run(const PlayAction& action) {
-    if (action && *action) (*action)();
-}
-
-}  // namespace
-
 LumSpine::LumSpine(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "spine") { Construct(); }
 
 LumSpine::~LumSpine() {
@@ -140,12 +132,8 @@ void LumSpine::Play() {
     _isPlaying = _isPause = _isStop = _isCompleted = false;
     if (!IsPlayable()) return;
     _isPlaying = true;
-    Run(OnStart);
-    if (elementConfig.delay <= 0) {
-        StartNow();
-    } else {
-        _seq.Start(elementConfig.delay, [this] { StartNow(); });
-    }
+    RunAction(OnStart);
+    _seq.RunAfter(elementConfig.delay, [this] { StartNow(); });
 }
 
 void LumSpine::StartNow() {
@@ -164,7 +152,7 @@ void LumSpine::StartNow() {
 
 void LumSpine::Pause() {
     if (!IsPlayable()) return;
-    Run(OnPause);
+    RunAction(OnPause);
     if (!_isPlaying) return;
     auto* track = player_->State().Current(0);
     savedTrackTime01 = track ? track->trackTime : 0;
@@ -174,7 +162,7 @@ void LumSpine::Pause() {
 
 void LumSpine::Resume() {
     if (!IsPlayable()) return;
-    Run(OnResume);
+    RunAction(OnResume);
     if (!_isPlaying) return;
     player_->State().timeScale = 1;
     if (auto* track = player_->State().Current(0)) track->trackTime = savedTrackTime01;
@@ -185,32 +173,22 @@ void LumSpine::Stop() {
     _isPlaying = _isPause = _isCompleted = false;
     _isStop = true;
     if (!IsPlayable()) return;
-    Run(OnStop);
+    RunAction(OnStop);
     player_->State().timeScale = 0;
 }
 
 void LumSpine::DefaultOnComplete() {
     ++_playCount;
-    Run(OnEachComplete);
+    RunAction(OnEachComplete);
     if (RepeatsAgain(elementConfig.repeat, _playCount)) {
         if (IsPlayable()) _seq.Start(elementConfig.repeatDelay, [this] { StartNow(); });
     } else {
         _isCompleted = true;
-        Run(OnComplete);
+        RunAction(OnComplete);
     }
 }
 
-void LumSpine::Invoke(std::string_view funcName, const std::vector<Core::Json>&) {
-    if (funcName == "play") {
-        Play();
-    } else if (funcName == "pause") {
-        Pause();
-    } else if (funcName == "resume") {
-        Resume();
-    } else if (funcName == "stop") {
-        Stop();
-    }
-}
+void LumSpine::Invoke(std::string_view funcName, const std::vector<Core::Json>&) { InvokePlayControl(*this, funcName); }
 
 void LumSpine::PatchConfig(const Element& newConfig) {
     LumGameObject::PatchConfig(newConfig);

@@ -11,14 +11,6 @@
 
 namespace Render::Components::GameObjects {
 
-namespace {
-
-void Run(const PlayAction& action) {
-    if (action && *action) (*action)();
-}
-
-}  // namespace
-
 LumVideo::LumVideo(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "video") {
     ++instanceCount;
     Core::Log::Info("Creating LumVideo instance. Current count: " + std::to_string(instanceCount) +
@@ -77,12 +69,8 @@ void LumVideo::Play() {
     _isPlaying = _isPause = _isStop = _isCompleted = false;
     if (!Playable()) return;
     _isPlaying = true;
-    Run(OnStart);
-    if (elementConfig.delay <= 0) {
-        StartNow();
-    } else {
-        _seq.Start(elementConfig.delay, [this] { StartNow(); });
-    }
+    RunAction(OnStart);
+    _seq.RunAfter(elementConfig.delay, [this] { StartNow(); });
 }
 
 void LumVideo::StartNow() {
@@ -94,7 +82,7 @@ void LumVideo::StartNow() {
 
 void LumVideo::Pause() {
     if (!Playable()) return;
-    Run(OnPause);
+    RunAction(OnPause);
     if (!_isPlaying) return;
     video->Pause();
     _isPause = true;
@@ -102,7 +90,7 @@ void LumVideo::Pause() {
 
 void LumVideo::Resume() {
     if (!Playable()) return;
-    Run(OnResume);
+    RunAction(OnResume);
     // Only a paused video goes on: one still waiting for its delay keeps waiting.
     if (!_isPlaying || !_isPause) return;
     video->Play();
@@ -113,33 +101,23 @@ void LumVideo::Stop() {
     _isPlaying = _isPause = _isCompleted = false;
     _isStop = true;
     if (!Playable()) return;
-    Run(OnStop);
+    RunAction(OnStop);
     video->Stop();
 }
 
 void LumVideo::DefaultOnComplete() {
     ++_playCount;
-    Run(OnEachComplete);
+    RunAction(OnEachComplete);
     if (RepeatsAgain(elementConfig.repeat, _playCount)) {
         if (Playable()) _seq.Start(elementConfig.repeatDelay, [this] { StartNow(); });
         return;
     }
     _isCompleted = true;
-    Run(OnComplete);
+    RunAction(OnComplete);
     if (Mode == "video") ShowPaused(true);
 }
 
-void LumVideo::Invoke(std::string_view funcName, const std::vector<Core::Json>&) {
-    if (funcName == "play") {
-        Play();
-    } else if (funcName == "pause") {
-        Pause();
-    } else if (funcName == "resume") {
-        Resume();
-    } else if (funcName == "stop") {
-        Stop();
-    }
-}
+void LumVideo::Invoke(std::string_view funcName, const std::vector<Core::Json>&) { InvokePlayControl(*this, funcName); }
 
 void LumVideo::OnBindingDefaultEventHandler(EventHandlers::PointerHandler* pointerHandler,
                                             EventHandlers::DragDropHandler* dragDropHandler) {
