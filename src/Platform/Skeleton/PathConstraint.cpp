@@ -45,6 +45,18 @@ void AddCurve(float p, float x1, float y1, float cx1, float cy1, float cx2, floa
     }
 }
 
+// Moves `curve` on to the first segment that ends at or beyond distance `p` (`ends` holds
+// where each ends; `last` is the final one) and gives `p` as a fraction of that segment.
+float ToSegment(float p, const float* ends, int& curve, int last) {
+    for (;; ++curve) {
+        float length = ends[curve];
+        if (p > length && curve < last) continue;
+        if (curve == 0) return length > 0 ? p / length : 0;
+        float prev = ends[curve - 1];
+        return length > prev ? (p - prev) / (length - prev) : 0;
+    }
+}
+
 // Positions (x, y, angle) along the path for each space.
 float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& path, int spacesCount, bool tangents) {
     const Slot& target = *c.target;
@@ -89,17 +101,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
                 AddAfter(p - pathLength, world, 0, out, o);
                 continue;
             }
-            for (;; ++curve) {
-                float length = lengths[curve];
-                if (p > length && curve < curveCount) continue;
-                if (curve == 0) {
-                    p = length > 0 ? p / length : 0;
-                } else {
-                    float prev = lengths[curve - 1];
-                    p = length > prev ? (p - prev) / (length - prev) : 0;
-                }
-                break;
-            }
+            p = ToSegment(p, lengths.data(), curve, curveCount);
             if (curve != prevCurve) {
                 prevCurve = curve;
                 if (closed && curve == curveCount) {
@@ -178,17 +180,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
             AddAfter(p - pathLength, world, verticesLength - 4, out, o);
             continue;
         }
-        for (;; ++curve) {
-            float length = curves[curve];
-            if (p > length && curve < curveCount - 1) continue;
-            if (curve == 0) {
-                p = length > 0 ? p / length : 0;
-            } else {
-                float prev = curves[curve - 1];
-                p = length > prev ? (p - prev) / (length - prev) : 0;
-            }
-            break;
-        }
+        p = ToSegment(p, curves, curve, curveCount - 1);
         if (curve != prevCurve) {
             prevCurve = curve;
             int ii = curve * 6;
