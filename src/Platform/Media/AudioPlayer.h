@@ -27,7 +27,6 @@ public:
     float Level() const { return level_; }
     /// Off by default: a play ends at the clip's end.
     void SetLooping(bool looping) { looping_ = looping; }
-    bool Looping() const { return looping_; }
 
     /// Plays the clip from its start once `delay` seconds have passed on the clock.
     void Play(double delay = 0);

@@ -41,10 +41,6 @@ public:
     std::optional<std::string> SelectedName() const;
     void SetSelected(Object object);
 
-    /// How far (pixels) a pressed pointer moves before a drag begins.
-    double DragThreshold() const { return dragThreshold_; }
-    void SetDragThreshold(double pixels) { dragThreshold_ = pixels; }
-
     // The pointer entry points, as the window's events call them; y-up window pixels.
     void Press(int pointerId, PointerButton button, Vec2 position);
     void Move(int pointerId, Vec2 position);
@@ -68,6 +64,7 @@ private:
     std::map<std::pair<int, int>, Pointer> pointers_;     // by pointer id and button
     std::map<int, std::vector<QPointer<Node>>> hovered_;  // by pointer id, target first
     QPointer<Node> selected_;
+    // How far (pixels) a pressed pointer moves before a drag begins.
     double dragThreshold_ = 10;
 };
 

@@ -135,13 +135,6 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInParent() const {
-        for (Object at = *this; at; at = at.Parent()) {
-            if (auto* found = at.GetComponent<T>()) return found;
-        }
-        return nullptr;
-    }
 
     /// A deep copy of this object, its components (by their Clone hook) and its
     /// children, placed under `parent` (none: a root of the scene being loaded or the

@@ -38,7 +38,6 @@ public:
     /// The object at a path whose first name is a root's ("Canvas/LoginPanel/Button").
     Object Find(std::string_view path) const;
     bool Activated() const { return activated_; }
-    QQuickItem& StageRoot() const { return stageRoot_; }
 
 private:
     friend class SceneManager;
@@ -54,12 +53,10 @@ private:
 /// A background load. Hold on to it to release its activation later.
 class SceneLoad {
 public:
-    const std::string& SceneName() const { return name_; }
     /// The builder has run; the scene waits, inactive, until activation is allowed.
     bool Built() const { return built_; }
     /// The scene has replaced the previous ones.
     bool Done() const { return done_; }
-    bool ActivationAllowed() const { return allowed_; }
     /// Lets the held scene replace the loaded ones at the start of the next frame.
     void AllowActivation(bool allow = true) { allowed_ = allow; }
 

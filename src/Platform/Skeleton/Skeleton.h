@@ -96,7 +96,6 @@ public:
     /// The skin whose attachments are looked up first (then the data's default skin); may be null.
     /// Slots without an attachment take the skin's one named by their setup pose.
     void SetSkin(std::shared_ptr<const Skin> skin);
-    const Skin* CurrentSkin() const { return skin_.get(); }
     const Attachment* GetAttachment(int slot, std::string_view name) const;
 
     void SetToSetupPose();

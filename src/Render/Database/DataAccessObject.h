@@ -24,9 +24,6 @@ public:
         : dbName_(std::move(dbName)), tableName_(std::move(tableName)) {}
     virtual ~DataAccessObject() = default;
 
-    const std::string& DbName() const { return dbName_; }
-    const std::string& TableName() const { return tableName_; }
-
     /// The live rows. A missing table gives an empty list that is not stored.
     Core::Json& Get();
     /// Puts `rows` into the document as this table and keeps the document in memory.

@@ -104,10 +104,6 @@ public:
     /// its target as text. The text written, or none when the job has no target.
     static std::optional<std::string> RunJob(const Structs::Game::Job& job, const Structs::JsonMap& parameters);
 
-    static const Cache& CacheState() { return cache_; }
-    /// The installed schema (none before the first Install).
-    static const Schema& InstalledSchema() { return dbConfig_; }
-
     /// The thumbnail used when there is none: a 1x1 PNG.
     static constexpr std::string_view kEmptySnapshot =
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNk+A8AAQUBAScY42YAAAAASUVORK5CYII=";

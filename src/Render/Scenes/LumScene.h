@@ -81,7 +81,6 @@ public:
     /// The element factory: the stage object of a record, or none.
     GameObjectPtr CreateGameObject(Element& element, std::vector<Element>& ownerElements) override;
     Models::AbstractBaseScene& Model() const { return *model; }
-    App* GetApp() const { return app; }
     /// Sets the sorting order of the view (plugins, exit transitions).
     void SetSortingOrder(int order);
     int SortingOrder() const;
@@ -206,7 +205,6 @@ private:
     Core::Task<void> UpdateHooks();
     Core::Task<void> BeforeDestroy();
     Core::Task<void> Destroyed();
-    Core::Task<void> RunHookGuarded(JobList jobs, bool* running);
     static void FireTimer(const std::weak_ptr<SceneTimer>& weak);
     void ClearTimers();
     // Stage objects (LumSceneMount.cpp).
