@@ -64,6 +64,14 @@ public:
     static void InstallServices();
     /// "stopTypeList", "stopList" or "playList" on the app-wide audio objects.
     static void RunAudioJob(const Structs::Game::Job& job);
+    /// Append to `found`, in the order of the app-wide audio list, the audio objects whose kind
+    /// ("music", "sound", "voice") is in `types`; a missing list or audio list adds nothing.
+    static void StopTypeListFunc(const Structs::List<Structs::Text>& types,
+                                 std::vector<Components::GameObjectPtr>& found);
+    /// The same by object id, for the objects to stop.
+    static void StopListFunc(const Structs::List<Structs::Text>& ids, std::vector<Components::GameObjectPtr>& found);
+    /// The same by object id, for the objects to play.
+    static void PlayListFunc(const Structs::List<Structs::Text>& ids, std::vector<Components::GameObjectPtr>& found);
 
     /// A number as the document writes it: the shortest text that reads back the same.
     static std::string NumberText(float value);

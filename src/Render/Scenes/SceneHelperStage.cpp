@@ -147,31 +147,47 @@ void LumSceneHelper::RunElementJob(const ElementJobOwner& owner, Structs::Game::
     if (job.jobs && !job.jobs->empty() && owner.runJobs) owner.runJobs(job.jobs);
 }
 
-void LumSceneHelper::RunAudioJob(const Structs::Game::Job& job) {
-    const auto& payload = job.payload.Get();
-    const Structs::List<Structs::Text>* list = nullptr;
-    bool byType = false;
-    const char* command = "stop";
-    if (job.action == "stopTypeList") {
-        list = &payload.stopTypeList;
-        byType = true;
-    } else if (job.action == "stopList") {
-        list = &payload.stopList;
-    } else if (job.action == "playList") {
-        list = &payload.playList;
-        command = "play";
-    }
-    if (!list || !*list) return;
-    std::vector<GameObjectPtr> collected;
+namespace {
+
+void CollectAudio(const Structs::List<Structs::Text>& wanted, bool byType, std::vector<GameObjectPtr>& found) {
+    if (!wanted) return;
     for (const auto& audio : EngineAudios::audios) {
         if (!audio) continue;
         const std::string key = byType ? audio->GetLumType() : audio->GetId().Str();
-        for (const auto& wanted : **list) {
-            if (wanted.Str() == key) {
-                collected.push_back(audio);
+        for (const auto& name : *wanted) {
+            if (name.Str() == key) {
+                found.push_back(audio);
                 break;
             }
         }
+    }
+}
+
+}  // namespace
+
+void LumSceneHelper::StopTypeListFunc(const Structs::List<Structs::Text>& types, std::vector<GameObjectPtr>& found) {
+    CollectAudio(types, true, found);
+}
+
+void LumSceneHelper::StopListFunc(const Structs::List<Structs::Text>& ids, std::vector<GameObjectPtr>& found) {
+    CollectAudio(ids, false, found);
+}
+
+void LumSceneHelper::PlayListFunc(const Structs::List<Structs::Text>& ids, std::vector<GameObjectPtr>& found) {
+    CollectAudio(ids, false, found);
+}
+
+void LumSceneHelper::RunAudioJob(const Structs::Game::Job& job) {
+    const auto& payload = job.payload.Get();
+    std::vector<GameObjectPtr> collected;
+    const char* command = "stop";
+    if (job.action == "stopTypeList") {
+        StopTypeListFunc(payload.stopTypeList, collected);
+    } else if (job.action == "stopList") {
+        StopListFunc(payload.stopList, collected);
+    } else if (job.action == "playList") {
+        PlayListFunc(payload.playList, collected);
+        command = "play";
     }
     for (const auto& audio : collected) audio->Invoke(command, {});
 }

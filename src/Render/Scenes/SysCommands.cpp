@@ -44,7 +44,7 @@ Structs::App::DispatchArgs Restart() {
     return args;
 }
 
-class Save final : public LumSysSubjob {
+class LumSysSaveSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const std::string key = GetArgs(scene, jobConfig).key.Str();
@@ -77,7 +77,7 @@ private:
     }
 };
 
-class Load final : public LumSysSubjob {
+class LumSysLoadSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const std::string key = GetArgs(scene, jobConfig).key.Str();
@@ -104,7 +104,7 @@ public:
     }
 };
 
-class Reload final : public LumSysSubjob {
+class LumSysReloadSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         StopAllAudio();
@@ -113,7 +113,7 @@ public:
     }
 };
 
-class Language final : public LumSysSubjob {
+class LumSysLanguageSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto code = GetArgs(scene, jobConfig).code;
@@ -123,7 +123,7 @@ public:
     }
 };
 
-class Cg final : public LumSysSubjob {
+class LumSysCgSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto key = GetArgs(scene, jobConfig).key;
@@ -132,14 +132,14 @@ public:
     }
 };
 
-class CgOpen final : public LumSysSubjob {
+class LumSysCgOpenSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         Write(scene, "sys.env.cg.1", Utils::Number::FromString(GetArgs(scene, jobConfig).open));
     }
 };
 
-class Channel final : public LumSysSubjob {
+class LumSysMusicSubjob : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const std::string channel = jobConfig.command.Str();
@@ -150,7 +150,11 @@ public:
     }
 };
 
-class Resolution final : public LumSysSubjob {
+// Sound and voice differ from music only by the command's name, which names the channel.
+class LumSysSoundSubjob final : public LumSysMusicSubjob {};
+class LumSysVoiceSubjob final : public LumSysMusicSubjob {};
+
+class LumSysResolutionSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto args = GetArgs(scene, jobConfig);
@@ -167,19 +171,19 @@ public:
     }
 };
 
-class Exit final : public LumSysSubjob {
+class LumSysExitSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         if (scene.Model().Exit) scene.Model().Exit();
     }
 };
 
-class InitDb final : public LumSysSubjob {
+class LumSysInitDbSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene&) override { Models::Db::Install(Models::Game::StaticData().db, true); }
 };
 
-class EmptyCg final : public LumSysSubjob {
+class LumSysEmptyCgSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const int id = Utils::Number::FromString(GetArgs(scene, jobConfig).key);
@@ -187,7 +191,7 @@ public:
     }
 };
 
-class EmptySave final : public LumSysSubjob {
+class LumSysEmptySaveSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const std::string key = GetArgs(scene, jobConfig).key.Str();
@@ -195,7 +199,7 @@ public:
     }
 };
 
-class Autoplay final : public LumSysSubjob {
+class LumSysAutoplaySubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto args = GetArgs(scene, jobConfig);
@@ -209,14 +213,14 @@ public:
     }
 };
 
-class Checkpoint final : public LumSysSubjob {
+class LumSysCheckpointSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         Write(scene, "sys.env.checkpoint.1", GetArgs(scene, jobConfig).checkpoint.Str());
     }
 };
 
-class Playtime final : public LumSysSubjob {
+class LumSysPlaytimeSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto args = GetArgs(scene, jobConfig);
@@ -242,23 +246,23 @@ const std::unordered_map<std::string, Maker>& Registry() {
             table.emplace(std::string(LumSysSubjobFactory::_namespace) + "LumSys" + std::string(name) + "Subjob",
                           std::move(maker));
         };
-        add("Save", Make<Save>());
-        add("Load", Make<Load>());
-        add("Reload", Make<Reload>());
-        add("Language", Make<Language>());
-        add("Cg", Make<Cg>());
-        add("CgOpen", Make<CgOpen>());
-        add("Music", Make<Channel>());
-        add("Sound", Make<Channel>());
-        add("Voice", Make<Channel>());
-        add("Resolution", Make<Resolution>());
-        add("Exit", Make<Exit>());
-        add("InitDb", Make<InitDb>());
-        add("EmptyCg", Make<EmptyCg>());
-        add("EmptySave", Make<EmptySave>());
-        add("Autoplay", Make<Autoplay>());
-        add("Checkpoint", Make<Checkpoint>());
-        add("Playtime", Make<Playtime>());
+        add("Save", Make<LumSysSaveSubjob>());
+        add("Load", Make<LumSysLoadSubjob>());
+        add("Reload", Make<LumSysReloadSubjob>());
+        add("Language", Make<LumSysLanguageSubjob>());
+        add("Cg", Make<LumSysCgSubjob>());
+        add("CgOpen", Make<LumSysCgOpenSubjob>());
+        add("Music", Make<LumSysMusicSubjob>());
+        add("Sound", Make<LumSysSoundSubjob>());
+        add("Voice", Make<LumSysVoiceSubjob>());
+        add("Resolution", Make<LumSysResolutionSubjob>());
+        add("Exit", Make<LumSysExitSubjob>());
+        add("InitDb", Make<LumSysInitDbSubjob>());
+        add("EmptyCg", Make<LumSysEmptyCgSubjob>());
+        add("EmptySave", Make<LumSysEmptySaveSubjob>());
+        add("Autoplay", Make<LumSysAutoplaySubjob>());
+        add("Checkpoint", Make<LumSysCheckpointSubjob>());
+        add("Playtime", Make<LumSysPlaytimeSubjob>());
         return table;
     }();
     return registry;
