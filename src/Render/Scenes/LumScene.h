@@ -217,6 +217,9 @@ private:
 
     void RunSceneUserIfJob(const std::vector<Job>& entries);
     void RunSceneIfJob(const std::vector<Job>& entries);
+    void RunSceneToJob(const std::vector<Job>& entries);
+    void RunSceneDefaultOrFolderJob(const std::string& sceneType, const std::vector<Job>& entries);
+    void RunSceneUnknownJob(const std::string& sceneType);
     void Fire(Structs::App::DispatchArgs args);
     void AutoplayStep();
 

@@ -39,21 +39,32 @@ void LumScene::RunSceneJobs(const JobList& jobs, const std::string& scope) {
     } else if (sceneType == "if") {
         RunSceneIfJob(entries);
     } else if (sceneType == "to") {
-        const auto& first = entries.front();
-        _dispatchArgs.payload.to = first.to;
-        NextScene(first.eventName.Str(), first.delay, _dispatchArgs);
+        RunSceneToJob(entries);
     } else if (sceneType == "default" || sceneType == "folder") {
-        if (sceneType.find("folder") != std::string::npos)
-            LogLog::Debug(GetId() + " [warn] FOLDER should be filtered.");
-        // A folder without entries of its own has no event to wait for: it passes on at once.
-        if (_type == "scene") {
-            const Job first = entries.empty() ? Job() : entries.front();
-            NextScene(first.eventName.Str(), first.delay, _dispatchArgs);
-        }
+        RunSceneDefaultOrFolderJob(sceneType, entries);
     } else if (sceneType == "stay" || sceneType == "options") {
     } else {
-        LogLog::Debug(GetId() + " [warn] sceneType not support " + sceneType);
+        RunSceneUnknownJob(sceneType);
     }
+}
+
+void LumScene::RunSceneToJob(const std::vector<Job>& entries) {
+    const auto& first = entries.front();
+    _dispatchArgs.payload.to = first.to;
+    NextScene(first.eventName.Str(), first.delay, _dispatchArgs);
+}
+
+void LumScene::RunSceneDefaultOrFolderJob(const std::string& sceneType, const std::vector<Job>& entries) {
+    if (sceneType.find("folder") != std::string::npos) LogLog::Debug(GetId() + " [warn] FOLDER should be filtered.");
+    // A folder without entries of its own has no event to wait for: it passes on at once.
+    if (_type == "scene") {
+        const Job first = entries.empty() ? Job() : entries.front();
+        NextScene(first.eventName.Str(), first.delay, _dispatchArgs);
+    }
+}
+
+void LumScene::RunSceneUnknownJob(const std::string& sceneType) {
+    LogLog::Debug(GetId() + " [warn] sceneType not support " + sceneType);
 }
 
 void LumScene::RunSceneUserIfJob(const std::vector<Job>& entries) {
