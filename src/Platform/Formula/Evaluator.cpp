@@ -18,12 +18,6 @@ namespace {
 using Tree = Expression::Tree;
 using Kind = Tree::Kind;
 
-std::string Upper(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 Value Finite(double number) { return std::isfinite(number) ? Value(number) : Value(ErrorCode::Number); }
 
 Value Arithmetic(Operator op, const Value& left, const Value& right) {

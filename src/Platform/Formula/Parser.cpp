@@ -16,12 +16,6 @@ namespace {
 using Tree = Expression::Tree;
 using Kind = Tree::Kind;
 
-std::string Upper(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 class Parser {
 public:
     Parser(std::string_view text, const std::unordered_map<std::string, Evaluator::Entry>& functions,

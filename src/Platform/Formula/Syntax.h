@@ -2,13 +2,23 @@
 // The parsed form of a formula: nodes in one flat array, children listed by
 // index, so that neither building, evaluating nor freeing a long formula
 // recurses.
+#include <cctype>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Formula/Evaluator.h"
 
 namespace Platform::Formula {
+
+/// Function names match whatever their case: the parser and the evaluator both key them in upper case.
+inline std::string Upper(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
 
 enum class Operator : uint8_t {
     Add,
