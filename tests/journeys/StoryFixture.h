@@ -2,7 +2,6 @@
 // Plays small stories: a hand-written game document packed into a package, an
 // engine instance on a real window, frames stepped by hand, and clicks on the
 // stage as a player makes them.
-#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -25,6 +24,7 @@
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Support/LogCapture.h"
+#include "Support/Png.h"
 #include "Support/Zip.h"
 
 namespace Testing {
@@ -90,15 +90,7 @@ protected:
         return image.pixelColor(int(x * kWidth / 1920), int(y * kHeight / 1080));
     }
     /// A PNG of one colour.
-    static std::string Png(QColor color) {
-        QImage image(8, 8, QImage::Format_ARGB32);
-        image.fill(color);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes.toStdString();
-    }
+    static std::string Png(QColor color) { return Testing::Png(color, 8, 8); }
 
     std::string SceneNow() const { return Render::App::currentSceneUuid; }
     /// The text a text object of the playing scene shows; "<none>" when there is no such object.

@@ -3,7 +3,6 @@
 // game package made in memory, and a loopback server standing in for the content host.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "HttpServer.h"
+#include "Support/Png.h"
 #include "Support/Zip.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Storage/Package.h"
@@ -24,16 +24,7 @@ namespace fs = std::filesystem;
 using Render::Request;
 using Sprite = Render::Request::Sprite;
 
-/// A PNG of `width` by `height` pixels of one colour.
-inline std::string Png(QColor color, int width = 4, int height = 2) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
+using Testing::Png;
 
 class AssetFixture : public testing::Test {
 protected:

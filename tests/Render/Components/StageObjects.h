@@ -3,8 +3,6 @@
 // object (1920 x 1080 design units, shown at a quarter in a 480 x 270 window)
 // that plays the scene's canvas, and a game package made in memory for the
 // sprites that the objects load.
-#include <QBuffer>
-#include <QImage>
 
 #include <map>
 #include <memory>
@@ -18,22 +16,12 @@
 #include "Render/Models/I18n.h"
 #include "Render/Structs/Binding.h"
 #include "Render/View/ViewStage.h"
+#include "Support/Png.h"
 #include "Support/Zip.h"
 
 namespace Testing {
 
 using Render::Components::GameObjects::Element;
-
-/// A PNG of one colour.
-inline std::string Png(QColor color, int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 /// The scene side of stage objects: an id, the elements, the props.
 class FakeScene : public Render::Components::IStageScene {
