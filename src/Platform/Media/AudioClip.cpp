@@ -66,6 +66,18 @@ private:
     bool ended_ = false;
 };
 
+// A reader of the clip's own floats, converted to `format`; none, with an error line, when
+// the conversion cannot be set up.
+std::unique_ptr<AudioReader> OpenFloatReader(const AudioClip& clip, AudioFormat format, FloatReader::Pull pull,
+                                             FloatReader::Jump jump) {
+    try {
+        return std::make_unique<FloatReader>(clip, format, std::move(pull), std::move(jump));
+    } catch (const MediaError& error) {
+        Core::Log::Error("cannot play audio clip " + clip.Name() + ": " + error.what());
+        return nullptr;
+    }
+}
+
 class SampleClip : public AudioClip {
 public:
     SampleClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
@@ -87,12 +99,7 @@ public:
         auto jump = [self, position](int64_t frame) {
             *position = std::clamp<int64_t>(frame, 0, self->LengthFrames());
         };
-        try {
-            return std::make_unique<FloatReader>(*this, format, pull, jump);
-        } catch (const MediaError& error) {
-            Core::Log::Error("cannot play audio clip " + Name() + ": " + error.what());
-            return nullptr;
-        }
+        return OpenFloatReader(*this, format, std::move(pull), std::move(jump));
     }
 
 private:
@@ -117,12 +124,7 @@ public:
         auto jump = [self](int64_t frame) {
             if (self->setPosition_) self->setPosition_(frame);
         };
-        try {
-            return std::make_unique<FloatReader>(*this, format, pull, jump);
-        } catch (const MediaError& error) {
-            Core::Log::Error("cannot play audio clip " + Name() + ": " + error.what());
-            return nullptr;
-        }
+        return OpenFloatReader(*this, format, std::move(pull), std::move(jump));
     }
 
 private:
