@@ -1,6 +1,7 @@
 // Jobs that end the scene they run in: from a click, a watch and a timer; and the
 // save and exit paths when the disk says no.
 #include <filesystem>
+#include <functional>
 
 #include "journeys/StoryFixture.h"
 
@@ -73,6 +74,38 @@ TEST_F(Story, ACgReplayEndsAtTheNextClickOnAStayScene) {
     Frames(4);
     EXPECT_FALSE(app_->IsCgPlaying());
     EXPECT_EQ(SceneNow(), "home");
+}
+
+// The scene still shown when a game ends goes with its engine instance: a player who
+// plays and returns many times must not find every old scene still on the window.
+TEST_F(Story, EndedGamesLeaveNothingOfTheirScenesOnTheWindow) {
+    const std::string game = R"({"app":{"uuid":"again","name":"Again","default_lang":"en"},"scenes":[
+        {"uuid":"ask","type":"to","seq":0,"elements":[
+          {"_cid":"go","type":"btn","style":{"left":"100","top":"100","width":"400","height":"200"}}],
+         "created_bind":[{"element":"go","event":"click","jobs":[{"type":"scene","for":"to","event":"auto","to":"end"}]}]},
+        {"uuid":"end","type":"stay","seq":1,"elements":[{"_cid":"line","type":"text","text":"The end.",
+          "style":{"left":"100","top":"700","width":"800","height":"100"}}]}]})";
+    const auto itemsOnTheWindow = [this] {
+        std::function<int(QQuickItem*)> count = [&](QQuickItem* item) {
+            int n = 1;
+            for (QQuickItem* child : item->childItems()) n += count(child);
+            return n;
+        };
+        return count(window_->contentItem());
+    };
+    const auto playAndEnd = [&] {
+        Play(game);
+        Frames(3);
+        ClickAt(300, 200);
+        Frames(3);
+        EXPECT_EQ(TextOf("line"), "The end.");
+        app_.reset();
+        Frame();
+    };
+    playAndEnd();
+    const int afterOneGame = itemsOnTheWindow();
+    for (int i = 0; i < 3; ++i) playAndEnd();
+    EXPECT_EQ(itemsOnTheWindow(), afterOneGame);
 }
 
 }  // namespace

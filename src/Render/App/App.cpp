@@ -96,6 +96,13 @@ App::~App() {
     if (Request::assetBundle == bundle_) Request::assetBundle = nullptr;
     // Scenes first: their tasks may still reach this instance's lists while they are cancelled.
     teardowns_.CancelAll();
+    // The stage objects of the scenes still shown go back to their pools; left on the stage,
+    // every game played would leave its last scene on the window, under every later click.
+    for (const auto& plugin : plugins) plugin->RecycleOrClear();
+    for (const auto& scene : scenes) scene->RecycleOrClear();
+    for (const auto& scene : {sceneCanvas, currentLumScene}) {
+        if (scene) scene->RecycleOrClear();
+    }
     plugins.clear();
     scenes.clear();
     sceneCanvas.reset();
