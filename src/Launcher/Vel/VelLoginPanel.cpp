@@ -119,7 +119,7 @@ Core::Task<void> VelLoginPanel::GetConfig() {
     Core::Log::Info("GetConfig2 Done");
 }
 
-void VelLoginPanel::UpdateLanguageReminder() {
+void VelLoginPanel::UpdateLanguageReminder(Shared::LanguageReminder* reminder) {
     if (!PlayerLanguage().empty()) {
         CommonUtilities::VelApplyLanguage(CommonUtilities::GetSupportLanguage());
         return;
@@ -129,10 +129,10 @@ void VelLoginPanel::UpdateLanguageReminder() {
     for (const auto& option : CommonUtilities::LanguageOptions) {
         if (!option.systemLanguage || *option.systemLanguage != device) continue;
         Core::Log::Info("Have Supported Language " + option.Title);
-        if (languageReminder_) languageReminder_->ShowReminder(option.Iso, option.UiLanguageName);
+        if (reminder) reminder->ShowReminder(option.Iso, option.UiLanguageName);
         return;
     }
-    if (languageReminder_) languageReminder_->ShowReminder("en", Core::Text("English"));
+    if (reminder) reminder->ShowReminder("en", Core::Text("English"));
 }
 
 void VelLoginPanel::SignIn() {

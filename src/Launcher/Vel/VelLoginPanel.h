@@ -63,7 +63,10 @@ public:
     Core::Task<void> RunSignIn();
     /// Reads the signed-in user's record into the profile panel and shows the home panel.
     static Core::Task<void> PostSignIn();
-    void UpdateLanguageReminder();
+    void UpdateLanguageReminder() { UpdateLanguageReminder(languageReminder_); }
+    /// The language step of a screen's start: a stored player language is applied; else the
+    /// language becomes "en-US" and `reminder` (when the screen has one) offers the device's.
+    static void UpdateLanguageReminder(Shared::LanguageReminder* reminder);
 
 signals:
     void busyChanged();

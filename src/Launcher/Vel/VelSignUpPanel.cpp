@@ -23,6 +23,8 @@ void VelSignUpPanel::componentComplete() {
             self->ReadCountries(co_await MobileRequest::GetCountryList());
         }(this),
         "loading the country list");
+    // The same language step as the login screen's; this screen shows no reminder of its own.
+    VelLoginPanel::UpdateLanguageReminder(nullptr);
 }
 
 void VelSignUpPanel::SetErrorTerm(std::string term) {
