@@ -160,17 +160,8 @@ void LumAudio::OnClip(std::shared_ptr<Assets::AudioClip> clip) {
 }
 
 void LumAudio::Invoke(std::string_view funcName, const std::vector<Core::Json>& args) {
-    if (funcName == "play") {
-        Play();
-    } else if (funcName == "pause") {
-        Pause();
-    } else if (funcName == "resume") {
-        Resume();
-    } else if (funcName == "stop") {
-        Stop();
-    } else if (funcName == "SetVolume") {
-        SetVolume(args.empty() ? 0.0f : LenientLevel(args.front()));
-    }
+    if (InvokePlayControl(*this, funcName)) return;
+    if (funcName == "SetVolume") SetVolume(args.empty() ? 0.0f : LenientLevel(args.front()));
 }
 
 void LumAudio::Play() {
@@ -180,7 +171,7 @@ void LumAudio::Play() {
     _fadeInElapsedTime = _fadeOutElapsedTime = 0;
     if (!HasClip()) return;
     _isPlaying = true;
-    (*OnStart)();
+    RunAction(OnStart);
     const auto others = EngineAudios::audios;
     for (const auto& [list, byType] : {std::pair{&_audioConfig.stopTypeList, true}, {&_audioConfig.stopList, false}}) {
         if (!*list) continue;
@@ -205,7 +196,7 @@ void LumAudio::StartPlayback(double delay) {
 
 void LumAudio::Pause() {
     if (!HasClip()) return;
-    (*OnPause)();
+    RunAction(OnPause);
     if (!_isPlaying) return;
     audioSource->Pause();
     _isPause = true;
@@ -213,7 +204,7 @@ void LumAudio::Pause() {
 
 void LumAudio::Resume() {
     if (!HasClip()) return;
-    (*OnResume)();
+    RunAction(OnResume);
     if (!_isPlaying) return;
     audioSource->UnPause();
     _isPause = false;
@@ -223,7 +214,7 @@ void LumAudio::Stop() {
     _isPlaying = _isPause = _isCompleted = false;
     _isStop = true;
     if (!HasClip()) return;
-    (*OnStop)();
+    RunAction(OnStop);
     if (!audioSource) return;
     if (_audioConfig.fadeOutIsActive && _audioConfig.fadeOutDuration > 0) {
         _fadeOutElapsedTime = kFadeStart;
@@ -303,7 +294,7 @@ void LumAudio::Poll() {
 
 void LumAudio::DefaultOnComplete() {
     ++_playCount;
-    (*OnEachComplete)();
+    RunAction(OnEachComplete);
     if (PlaysAgain(_audioConfig.repeat, _playCount)) {
         if (HasClip()) StartPlayback(_audioConfig.repeatDelay);
         return;
@@ -312,7 +303,7 @@ void LumAudio::DefaultOnComplete() {
     _isPlaying = false;
     _isStop = false;
     _isCompleted = true;
-    (*OnComplete)();
+    RunAction(OnComplete);
 }
 
 void LumAudio::OnDestroyed() {
