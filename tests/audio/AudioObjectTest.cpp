@@ -18,6 +18,7 @@
 #include "Render/Components/ElementCollection.h"
 #include "Render/Components/IStageScene.h"
 #include "Render/Structs/Binding.h"
+#include "Support/Zip.h"
 #include "journeys/StoryFixture.h"
 
 namespace {
@@ -66,9 +67,9 @@ protected:
         const int rate = mixer.Format().sampleRate;
         Render::Request::useBundle = true;
         Render::Request::assetBundle = Platform::Storage::Package::OpenBytes(
-            Testing::ZipOf({{"Assets/AssetBundleResources/long.wav", Wav(rate, 4)},
-                            {"Assets/AssetBundleResources/half.wav", Wav(rate, 0.5)},
-                            {"Assets/AssetBundleResources/quarter.wav", Wav(rate, 0.25)}}),
+            Testing::ZipArchive({{"Assets/AssetBundleResources/long.wav", Wav(rate, 4)},
+                                 {"Assets/AssetBundleResources/half.wav", Wav(rate, 0.5)},
+                                 {"Assets/AssetBundleResources/quarter.wav", Wav(rate, 0.25)}}),
             "audio.ab");
         Render::EnginePlayState::currentSceneUuid = scene_.GetId();
         heard_ = mixer.Mixed().Connect([this, channels = mixer.Format().channels](const float* samples, size_t frames) {

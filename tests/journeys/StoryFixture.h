@@ -29,11 +29,6 @@
 
 namespace Testing {
 
-/// The package of the given entries; the audio stories name it so.
-inline std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-    return ZipArchive(entries);
-}
-
 class Story : public ::testing::Test {
 protected:
     static constexpr int kWidth = 480;
