@@ -56,14 +56,6 @@ bool RunUntil(const std::function<bool()>& done, int milliseconds = 60'000) {
     return true;
 }
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_VelHome";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 /// The seed catalogue with its stores repeated, under new ids, up to `count`.
 fs::path WriteCatalogue(const fs::path& folder, int count) {
     const fs::path seed = fs::path(QUILLO_SOURCE_ROOT) / "tools/storefront/catalogue.json";
@@ -140,7 +132,6 @@ long PeakResidentMB() {
 }
 
 void BM_VelHomeFill(benchmark::State& state) {
-    App();
     const fs::path folder = fs::temp_directory_path() / ("quillo-bench-vel-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -243,3 +234,13 @@ void BM_VelHomeFill(benchmark::State& state) {
 BENCHMARK(BM_VelHomeFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives on main's stack: made as a static, it would be destroyed after the
+// Quick controls' own statics, and its end would crash the run.
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
