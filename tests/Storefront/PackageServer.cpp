@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpSocket>
 
 namespace Testing {
@@ -73,16 +71,6 @@ void PackageServer::ReleaseStalled() {
         stalled.socket->disconnectFromHost();
     }
     stalled_.clear();
-}
-
-bool RunUntil(const std::function<bool()>& done) {
-    QDeadlineTimer limit(10'000);
-    while (!done()) {
-        if (limit.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
 }
 
 }  // namespace Testing

@@ -9,6 +9,8 @@
 
 #include <QTcpServer>
 
+#include "Support/RunUntil.h"
+
 namespace Testing {
 
 struct PackageAnswer {
@@ -51,8 +53,5 @@ private:
     std::vector<Stalled> stalled_;
     int requests_ = 0;
 };
-
-/// Runs the event loop until `done` holds; false after ten seconds, which only a broken test reaches.
-bool RunUntil(const std::function<bool()>& done);
 
 }  // namespace Testing

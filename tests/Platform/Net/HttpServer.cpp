@@ -1,7 +1,5 @@
 #include "HttpServer.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
@@ -108,16 +106,6 @@ void HttpServer::Serve(Connection& connection) {
             }
         }
     }
-}
-
-bool RunUntil(const std::function<bool()>& done) {
-    QDeadlineTimer limit(10'000);
-    while (!done()) {
-        if (limit.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
 }
 
 QSslConfiguration LoopbackServerTls() {

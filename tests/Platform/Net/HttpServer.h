@@ -13,6 +13,7 @@
 #include <QTcpServer>
 
 #include "Platform/Net/Http.h"
+#include "Support/RunUntil.h"
 
 class QTcpSocket;
 
@@ -70,10 +71,6 @@ private:
     std::vector<std::unique_ptr<Connection>> connections_;
     int closedByClient_ = 0;
 };
-
-/// Runs the event loop until `done` holds; gives up (and returns false) after ten seconds,
-/// a bound that only a broken test ever reaches.
-bool RunUntil(const std::function<bool()>& done);
 
 /// QSslConfiguration for a server presenting the loopback test certificate.
 QSslConfiguration LoopbackServerTls();
