@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Clock.h"
+#include "Render/Utils/HostPlatform.h"
 
 namespace Platform::Net {
 class Client;
@@ -45,10 +46,7 @@ struct Services {
     int64_t UnixNow() const;
 };
 
-/// Engine statics that the clients read. The engine instance inherits this, so
-/// the name stays App::platform; the host sets it each time it runs a game.
-struct EnginePlatform {
-    static inline std::string platform;
-};
+/// The host platform as the clients name it; the engine's App::platform is the same string.
+using EnginePlatform = Utils::HostPlatform;
 
 }  // namespace Render::Apis

@@ -13,6 +13,7 @@
 #include "Render/Models/Game.h"
 #include "Render/Structs/AppNavigation.h"
 #include "Render/Structs/GameJob.h"
+#include "Render/Utils/HostPlatform.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render::Components::GameObjects {
@@ -31,10 +32,9 @@ struct EngineConfig {
     static float StageHeight() { return config.height == 0 ? 1080.0f : float(config.height); }
 };
 
-/// Which storefront entry and which platform the game runs for.
-struct EngineStore {
-    /// The platform name the host runs for; selects store configuration entries.
-    static inline std::string platform;
+/// Which storefront entry and which platform the game runs for; `platform` is the
+/// one the clients read too.
+struct EngineStore : Utils::HostPlatform {
     /// The document's store id and game pack type.
     static inline int storeId = 0;
     static inline Structs::Text storeGamePackType;
