@@ -182,3 +182,35 @@ TEST_F(Harbour, APlayerChoosesSavesSwitchesLanguageLoadsSkipsAndReplaysAnEnding)
 }
 
 }  // namespace
+
+// The message plugin asks the question a game's own button gives it, and shows the
+// notice the engine hands over (the sign-up popup's success text) when it gets no question.
+TEST_F(Harbour, TheMessagePluginShowsTheQuestionOrTheNoticeItIsGiven) {
+    Start();
+    Wait(1);
+    // Opened the way the engine's own popups open it: through the playing scene.
+    auto scene = app_->PlayingScene();
+    ASSERT_TRUE(scene && scene->Model().RunPluginJob);
+    const auto& open = scene->Model().RunPluginJob;
+    const struct {
+        const char* name;
+        Render::Structs::JsonMap::element_type parameters;
+        std::string shown;
+    } cases[] = {
+        {"a question", {{"text", "Return to the title?"}}, "Return to the title?"},
+        {"an engine notice", {{"message", "Your account is ready."}}, "Your account is ready."},
+        {"a question after a notice", {{"text", "Leave the harbour?"}}, "Leave the harbour?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Render::Structs::Game::Job job;
+        job.action = "open";
+        open("message", job, std::make_shared<Render::Structs::JsonMap::element_type>(c.parameters));
+        Wait(0.5);
+        ASSERT_TRUE(IsOpen("message"));
+        EXPECT_EQ(TextIn("message", "question"), c.shown);
+        job.action = "close";
+        open("message", job, nullptr);
+        Wait(0.5);
+    }
+}
