@@ -27,7 +27,7 @@ bool LaunchGame(GameHandOver game) {
 }
 
 Core::Json LaunchOptions(const std::string& cdnBaseUrl) {
-    return Core::Json{{"width", 1920}, {"height", 1080}, {"cdnBaseUrl", cdnBaseUrl}};
+    return Core::Json{{"width", 1920}, {"height", 1080}, {"resourceBaseUrl", cdnBaseUrl}};
 }
 
 }  // namespace Launcher::Shared

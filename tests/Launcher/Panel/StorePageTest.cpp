@@ -2,6 +2,7 @@
 #include "Launcher/Panel/StoreLaunch.h"
 #include "Platform/Storage/Package.h"
 #include "StoreFixture.h"
+#include "Storefront/CommonUtilities.h"
 
 namespace LauncherTests {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(StorePage, BuyingDownloadingAndPlayingTheFullGame) {
     EXPECT_TRUE(launched_->bundle && launched_->bundle->Loaded());
     EXPECT_EQ(launched_->options["width"], 1920);
     EXPECT_EQ(launched_->options["height"], 1080);
+    EXPECT_EQ(launched_->options["resourceBaseUrl"], Render::View::CommonUtilities::ENV.Platform.cdnBaseUrl.Str());
     EXPECT_EQ(stores_->preferences.GetInt("PanelManager.lastPanel.StoreDetail"), 5);
     EXPECT_FALSE(stores_->checked.GetStringList("FootSteps").empty());
 }
