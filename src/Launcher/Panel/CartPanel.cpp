@@ -76,8 +76,12 @@ void CartPanel::SetShowBought_Restore(bool target) {
 }
 
 void CartPanel::Restore(const RestoreDetails& details) {
+    const bool switched = showBought_ != details.showBought;
     SetShowBought_Restore(details.showBought);
     Shared::SetTextOf(keywordInput_, Q(details.keyword));
+    // Selecting the cart's bar entry has already shown the panel and built the view it
+    // had: the rows of that view would stand under the restored one's heading.
+    if (switched && isVisible()) CreateContents();
 }
 
 void CartPanel::ClearRows() {

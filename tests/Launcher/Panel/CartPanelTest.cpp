@@ -97,6 +97,29 @@ TEST_F(Lists, TheCleanUpKeepsTheCollectionsPackagesAndWaitsForItToLoad) {
     EXPECT_FALSE(Cart().OtherShown());
 }
 
+TEST_F(Lists, AReplayedTrailShowsTheCollectionThatTheGameWasLaunchedFrom) {
+    SignedIn(500);
+    OpenStore(4);
+    Page().AddCartAndCheckOut();
+    Settle();
+    ASSERT_TRUE(Page().Bought());
+    Put(2);
+    ASSERT_FALSE(Cart().GetState());
+
+    // Selecting the cart's bar entry shows the panel in the view it had, the cart; the
+    // replay then switches it to the collection, which is what must be listed.
+    stores_->checked.SetStringList("FootSteps", {"CartPanel"});
+    stores_->checked.SetInt("PanelManager.lastPanel.CartDetail.ShowBought", 1);
+    ASSERT_TRUE(Manager().RestoreToLastPanel());
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "CartPanel");
+    EXPECT_TRUE(Cart().GetState());
+    EXPECT_NE(RowOf(Cart().CartResult(), 4), nullptr);
+    EXPECT_EQ(RowOf(Cart().CartResult(), 2), nullptr) << "a cart row is listed in the collection";
+    EXPECT_EQ(Cart().InstallableRows().size(), 1);
+    Snap("collection-replayed");
+}
+
 TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     SignedIn(500);
     OpenStore(6);
