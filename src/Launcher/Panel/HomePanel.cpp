@@ -43,10 +43,14 @@ std::vector<Core::Json> Conditions(const Core::Json& raw, const std::vector<UI_G
         if (fixed) continue;
         const Core::Json& condition = JSON::JObjectGet(raw, Path({prefix, "list", std::to_string(k), "condition"}));
         if (type == "condition") {
+            // A showcase names its condition as a warning; a classify tab says how it was read.
+            if (!exact) Core::Log::Warning(JSON::Stringify(condition));
             const auto form = ClassifyCondition(condition);
-            Core::Log::Info(form == ConditionForm::Int         ? "CREATED CONDITION_INT"
-                            : form == ConditionForm::StringArr ? "CREATED CONDITION_stringArr"
-                                                               : "a condition of neither form: " + condition.dump());
+            if (form == ConditionForm::Neither) {
+                Core::Log::Info("a condition of neither form: " + condition.dump());
+            } else if (exact) {
+                Core::Log::Info(form == ConditionForm::Int ? "CREATED CONDITION_INT" : "CREATED CONDITION_stringArr");
+            }
         }
         conditions.push_back(condition);
     }
@@ -91,13 +95,19 @@ void HomePanel::RefreshBalance() {
     emit userChanged();
 }
 
-void HomePanel::AddSection(HomeSection* section) { sections_.push_back(section); }
+void HomePanel::AddSection(HomeSection* section) {
+    sections_.push_back(section);
+    // Its content loads at once; the page does not wait for it.
+    Spawn(section->CreateContext(), "the home section " + section->Kind().toStdString());
+}
 
 Core::Task<void> HomePanel::Init() {
     const std::string name = PageNamespace();
     Core::Log::Info(name);
     const Core::Json reply = co_await MobileRequest::FindCalssify(name);
+    Core::Log::Info(JSON::Stringify(reply));
     const Core::Json& page = JSON::JObjectGet(reply, "data.findClassify.list[0].value");
+    Core::Log::Info(JSON::Stringify(page));
     Core::Log::Info("seo " + JSON::Stringify(JSON::Get(page, "seo") ? *JSON::Get(page, "seo") : Core::Json()));
     const Core::Json* list = JSON::Get(page, "list");
     if (!list || !list->is_array()) throw std::runtime_error("the home page configuration has no list");
@@ -107,6 +117,12 @@ Core::Task<void> HomePanel::Init() {
     std::vector<GameDataRoot> roots;
     for (const auto& element : *list) roots.push_back(Render::Structs::FromJson<GameDataRoot>(element));
 
+    // A section that cannot be read as its kind ends the page there; those built before
+    // it stay and show their content.
+    struct Announce {
+        HomePanel* panel;
+        ~Announce() { emit panel->sectionsChanged(); }
+    } announce{this};
     for (size_t i = 0; i < roots.size(); ++i) {
         const GameDataRoot& root = roots[i];
         const Core::Json& raw = (*list)[i];
@@ -138,10 +154,6 @@ Core::Task<void> HomePanel::Init() {
     }
     std::stable_sort(sections_.begin(), sections_.end(),
                      [](HomeSection* a, HomeSection* b) { return a->SortOrder() < b->SortOrder(); });
-    emit sectionsChanged();
-    for (HomeSection* section : sections_) {
-        Spawn(section->CreateContext(), "the home section " + section->Kind().toStdString());
-    }
     UpdateProfileAvatar();
     Core::Log::Info("called init");
 }

@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include <set>
 
 #include "Launcher/Panel/HomeSection.h"
@@ -78,6 +80,27 @@ TEST_F(HomePage, AClassifyTabShowsItsStoresOnceAndTheShowcaseFillsWholeRows) {
     const int covers = static_cast<int>(showcase->Covers().size());
     EXPECT_GT(covers, 0);
     EXPECT_EQ(showcase->Rows(), (covers + 1) / 2);
+}
+
+TEST_F(HomePage, SectionsBuiltBeforeOneThatCannotBeReadStayAndLoad) {
+    SignedIn(0);
+    const size_t before = Home().SectionList().size();
+    // The second section's label is no text: the page ends there, after the first.
+    const Core::Json reply = Core::Json::parse(R"({"code": 0, "data": {"findClassify": {"list": [{"value": {"list": [
+        {"key": "extra-banner", "sortOrder": 9, "list": [{"id": 2, "src": "/covers/2.png", "type": "default"}]},
+        {"key": "broken-classify", "name": {"not": "a text"}},
+        {"key": "late-banner", "list": []}]}}]}}})");
+    server_->Fault({{"mode", "status"}, {"status", 200}, {"count", 1}, {"path", "/edge"}, {"body", reply.dump()}});
+    QSignalSpy announced(&Home(), &::Launcher::Panel::HomePanel::sectionsChanged);
+    Home().Spawn(Home().Init(), "the home page again");
+    Settle();
+    ASSERT_EQ(Home().SectionList().size(), before + 1);
+    EXPECT_GE(announced.count(), 1) << "the section is not shown";
+    auto* banner = qobject_cast<BannerSection*>(Home().SectionList().back());
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(banner->CoverList().size(), 1u);
+    EXPECT_TRUE(banner->CoverList().front()->HasStore()) << "its content never loaded";
+    Snap("home-partial-page");
 }
 
 TEST_F(HomePage, LogoutForgetsTheSessionButKeepsTheUser) {
