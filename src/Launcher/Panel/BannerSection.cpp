@@ -52,11 +52,14 @@ Core::Task<void> BannerSection::CreateContext() {
         covers_.push_back(new HomeCover(Home(), entry, {}, true, this));
         ids.push_back(entry.id);
     }
-    Core::Log::Warning("CreateContext " + Kind().toStdString() + " : " + std::to_string(covers_.size()));
+    const bool carousel = Kind() == "carousel";
+    if (!carousel) Core::Log::Warning("CreateContext Banner : " + std::to_string(covers_.size()));
     emit coversChanged();
     const Core::Json reply = co_await MobileRequest::FindStore(ids);
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
-    Core::Log::Info(Kind().toStdString() + " data.findStore.list:   " + JSON::Stringify(list));
+    const std::string prefix = carousel ? "Carousel " : "";
+    Core::Log::Info(prefix + (carousel ? ": " : "") + std::to_string(list.size()));
+    Core::Log::Info(prefix + "data.findStore.list:   " + JSON::Stringify(list));
     // The reply need not keep the order of the ids: each store goes to the covers of its id.
     for (const auto& element : list) {
         StoreEntry store = StoreEntry::FromJson(element);

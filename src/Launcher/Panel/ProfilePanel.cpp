@@ -25,6 +25,8 @@ std::string UserLanguage() { return CommonUtilities::quilloUser ? CommonUtilitie
 
 ProfilePanel::ProfilePanel(QQuickItem* parent) : Panel(parent) {}
 
+void ProfilePanel::OnShown() { Core::Log::Info(avatarUrl_.toStdString() + " 取大頭"); }
+
 void ProfilePanel::SetSignedIn(const QString& uuid, double balance, const QString& nickname, const QString& avatarUrl) {
     uuid_ = uuid;
     wallet_ = PlainNumber(balance);

@@ -61,6 +61,10 @@ signals:
     void infoChanged();
     void savingChanged();
 
+protected:
+    /// Logs the avatar address that the picture shown comes from.
+    void OnShown() override;
+
 private:
     Core::Task<void> RunSetUser();
 

@@ -103,6 +103,8 @@ Core::Task<void> ShowcaseSection::BuildTab(const Tab& tab) {
     const Core::Json& stores = JSON::JArrayGet(found, "data.findStore.list");
     Core::Log::Info(std::string(classify ? "CLASSIFY Condition " : "ShowcaseConditionCount : ") +
                     std::to_string(stores.size()));
+    Core::Log::Info(std::string(classify ? "CLASSIFY Condition " : "ShowcaseCondition ") +
+                    "data.findStore.list:   " + JSON::Stringify(stores));
     if (!classify && stores.empty()) {
         Core::Log::Info("ShowcaseConditionCount = 0, hide " + Label().toStdString());
         Hide();
