@@ -48,6 +48,7 @@ Core::Task<void> NewsPanel::RunSearch(int generation, std::vector<std::string> k
     done.answered = true;
     if (generation != generation_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findArticle.list");
+    Core::Log::Info(JSON::Stringify(reply));
     Core::Log::Info("NewsPanel : " + std::to_string(list.size()));
     for (const auto& element : list) {
         rows_.push_back(new LogRow(Render::Structs::FromJson<ArticleContentData>(element), true, this));

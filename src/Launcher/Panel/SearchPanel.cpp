@@ -81,6 +81,7 @@ Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string>
     const Core::Json reply = co_await MobileRequest::FindStoreByKeywords(std::move(keywords));
     done.answered = true;
     if (generation != generation_) co_return;
+    Core::Log::Info(JSON::Stringify(reply));
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
     Core::Log::Info("SearchPanel : " + std::to_string(list.size()));
     for (const auto& element : list) {
