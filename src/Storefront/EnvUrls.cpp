@@ -56,14 +56,15 @@ void EnvUrls::FillFromConfig(const Core::Json& reply) {
 void EnvUrls::FillFromConfig2(const Core::Json& reply) {
     const Core::Json* list = SectionOf(reply, "data.getConfig2.list");
     if (!list || !list->is_array()) return;
-    for (const auto& element : *list) {
-        const Core::Text key = TextAt(&element, "platform_key");
-        PlatfromDomain* target = key == "account"  ? &Account
-                                 : key == "vellum" ? &Vellum
-                                 : key == "pay"    ? &Pay
-                                                   : nullptr;
-        if (target) FillAll(*target, &element);
-    }
+    for (const auto& element : *list) ProcessPlatformConfig(element);
+}
+
+bool EnvUrls::ProcessPlatformConfig(const Core::Json& element) {
+    const Core::Text key = TextAt(&element, "platform_key");
+    PlatfromDomain* target = key == "account" ? &Account : key == "vellum" ? &Vellum : key == "pay" ? &Pay : nullptr;
+    if (!target) return false;
+    FillAll(*target, &element);
+    return true;
 }
 
 }  // namespace Render::View

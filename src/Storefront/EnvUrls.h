@@ -37,6 +37,9 @@ struct EnvUrls {
     /// "platform_key" is "account", "vellum" or "pay" fills that entry, a later element
     /// overwriting an earlier one; other keys are skipped. Never fails.
     void FillFromConfig2(const Core::Json& reply);
+    /// Copies one element of that list in: its "platform_key" selects the entry, which
+    /// gets the element's seven addresses. False, with nothing written, for another key.
+    bool ProcessPlatformConfig(const Core::Json& element);
 };
 
 }  // namespace Render::View

@@ -95,6 +95,8 @@ Core::Task<void> VelLoginPanel::Init() {
     } else {
         Core::Log::Info("Found token,Do Auto Login");
         SignIn();
+        // Held while the automatic sign-in runs; its end makes the button usable again.
+        if (Busy()) Shared::SetEnabledOf(signinButton_, false);
     }
     UpdateLanguageReminder();
 }
@@ -102,6 +104,7 @@ Core::Task<void> VelLoginPanel::Init() {
 Core::Task<void> VelLoginPanel::GetConfig() {
     const Core::Json reply = co_await MobileRequest::getConfig2();
     Core::Log::Debug("getConfig2: " + reply.dump());
+    // In order: an element that lacks an address ends the load, after the ones before it.
     for (const auto& element : JSON::JArrayGet(reply, "data.getConfig2.list")) {
         for (const char* key : {"platform_key", "classifyDomain", "baseUrl", "apiBaseUrl", "apiGraphQLUrl",
                                 "cdnBaseUrl", "storageApiGraphQLUrl", "storageBaseUrl"}) {
@@ -109,9 +112,10 @@ Core::Task<void> VelLoginPanel::GetConfig() {
                 throw std::runtime_error(std::string("the service configuration lacks ") + key);
             }
         }
-        Core::Log::Info(TextAt(element, "platform_key") + TextAt(element, "classifyDomain"));
+        if (CommonUtilities::ENV.ProcessPlatformConfig(element)) {
+            Core::Log::Info(TextAt(element, "platform_key") + TextAt(element, "classifyDomain"));
+        }
     }
-    CommonUtilities::ENV.FillFromConfig2(reply);
     if (auto* manager = VelPanelManager::Singleton()) {
         if (auto* addCredit = qobject_cast<VelAddCreditPanel*>(manager->AddCreditPanel()))
             addCredit->GetAddCreditOptions();

@@ -4,6 +4,7 @@
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/VelResetPasswordPanel.h"
 #include "Launcher/Vel/VelUIManager.h"
+#include "Support/LogCapture.h"
 #include "VelFixture.h"
 
 namespace VelTests {
@@ -56,6 +57,35 @@ TEST_F(VelLauncher, PanelsOfEqualDepthKeepATrailOfOne) {
     Manager().ShowPanel(Manager().LoginPanel());
     EXPECT_FALSE(Seen(Find("VelHUD_Bottom")));
     EXPECT_FALSE(Seen(Find("VelHUD_Top")));
+}
+
+TEST_F(VelLauncher, TheServiceAddressesAreTakenInOrderUntilAnEntryLacksOne) {
+    auto entry = [](const char* key, const char* domain) {
+        Json element = {{"platform_key", key}, {"classifyDomain", domain}};
+        for (const char* url :
+             {"baseUrl", "apiBaseUrl", "apiGraphQLUrl", "cdnBaseUrl", "storageApiGraphQLUrl", "storageBaseUrl"})
+            element[url] = std::string("https://") + key + ".example/" + url;
+        return element;
+    };
+    Json broken = entry("account", "acc");
+    broken.erase("storageBaseUrl");
+    const Json reply = {
+        {"code", 0},
+        {"data",
+         {{"getConfig2", {{"list", {entry("quillo", "q"), entry("vellum", "vel"), broken, entry("pay", "pay")}}}}}}};
+    // The start-up asks the storefront's API for the service configuration first.
+    server_->Fault({{"mode", "status"}, {"status", 200}, {"path", "/edge"}, {"body", reply.dump()}});
+    Testing::LogCapture log;
+    Open();
+    const auto& env = Render::View::CommonUtilities::ENV;
+    EXPECT_EQ(env.Vellum.classifyDomain, "vel");
+    EXPECT_EQ(env.Vellum.storageApiGraphQLUrl, "https://vellum.example/storageApiGraphQLUrl");
+    EXPECT_FALSE(env.Platform.baseUrl.HasValue()) << "this family leaves the storefront's own entry alone";
+    EXPECT_FALSE(env.Account.baseUrl.HasValue()) << "the entry without all its addresses";
+    EXPECT_FALSE(env.Pay.baseUrl.HasValue()) << "after the entry that ended the load";
+    EXPECT_TRUE(log.Contains("vellumvel"));
+    EXPECT_FALSE(log.Contains("quilloq"));
+    EXPECT_FALSE(log.Contains("GetConfig2 Done"));
 }
 
 TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
