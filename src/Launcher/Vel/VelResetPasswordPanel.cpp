@@ -1,6 +1,7 @@
 #include "Launcher/Vel/VelResetPasswordPanel.h"
 
 #include "Launcher/Shared/Controls.h"
+#include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Render/Models/Db.h"
 #include "Render/Utils/Json.h"
@@ -15,6 +16,12 @@ using Render::View::CommonUtilities;
 void VelResetPasswordPanel::ValidateEmail(const std::string& email) {
     if (email.empty()) throw std::runtime_error("errMsg/usernameRequired");
     if (!CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
+}
+
+void VelResetPasswordPanel::componentComplete() {
+    VelPanel::componentComplete();
+    // The login screen's language step; the login screen offers the reminder.
+    VelLoginPanel::UpdateLanguageReminder(nullptr);
 }
 
 void VelResetPasswordPanel::SetErrorTerm(std::string term) {

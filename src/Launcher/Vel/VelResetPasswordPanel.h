@@ -13,7 +13,8 @@ namespace Launcher::Vel {
 
 /// Sends the password-reset mail for an address and stays shown: the result goes to the
 /// callback line (an error's term) or the notice line (the mail was sent). The previous
-/// attempt's result stays until the next one replaces it.
+/// attempt's result stays until the next one replaces it. At its start it settles the
+/// launcher's language as the login screen does.
 class VelResetPasswordPanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* emailInput MEMBER emailInput_)
@@ -36,6 +37,9 @@ public:
 
 signals:
     void busyChanged();
+
+protected:
+    void componentComplete() override;
 
 private:
     void SetErrorTerm(std::string term);
