@@ -29,5 +29,13 @@ VelProfilePanel {
         TextButton { objectName: "Button_CopyUUID"; width: parent.width; flat: true; iconName: "copy"; text: qsTr("Copy my id"); onClicked: panel.CopyUUIDToClipboard() }
         VelSpaceDisplay { width: parent.width }
         TextButton { objectName: "Button_AddCredit"; width: parent.width; iconName: "card"; text: qsTr("Add credit"); onClicked: panel.addCreditPanel.OpenFrom(panel) }
+        TextButton { objectName: "Button_DepositHistory"; width: parent.width; flat: true; iconName: "history"; text: qsTr("Deposit history"); onClicked: panel.OpenDepositHistory() }
+    }
+
+    InfoPopup {
+        objectName: "InfoPopup"
+        visible: panel.infoShown
+        message: panel.infoMessage
+        onClosed: panel.HideBlockBase()
     }
 }

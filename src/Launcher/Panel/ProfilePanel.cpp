@@ -86,9 +86,7 @@ void ProfilePanel::OpenResetPassword() {
     Platform::Device::OpenInBrowser(url);
 }
 
-std::string ProfilePanel::DepositHistoryUrl() {
-    return Shared::DepositHistoryUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), UserLanguage(), Shared::StoredToken());
-}
+std::string ProfilePanel::DepositHistoryUrl() { return Shared::SignedInDepositHistoryUrl(); }
 
 void ProfilePanel::OpenDepositHistory() { Platform::Device::OpenInBrowser(DepositHistoryUrl()); }
 

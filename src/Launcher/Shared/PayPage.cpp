@@ -64,6 +64,11 @@ std::string DepositHistoryUrl(const std::string& payBaseUrl, const std::string& 
            "/payment?data=" + QueryValue(CommonUtilities::Base64Encode(DepositHistoryEnvelope(token)));
 }
 
+std::string SignedInDepositHistoryUrl() {
+    const auto& user = CommonUtilities::quilloUser;
+    return DepositHistoryUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), user ? user->Language.Str() : "", StoredToken());
+}
+
 std::string StoredToken() {
     auto* stores = Platform::Storage::Stores::Current();
     return stores ? stores->preferences.GetString("token") : "";

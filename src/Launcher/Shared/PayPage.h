@@ -36,6 +36,9 @@ std::string DepositHistoryEnvelope(const std::string& token);
 /// The pay service, "/", the user's language, "/payment?data=" and the envelope's Base64,
 /// escaped as above.
 std::string DepositHistoryUrl(const std::string& payBaseUrl, const std::string& language, const std::string& token);
+/// The signed-in user's deposit history: the environment's pay service, the user's
+/// language and the stored token.
+std::string SignedInDepositHistoryUrl();
 
 /// The stored access token; "" when none is stored or the stores are not made.
 std::string StoredToken();

@@ -1,9 +1,8 @@
 #include "Launcher/Vel/VelAccountPanels.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "Core/Log.h"
+#include "Launcher/Shared/PayPage.h"
+#include "Platform/Device/Desktop.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/MobileRequest.h"
@@ -38,8 +37,22 @@ Core::Task<void> VelProfilePanel::ResetWalletTextAsync() {
 }
 
 void VelProfilePanel::CopyUUIDToClipboard() {
-    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(uuid_);
-    Core::Log::Info("UUID copied to clipboard: " + uuid_.toStdString());
+    Platform::Device::SetClipboardText(uuid_.toStdString());
+    Core::Log::Info("UUID copied to clipboard: " + Platform::Device::ClipboardText());
+    ShowInfoPopUp(QStringLiteral("UUID copied to clipboard."));
+}
+
+void VelProfilePanel::OpenDepositHistory() { Platform::Device::OpenInBrowser(Shared::SignedInDepositHistoryUrl()); }
+
+void VelProfilePanel::ShowInfoPopUp(const QString& message) {
+    infoMessage_ = message;
+    infoShown_ = true;
+    emit infoChanged();
+}
+
+void VelProfilePanel::HideBlockBase() {
+    infoShown_ = false;
+    emit infoChanged();
 }
 
 }  // namespace Launcher::Vel

@@ -1,6 +1,8 @@
-// The profile's avatar: the default figure without a picture, a picture drawn in its
-// circle, and a fresh look at the user's record at each showing.
+// The profile: the avatar (the default figure without a picture, a picture drawn in its
+// circle, and a fresh look at the user's record at each showing) and the copied id.
 #include "Launcher/Vel/AvatarDisplayManager.h"
+#include "Launcher/Vel/VelAccountPanels.h"
+#include "Platform/Device/Desktop.h"
 #include "VelFixture.h"
 
 namespace VelTests {
@@ -39,6 +41,24 @@ TEST_F(VelLauncher, TheAvatarIsTheDefaultFigureUntilAPictureIsShownAndIsReadAgai
     EXPECT_TRUE(avatar->Loading() || avatar->UsingDefault());
     ASSERT_TRUE(RunUntil([&] { return !avatar->Loading(); }));
     EXPECT_TRUE(avatar->UsingDefault());
+}
+
+TEST_F(VelLauncher, CopyingTheIdPutsItOnTheClipboardAndSaysSo) {
+    Open();
+    SignInWith(0);
+    Click("Bar_Profile");
+    Settle();
+    auto* panel = FindAs<::Launcher::Vel::VelProfilePanel>("ProfilePanel");
+    ASSERT_FALSE(panel->Uuid().isEmpty());
+    EXPECT_TRUE(Seen(Find("Button_DepositHistory")));
+    EXPECT_FALSE(Seen(Find("InfoPopup", "ProfilePanel")));
+    Click("Button_CopyUUID");
+    EXPECT_EQ(QString::fromStdString(Platform::Device::ClipboardText()), panel->Uuid());
+    EXPECT_TRUE(Seen(Find("InfoPopup", "ProfilePanel")));
+    EXPECT_EQ(TextOf("InfoPopup_Message", "ProfilePanel"), "UUID copied to clipboard.");
+    Snap("vel-profile-copied");
+    Click("InfoPopup_Button", "ProfilePanel");
+    EXPECT_FALSE(Seen(Find("InfoPopup", "ProfilePanel")));
 }
 
 }  // namespace
