@@ -193,6 +193,10 @@ Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) 
         auto card = std::make_unique<HomeBox>(this);
         // The panel owns its cards; the scenes only look at them.
         QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
+        // A card looks at the stored purchase mark as it comes up, before it holds its
+        // store: what the user owns is the server's order list, not a mark that an
+        // earlier account left on the device.
+        card->CheckAndUpdateForPurchasedGame();
         try {
             if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
         } catch (const std::exception& e) {
@@ -200,7 +204,6 @@ Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) 
             Core::Log::Error("a store of the list cannot be read: " + std::string(e.what()));
             continue;
         }
-        card->CheckAndUpdateForPurchasedGame();
         homeBoxPool_.push_back(std::move(card));
     }
 }

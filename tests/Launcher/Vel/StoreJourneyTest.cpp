@@ -97,6 +97,16 @@ TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
     EXPECT_EQ(Stored("user").find("refreshToken"), std::string::npos);
 }
 
+TEST_F(VelShop, APurchaseMarkLeftOnTheDeviceDoesNotMakeTheNextAccountAnOwner) {
+    // An earlier account bought store 2 on this device.
+    stores_->preferences.SetInt("GamePurchased_2", 1);
+    SignedIn(100);
+    ShowCard(2);
+    EXPECT_TRUE(Seen(Find("Button_Purchase", Card(2))));
+    EXPECT_FALSE(Seen(Find("Button_Download", Card(2))));
+    EXPECT_NE(TextOf("Text_PriceOrPlay", Card(2)), ::Launcher::Vel::HomeBox::kOwnedText);
+}
+
 }  // namespace
 }  // namespace VelTests
 
