@@ -20,6 +20,7 @@ Rectangle {
         width: 300
         height: parent.height - VelTheme.gap * 2
         source: card.box ? card.box.coverUrl : ""
+        onFailed: if (card.box) card.box.OnImageFailed()
         MouseArea { objectName: "Button_Image"; anchors.fill: parent; onClicked: card.box.OnImageClick() }
     }
     Column {

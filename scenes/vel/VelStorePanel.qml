@@ -40,6 +40,7 @@ VelStorePanel {
                     objectName: "MainImage"
                     anchors.fill: parent
                     source: page.coverUrl
+                    onFailed: page.OnImageFailed(source)
                 }
                 Rectangle {
                     objectName: "PurchasedMask"
@@ -136,6 +137,7 @@ VelStorePanel {
                     width: 380
                     height: 200
                     source: modelData
+                    onFailed: page.OnImageFailed(source)
                 }
             }
             Grid {

@@ -83,6 +83,10 @@ bool PackageExists(int storeId, bool isTrial) {
         CommonUtilities::PackageFolder() / CommonUtilities::PackageFileName(storeId, isTrial), error);
 }
 
+void LogImageFailure(const std::string& url, const std::string& detail) {
+    Core::Log::Error("Failed to load image from URL: " + url + detail);
+}
+
 QString ShortDate(const Text& dateTime) {
     if (!dateTime.HasValue()) return {};
     const QDateTime parsed = QDateTime::fromString(QString::fromStdString(dateTime.Str()), Qt::ISODateWithMs);

@@ -55,6 +55,7 @@ bool ShopBox::Initialize(const Core::Json& store, bool isPurchased) {
         JSON::Get(store, "store_agent.user.profile.nickname.value") ? Q(CompanyOf(store)) : QString("Unknown Company");
     lastUpdated_ = ShortDate(storeInfo_->updated_at);
     const std::string cover = storeInfo_->data->cover.Str();
+    coverPath_ = cover;
     coverUrl_ = QString::fromStdString(cover).trimmed().isEmpty()
                     ? QString()
                     : Q(CommonUtilities::ENV.Vellum.cdnBaseUrl.Str() + cover);
@@ -96,6 +97,8 @@ Core::Task<void> ShopBox::GetABUrl() {
     Shared::StartPackageDownload({info}, url, false, settle, [settle](const std::string&) { settle(); });
     emit changed();
 }
+
+void ShopBox::OnImageFailed() { LogImageFailure(coverPath_); }
 
 void ShopBox::OnPlayButtonClick() {
     if (storeInfo_) LaunchStoreGame(*storeInfo_, false);

@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void OnDeleteButtonClick();
     Q_INVOKABLE void ConfirmDelete(bool confirm);
     Q_INVOKABLE void OnImageClick();
+    /// The cover did not load: its path is logged; the card keeps its placeholder.
+    Q_INVOKABLE void OnImageFailed();
     /// Deletes the full package; its download record stays.
     void DeleteAssetBundle();
 
@@ -81,6 +83,7 @@ private:
     Core::Json gameData_;
     std::optional<StoreInfo> storeInfo_;
     QString title_, author_, company_, lastUpdated_, coverUrl_;
+    std::string coverPath_;
     Core::Connection downloaded_;
     Core::Owner tasks_;
 };

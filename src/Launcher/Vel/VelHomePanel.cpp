@@ -137,6 +137,8 @@ Core::Task<void> HomeBox::GetABUrl() {
     emit changed();
 }
 
+void HomeBox::OnImageFailed() { LogImageFailure(coverUrl_.toStdString()); }
+
 void HomeBox::OnPlayButtonClick() {
     Core::Log::Debug("Play button clicked");
     Core::Log::Debug("Launching game...");

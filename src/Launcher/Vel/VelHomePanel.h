@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void OnPurchaseButtonClick();
     Q_INVOKABLE void OnDownloadButtonClick();
     Q_INVOKABLE void OnPlayButtonClick();
+    /// The cover did not load: logged; the card keeps its placeholder.
+    Q_INVOKABLE void OnImageFailed();
 
 signals:
     void changed();

@@ -232,6 +232,10 @@ void VelStorePanel::RefreshButtons() {
     emit buttonsChanged();
 }
 
+void VelStorePanel::OnImageFailed(const QString& url) {
+    LogImageFailure(url.toStdString(), " Error: the picture could not be loaded");
+}
+
 void VelStorePanel::PlayOrDownload() {
     if (!playOrDownloadShown_) return;
     if (isPurchased_) {

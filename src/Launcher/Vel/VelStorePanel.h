@@ -101,6 +101,8 @@ public:
     Q_INVOKABLE void DownloadFull() { DownloadGame(storeId_, true); }
     Q_INVOKABLE void PlayTrial() { LaunchGame(true); }
     Q_INVOKABLE void PlayGame() { LaunchGame(false); }
+    /// A cover or screenshot did not load: logged; its frame keeps the placeholder.
+    Q_INVOKABLE void OnImageFailed(const QString& url);
     /// The combined button's action as it is labelled.
     Q_INVOKABLE void PlayOrDownload();
     void DownloadGame(int storeId, bool isOfficial);

@@ -4,6 +4,8 @@
 
 #include "Launcher/Vel/VelGamePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
+#include "Storefront/CommonUtilities.h"
+#include "Support/LogCapture.h"
 
 namespace VelTests {
 namespace {
@@ -95,6 +97,26 @@ TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
     EXPECT_FALSE(Seen(Find("VelHUD_Top")));
     EXPECT_TRUE(Stored("token").empty());
     EXPECT_EQ(Stored("user").find("refreshToken"), std::string::npos);
+}
+
+TEST_F(VelShop, PicturesThatDoNotLoadAreLoggedAndKeepTheirPlaceholders) {
+    SignedIn(0);
+    const Json entry = {{"id", 90},
+                        {"store_id", 9},
+                        {"language", "en-US"},
+                        {"name", "Lost Pictures"},
+                        {"data", {{"cover", "/missing-cover.png"}, {"screenshots", {"/missing-shot.png"}}}},
+                        {"created_at", "2026-03-14T09:00:00Z"},
+                        {"updated_at", "2026-03-14T09:00:00Z"}};
+    Testing::LogCapture log;
+    ASSERT_TRUE(Page().InitializeStorePanel({{"id", 9}, {"store_info", {entry}}}, false));
+    UIManager::Instance()->ShowPanel("StorePanel");
+    const std::string cdn = Render::View::CommonUtilities::ENV.Vellum.cdnBaseUrl.Str();
+    for (const char* path : {"/missing-cover.png", "/missing-shot.png"}) {
+        EXPECT_TRUE(RunUntil([&] { return log.Contains("Failed to load image from URL: " + cdn + path + " Error: "); }))
+            << path;
+    }
+    EXPECT_FALSE(FindAs<QQuickItem>("MainImage")->property("loaded").toBool());
 }
 
 TEST_F(VelShop, APurchaseMarkLeftOnTheDeviceDoesNotMakeTheNextAccountAnOwner) {
