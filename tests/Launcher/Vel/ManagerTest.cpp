@@ -88,6 +88,33 @@ TEST_F(VelLauncher, TheServiceAddressesAreTakenInOrderUntilAnEntryLacksOne) {
     EXPECT_FALSE(log.Contains("GetConfig2 Done"));
 }
 
+TEST_F(VelLauncher, ARefusedAutomaticSignInShowsWhyAndLeavesTheFormUsable) {
+    struct Row {
+        const char* password;
+        const char* term;  // none: the server's own message
+    };
+    const Row rows[] = {
+        {"", "errMsg/passwordRequired"},  // refused before anything is sent
+        {"not-the-password", nullptr},    // refused by the server
+    };
+    const std::string email = MakeAccount("reader");
+    for (const Row& row : rows) {
+        stores_->preferences.SetString("token", "a-stale-token");
+        stores_->preferences.SetString("LastUsername", email);
+        stores_->credentials.Set("LastPassword", row.password);
+        Open();
+        auto* login = FindAs<::Launcher::Vel::VelLoginPanel>("LoginPanel");
+        EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel") << row.password;
+        EXPECT_TRUE(Find("Button_Login")->isEnabled()) << row.password;
+        EXPECT_TRUE(Seen(Find("ErrorMsg", "LoginPanel"))) << row.password;
+        if (row.term) {
+            EXPECT_EQ(login->ErrorTerm(), row.term);
+        } else {
+            EXPECT_FALSE(login->ErrorTerm().empty());
+        }
+    }
+}
+
 TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
     Open();
     const std::string email = SignInWith(0);
