@@ -1,6 +1,7 @@
-// A package download of 1 GB from a loopback server: how fast it goes, and how
-// much the process's peak resident memory grows while it runs. The server is a
-// child process, so only the downloading side is measured.
+// A package download of 1 GB from a loopback server: how fast it goes (the check
+// that it is an archive included), and how much the process's peak resident
+// memory grows while it runs. The server is a child process, so only the
+// downloading side is measured.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -26,24 +28,99 @@
 namespace {
 
 constexpr int64_t kPackageBytes = int64_t{1} << 30;
+constexpr char kFiller = 'x';
 
-// Answers every request on `listener` with kPackageBytes of body. Runs in the child.
-[[noreturn]] void Serve(int listener) {
-    std::vector<char> chunk(1 << 20, 'x');
+// The package is a ZIP archive, as a download must be to be installed: one stored entry
+// of filler bytes, framed so that the whole archive is kPackageBytes long.
+struct Archive {
+    static constexpr std::string_view kName = "Assets/AssetBundleResources/filler.bin";
+    std::string head;  // the local header
+    uint32_t dataBytes = 0;
+    std::string tail;  // the central directory and its end record
+
+    static void Put16(std::string& out, uint16_t value) {
+        for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+    }
+    static void Put32(std::string& out, uint32_t value) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+    }
+    static uint32_t FillerCrc(uint32_t count) {
+        uint32_t table[256];
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        uint32_t crc = 0xFFFFFFFFu;
+        for (uint32_t i = 0; i < count; ++i) crc = table[(crc ^ static_cast<uint8_t>(kFiller)) & 0xFF] ^ (crc >> 8);
+        return crc ^ 0xFFFFFFFFu;
+    }
+
+    Archive() {
+        const auto name = static_cast<uint16_t>(kName.size());
+        dataBytes = static_cast<uint32_t>(kPackageBytes - (30 + name) - (46 + name) - 22);
+        const uint32_t crc = FillerCrc(dataBytes);
+        const auto fields = [&](std::string& out) {  // from "version needed" to the name's length
+            Put16(out, 20);
+            Put16(out, 0);
+            Put16(out, 0);  // stored
+            Put16(out, 0);
+            Put16(out, 0x21);  // 1980-01-01
+            Put32(out, crc);
+            Put32(out, dataBytes);
+            Put32(out, dataBytes);
+            Put16(out, name);
+        };
+        Put32(head, 0x04034b50);
+        fields(head);
+        Put16(head, 0);
+        head += kName;
+        Put32(tail, 0x02014b50);
+        Put16(tail, 20);
+        fields(tail);
+        for (int i = 0; i < 4; ++i) Put16(tail, 0);  // extra, comment, disk, internal attributes
+        Put32(tail, 0);                              // external attributes
+        Put32(tail, 0);                              // the local header's offset
+        tail += kName;
+        const auto directory = static_cast<uint32_t>(tail.size());
+        Put32(tail, 0x06054b50);
+        Put16(tail, 0);
+        Put16(tail, 0);
+        Put16(tail, 1);
+        Put16(tail, 1);
+        Put32(tail, directory);
+        Put32(tail, static_cast<uint32_t>(head.size()) + dataBytes);
+        Put16(tail, 0);
+    }
+};
+
+bool SendAll(int client, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t sent = ::send(client, data, size, MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        data += sent;
+        size -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+// Answers every request on `listener` with the archive. Runs in the child.
+[[noreturn]] void Serve(int listener, const Archive& archive) {
+    std::vector<char> chunk(1 << 20, kFiller);
     for (;;) {
         const int client = ::accept(listener, nullptr, nullptr);
         if (client < 0) continue;
         char request[4096];
         (void)::recv(client, request, sizeof request, 0);
         const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                                 std::to_string(kPackageBytes) + "\r\nConnection: close\r\n\r\n";
-        bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
-        for (int64_t left = kPackageBytes; open && left > 0;) {
+                                 std::to_string(kPackageBytes) + "\r\nConnection: close\r\n\r\n" + archive.head;
+        bool open = SendAll(client, head.data(), head.size());
+        for (int64_t left = archive.dataBytes; open && left > 0;) {
             const size_t size = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(chunk.size())));
-            const ssize_t sent = ::send(client, chunk.data(), size, MSG_NOSIGNAL);
-            open = sent > 0;
-            left -= sent;
+            open = SendAll(client, chunk.data(), size);
+            left -= static_cast<int64_t>(size);
         }
+        if (open) SendAll(client, archive.tail.data(), archive.tail.size());
         ::close(client);
     }
 }
@@ -64,8 +141,9 @@ struct Server {
             throw std::runtime_error("cannot listen on loopback");
         }
         port = ntohs(address.sin_port);
+        const Archive archive;
         child = ::fork();
-        if (child == 0) Serve(listener);
+        if (child == 0) Serve(listener, archive);
         ::close(listener);
     }
     ~Server() {

@@ -3,14 +3,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <deque>
 #include <system_error>
+
+#include <QByteArrayView>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QString>
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Net/Transfer.h"
+#include "Platform/Storage/Package.h"
 #include "Platform/Storage/Stores.h"
 #include "Storefront/QuilloUser.h"
 
@@ -86,7 +94,88 @@ int64_t SumFiles(Count&& count) {
 
 bool ClearedThisRun = false;
 
+// The SHA-256 digests that address lookups gave, newest last. A package is downloaded
+// soon after its lookup, so a few dozen addresses are plenty.
+struct NotedAddress {
+    std::string url;
+    std::string sha256;
+};
+constexpr size_t kMostNotedAddresses = 64;
+std::deque<NotedAddress> NotedAddresses;
+
+// A SHA-256 digest as 64 hexadecimal digits, in lower case; none for any other text.
+std::optional<std::string> Sha256Text(const Core::Json* value) {
+    if (!value || !value->is_string()) return std::nullopt;
+    std::string text = value->get<std::string>();
+    if (text.size() != 64 || !std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+        return std::nullopt;
+    }
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+void Note(const std::string& url, std::optional<std::string> sha256) {
+    std::erase_if(NotedAddresses, [&](const NotedAddress& noted) { return noted.url == url; });
+    if (!sha256) return;
+    NotedAddresses.push_back({url, std::move(*sha256)});
+    if (NotedAddresses.size() > kMostNotedAddresses) NotedAddresses.pop_front();
+}
+
+std::optional<std::string> NotedDigest(const std::string& url) {
+    for (const auto& noted : NotedAddresses) {
+        if (noted.url == url) return noted.sha256;
+    }
+    return std::nullopt;
+}
+
+// Read in blocks, so a large package never sits in memory whole.
+std::optional<std::string> Sha256Of(const fs::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    std::vector<char> block(size_t{1} << 20);
+    for (;;) {
+        const qint64 read = in.read(block.data(), static_cast<qint64>(block.size()));
+        if (read < 0) return std::nullopt;
+        if (read == 0) break;
+        hash.addData(QByteArrayView(block.data(), read));
+    }
+    return hash.result().toHex().toStdString();
+}
+
+// Why a whole download cannot be installed as a package, or "" when it can: it must
+// match the digest its lookup gave, and open as a package does when it is played. An
+// error page answered with 200 fails here rather than being installed.
+std::string PackageProblem(const fs::path& file, const std::optional<std::string>& sha256) {
+    if (sha256) {
+        const auto actual = Sha256Of(file);
+        if (!actual) return "the download cannot be read back";
+        if (*actual != *sha256) return "the download does not match the SHA-256 digest of its address";
+    }
+    try {
+        Platform::Storage::Package::OpenFile(file);
+    } catch (const std::exception& error) {
+        return std::string("the download is not a readable package (") + error.what() + ")";
+    }
+    return "";
+}
+
 }  // namespace
+
+void PackageDownloads::NoteDigests(const Core::Json& addresses) {
+    if (!addresses.is_array()) return;
+    for (const auto& element : addresses) {
+        if (!element.is_object()) continue;
+        for (const char* kind : {"official_app", "trial_app"}) {
+            const auto app = element.find(kind);
+            if (app == element.end() || !app->is_object()) continue;
+            const auto url = app->find("url");
+            if (url == app->end() || !url->is_string() || url->get_ref<const std::string&>().empty()) continue;
+            const auto hash = app->find("hash");
+            Note(url->get<std::string>(), Sha256Text(hash == app->end() ? nullptr : &*hash));
+        }
+    }
+}
 
 fs::path PackageDownloads::PackageFolder() { return Platform::Device::DataFolder() / "AssetBundles"; }
 
@@ -115,6 +204,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
     const std::string id = key.substr(0, key.size() - 3);
     const fs::path folder = PackageFolder();
     const fs::path target = folder / key;
+    const std::optional<std::string> expected = NotedDigest(url);
     if (!ClearedThisRun) ClearLeftovers();
 
     // Each download has a file of its own, so two downloads of one package never share one.
@@ -180,7 +270,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
             failure = "the download left no file: " + ec.message();
         } else if (!announced.empty() && announced != std::to_string(size)) {
             failure = "the download holds " + std::to_string(size) + " of " + announced + " bytes";
-        } else {
+        } else if (failure = PackageProblem(partial, expected); failure.empty()) {
             fs::rename(partial, target, ec);
             if (ec) failure = "cannot put the package in place: " + ec.message();
         }

@@ -5,8 +5,9 @@
 // A package is "<store id>.ab" (a trial "Trial_<store id>.ab") in the folder
 // "AssetBundles" of the persistent data folder. A download streams into a
 // private partial file beside its package and takes the package's name only
-// once it is whole, so an installed copy stays playable until a complete new
-// one replaces it, and nothing partial ever carries a package's name. Partial
+// once it is whole, matches the digest its address lookup gave and opens as a
+// package, so an installed copy stays playable until a sound new one replaces
+// it, and nothing partial or foreign ever carries a package's name. Partial
 // files left by a run that was killed are cleared before the next download.
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Json.h"
 #include "Core/Task.h"
 #include "Platform/Net/Transfer.h"
 #include "Storefront/DownloadedABData.h"
@@ -33,8 +35,8 @@ struct DownloadRequest {
 };
 
 /// A download that did not install its package: the transfer failed, came short of its
-/// announced length, stalled, or the package could not take its place. Any earlier copy
-/// of the package is left as it was.
+/// announced length, stalled, did not match its digest, is not a package archive, or the
+/// package could not take its place. Any earlier copy of the package is left as it was.
 struct DownloadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -64,12 +66,20 @@ public:
     /// The download record of the package folder.
     static DownloadRecord Record();
 
+    /// Takes note of the SHA-256 digests that a package address lookup gives: `addresses` is
+    /// "data.findStoreAssetBundleUrl", whose elements carry "official_app" and "trial_app",
+    /// each with "url" and "hash". A later download from a noted address must match its digest.
+    /// A hash that is not 64 hexadecimal digits names no digest. Never fails.
+    static void NoteDigests(const Core::Json& addresses);
+
     /// Downloads the package of `storeId` from `url`. A recording download is listed in
     /// DownloadRequests while it runs and writes the record entry on success (with the
     /// signed-in user's UUID appended); otherwise neither happens. The transfer has no time
-    /// limit, but one that receives nothing for kStallSeconds fails. Fails with DownloadError
-    /// after writing an error line and calling onFailure. Destroying the task cancels the
-    /// download and leaves the installed copy as it was.
+    /// limit, but one that receives nothing for kStallSeconds fails. The whole file must match
+    /// the digest noted for `url` (NoteDigests), when there is one, and open as a package;
+    /// one that does not is deleted. Fails with DownloadError after writing an error line and
+    /// calling onFailure. Destroying the task cancels the download and leaves the installed
+    /// copy as it was.
     static Core::Task<void> DownloadPackage(int64_t storeId, std::string url, bool isTrial, bool recording,
                                             DownloadCallbacks callbacks = {});
 

@@ -100,6 +100,8 @@ public:
     static Core::Task<Core::Json> FindStore();
     static Core::Task<Core::Json> FindStore_Condition(Core::Json conditionObj);
     static Core::Task<Core::Json> FindStoreByKeywords(std::vector<std::string> keywords);
+    /// The package addresses of a store; the SHA-256 digests given with them are noted, so
+    /// that a download from one of them must match (PackageDownloads::NoteDigests).
     static Core::Task<Core::Json> FindStoreAssetBundleUrl(int id, std::string os);
 
     // Cart, orders, wish list, comments and articles

@@ -2,6 +2,7 @@
 // list, comments and the news articles.
 #include "Core/Log.h"
 #include "Render/Utils/Json.h"
+#include "Storefront/Download.h"
 #include "Storefront/MobileRequest.h"
 #include "Storefront/Selections.h"
 
@@ -112,7 +113,10 @@ Core::Task<Json> MobileRequest::FindStoreAssetBundleUrl(int id, std::string os) 
     const auto parameters = S::Declare({{"id", "[UInt!]"}, {"os", "String!"}});
     Json body = {{"query", S::Operation("query", "findStoreAssetBundleUrl", parameters, "")},
                  {"variables", {{"id", id}, {"os", std::move(os)}}}};
-    co_return co_await Send(std::move(body));
+    Json reply = co_await Send(std::move(body));
+    // The downloads of these addresses are checked against the digests given with them.
+    Render::View::PackageDownloads::NoteDigests(JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl"));
+    co_return reply;
 }
 
 // Cart and orders --------------------------------------------------------------

@@ -16,11 +16,18 @@
 #include "Platform/Device/Folders.h"
 #include "Storefront/Download.h"
 #include "Storefront/QuilloUser.h"
+#include "Support/Zip.h"
 
 namespace StorefrontTests {
 
 namespace fs = std::filesystem;
 using Render::View::PackageDownloads;
+
+/// A package archive whose one entry holds `text`, kept uncompressed, so the archive is
+/// about as long as the text and a server can stall part way through it.
+inline std::string PackageOf(const std::string& text) {
+    return Testing::ZipArchive(std::vector<Testing::ZipEntry>{{"Assets/AssetBundleResources/game.json", text, true}});
+}
 
 class PackageFolderTest : public ::testing::Test {
 protected:
@@ -38,6 +45,7 @@ protected:
     }
 
     static fs::path Folder() { return PackageDownloads::PackageFolder(); }
+
     static void Put(const std::string& name, const std::string& content) {
         fs::create_directories(Folder());
         std::ofstream(Folder() / name, std::ios::binary) << content;

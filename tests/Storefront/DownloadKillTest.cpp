@@ -50,7 +50,7 @@ TEST_F(KillWhileDownloading, TheInstalledPackageIsAlwaysWholeAndTheRecordReads) 
     bool ok = false;
     const int rounds = qEnvironmentVariableIntValue("QUILLO_KILL_ROUNDS", &ok);
     const std::string old = PackageBytes(1 << 20, 1);
-    const std::string fresh = PackageBytes(24 << 20, 2);
+    const std::string fresh = PackageOf(PackageBytes(24 << 20, 2));
     Put("12.ab", old);
 
     Testing::PackageServer server;
@@ -121,7 +121,8 @@ TEST(DownloadKillChild, FullDisk) {
     std::ofstream(PackageDownloads::PackageFolder() / "12.ab", std::ios::binary) << old;
 
     Testing::PackageServer server;
-    server.Handle([](const std::string&) { return PackageAnswer::Whole(PackageBytes(24 << 20, 2)); });
+    const std::string fresh = PackageOf(PackageBytes(24 << 20, 2));
+    server.Handle([&](const std::string&) { return PackageAnswer::Whole(fresh); });
     auto task = PackageDownloads::DownloadPackage(12, server.Url("/12.ab"), false, true);
     ASSERT_TRUE(RunUntil([&] { return task.Done(); }));
     EXPECT_TRUE(task.Failed());

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QString>
+
 #include "Core/Clock.h"
+#include "Core/Json.h"
 #include "DownloadFixture.h"
 #include "Platform/Net/Transfer.h"
 #include "Storefront/CommonUtilities.h"
@@ -59,8 +64,9 @@ protected:
 };
 
 TEST_F(Downloads, TrialAndFullPackagesGetTheirOwnFilesAndEntries) {
-    Serve("/trial", PackageAnswer::Whole("trial bytes"));
-    Serve("/full", PackageAnswer::Whole("the full game"));
+    const std::string trialPackage = PackageOf("trial bytes");
+    Serve("/trial", PackageAnswer::Whole(trialPackage));
+    Serve("/full", PackageAnswer::Whole(PackageOf("the full game")));
     auto trial = Start(12, "/trial", true);
     Finish(trial);
     auto full = Start(12, "/full", false);
@@ -69,23 +75,24 @@ TEST_F(Downloads, TrialAndFullPackagesGetTheirOwnFilesAndEntries) {
     full.Result();
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"12.ab", "ABDatas.json", "Trial_12.ab"}));
-    EXPECT_EQ(Read("Trial_12.ab"), "trial bytes");
+    EXPECT_EQ(Read("Trial_12.ab"), trialPackage);
     const auto entries = PackageDownloads::LoadDownloadABData();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].ID, "Trial_12");
     EXPECT_EQ(entries[0].Type, "trial_app");
-    EXPECT_EQ(entries[0].size, 11);
+    EXPECT_EQ(entries[0].size, static_cast<int64_t>(trialPackage.size()));
     EXPECT_EQ(entries[0].filepath, (Folder() / "Trial_12.ab").string());
     EXPECT_EQ(entries[0].boughtUserID, (std::vector<std::string>{"user-1"}));
     EXPECT_EQ(entries[1].ID, "12");
     EXPECT_EQ(entries[1].Type, "official_app");
-    EXPECT_EQ(entries[1].size, 13);
+    EXPECT_EQ(entries[1].size, static_cast<int64_t>(PackageOf("the full game").size()));
     EXPECT_FALSE(PackageDownloads::GetDownloadRequest("12.ab"));
 }
 
 TEST_F(Downloads, ARepeatedDownloadRefreshesItsEntryAndListsTheUserAgain) {
-    Serve("/a", PackageAnswer::Whole("first"));
-    Serve("/b", PackageAnswer::NoLength("second, longer"));
+    const std::string second = PackageOf("second, longer");
+    Serve("/a", PackageAnswer::Whole(PackageOf("first")));
+    Serve("/b", PackageAnswer::NoLength(second));
     auto first = Start(12, "/a", false);
     Finish(first);
     const std::string firstTime = PackageDownloads::GetDownloadABDataByStoreID("12")->downloaded_at;
@@ -93,15 +100,15 @@ TEST_F(Downloads, ARepeatedDownloadRefreshesItsEntryAndListsTheUserAgain) {
     auto nobody = Start(12, "/a", false);
     Finish(nobody);
     Render::View::SignedInUser::quilloUser = Render::View::QuilloUser{"user-1"};
-    auto second = Start(12, "/b", false);
-    Finish(second);
+    auto again = Start(12, "/b", false);
+    Finish(again);
 
     const auto entries = PackageDownloads::LoadDownloadABData();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].boughtUserID, (std::vector<std::string>{"user-1", "user-1"}));
     // Without a Content-Length the size is what arrived.
-    EXPECT_EQ(entries[0].size, 14);
-    EXPECT_EQ(Read("12.ab"), "second, longer");
+    EXPECT_EQ(entries[0].size, static_cast<int64_t>(second.size()));
+    EXPECT_EQ(Read("12.ab"), second);
     EXPECT_GE(entries[0].downloaded_at, firstTime);
 }
 
@@ -119,8 +126,11 @@ TEST_F(Downloads, AFailedDownloadLeavesTheEarlierPackagePlayable) {
         {"stalled for a minute", PackageAnswer::Stall(body, body.size() / 2), true},
         {"refused with 404", PackageAnswer::Status(404), false},
         {"closed before any byte", PackageAnswer::Cut(body, 0), false},
+        {"an error page answered with 200", PackageAnswer::Whole("<!doctype html><title>Busy</title>"), false},
+        {"an archive cut at its end", PackageAnswer::Whole(PackageOf(body).substr(0, body.size())), false},
     };
-    Serve("/old", PackageAnswer::Whole("old package"));
+    const std::string oldPackage = PackageOf("old package");
+    Serve("/old", PackageAnswer::Whole(oldPackage));
     auto old = Start(12, "/old", false);
     Finish(old);
 
@@ -144,19 +154,67 @@ TEST_F(Downloads, AFailedDownloadLeavesTheEarlierPackagePlayable) {
         EXPECT_FALSE(reported.empty());
         EXPECT_TRUE(log.Contains(", URL:" + server_.Url("/new") + "|"));
         EXPECT_FALSE(log.Contains("secret"));
-        EXPECT_EQ(Read("12.ab"), "old package");
+        EXPECT_EQ(Read("12.ab"), oldPackage);
         EXPECT_EQ(Names(), (std::vector<std::string>{"12.ab", "ABDatas.json"}));
         EXPECT_FALSE(PackageDownloads::GetDownloadRequest("12.ab"));
         EXPECT_TRUE(PackageDownloads::CheckInstalled(12));
         const auto entries = PackageDownloads::LoadDownloadABData();
         ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(entries[0].size, 11);
+        EXPECT_EQ(entries[0].size, static_cast<int64_t>(oldPackage.size()));
         EXPECT_EQ(entries[0].boughtUserID.size(), 1u);
     }
 }
 
+// The address lookup names the SHA-256 of each package; a download must match the digest
+// of its address before it takes the package's name. Any letter case will do, a hash of
+// another kind checks nothing, and a later lookup without a digest forgets the earlier one.
+TEST_F(Downloads, ADownloadMustMatchTheDigestItsAddressCameWith) {
+    const auto sha256 = [](const std::string& bytes) {
+        return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+    };
+    const std::string package = PackageOf("the game the lookup names");
+    const std::string digest = sha256(package);
+    const std::string other = sha256(PackageOf("another game"));
+    struct Row {
+        const char* what;
+        std::vector<std::string> hashes;  // noted in turn, the last one standing
+        bool installs;
+    };
+    const std::vector<Row> rows = {
+        {"its own digest", {digest}, true},
+        {"its own digest in capitals", {QString::fromStdString(digest).toUpper().toStdString()}, true},
+        {"the digest of another package", {other}, false},
+        {"a hash of another kind", {"d41d8cd98f00b204e9800998ecf8427e"}, true},
+        {"a wrong digest, then a lookup without one", {other, ""}, true},
+    };
+    Serve("/game", PackageAnswer::Whole(package));
+    const std::string url = server_.Url("/game");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::error_code ec;
+        fs::remove(Folder() / "12.ab", ec);
+        for (const auto& hash : row.hashes) {
+            PackageDownloads::NoteDigests(Core::Json::array(
+                {{{"official_app", {{"url", url}, {"hash", hash}}}, {"trial_app", {{"url", ""}, {"hash", ""}}}}}));
+        }
+        Testing::LogCapture log;
+        auto task = Start(12, "/game", false);
+        Finish(task);
+        if (row.installs) {
+            task.Result();
+            EXPECT_EQ(Read("12.ab"), package);
+        } else {
+            EXPECT_THROW(task.Result(), DownloadError);
+            EXPECT_TRUE(log.Contains("SHA-256"));
+            EXPECT_EQ(Names(), (std::vector<std::string>{"ABDatas.json"}));
+        }
+    }
+}
+
 TEST_F(Downloads, AListedDownloadIsFollowedAndNotInstalledUntilWhole) {
-    const std::string body(32 * 1024, 'p');
+    const std::string body = PackageOf(std::string(32 * 1024, 'p'));
     Serve("/slow", PackageAnswer::Stall(body, 1000));
     Put("12.ab", "earlier copy");
     auto task = Start(12, "/slow", false);
@@ -176,14 +234,15 @@ TEST_F(Downloads, AListedDownloadIsFollowedAndNotInstalledUntilWhole) {
 }
 
 TEST_F(Downloads, TwoDownloadsOfOnePackageNeverShareAFile) {
-    const std::string slow(20000, 's');
+    const std::string slow = PackageOf(std::string(20000, 's'));
+    const std::string fast = PackageOf("fast copy");
     Serve("/slow", PackageAnswer::Stall(slow, 5000));
-    Serve("/fast", PackageAnswer::Whole("fast copy"));
+    Serve("/fast", PackageAnswer::Whole(fast));
     auto first = Start(12, "/slow", false);
     Receive("12.ab", 5000);
     auto second = Start(12, "/fast", false);
     Finish(second);
-    EXPECT_EQ(Read("12.ab"), "fast copy");
+    EXPECT_EQ(Read("12.ab"), fast);
 
     server_.ReleaseStalled();
     Finish(first);
@@ -215,8 +274,8 @@ TEST_F(Downloads, ACancelledDownloadAndAKilledRunLeaveNothingPartial) {
 }
 
 TEST_F(Downloads, AProgressDownloadReportsEachFrameAndItsFailure) {
-    const std::string body(40000, 'q');
-    Serve("/game", PackageAnswer::Stall(body, 10000));
+    const std::string body = PackageOf(std::string(40000, 'q'));
+    Serve("/game", PackageAnswer::Stall(body, 12000));
     std::vector<float> progress;
     int succeeded = 0;
     auto task =
@@ -251,7 +310,7 @@ TEST_F(Downloads, AProgressDownloadReportsEachFrameAndItsFailure) {
 
 TEST_F(Downloads, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
     Put("ABDatas.json", "[{\"ID\": 12, ");
-    Serve("/game", PackageAnswer::Whole("game"));
+    Serve("/game", PackageAnswer::Whole(PackageOf("game")));
     auto task = Start(12, "/game", false);
     Finish(task);
     task.Result();
@@ -263,7 +322,7 @@ TEST_F(Downloads, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
 
 TEST_F(Downloads, TheStoreTextsOfTheCurrentLanguageNameThePackage) {
     using Render::View::CommonUtilities;
-    Serve("/game", PackageAnswer::Whole("game"));
+    Serve("/game", PackageAnswer::Whole(PackageOf("game")));
     StoreInfo english;
     english.language = "en";
     english.store_id = 5;
