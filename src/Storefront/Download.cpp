@@ -297,7 +297,11 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
 
     if (!failure.empty()) {
         failure = Scrubbed(std::move(failure), url);
-        Core::Log::Error(failure + ", URL:" + WithoutQuery(url) + "|" + announced);
+        if (recording) {
+            Core::Log::Error(failure + ", URL:" + WithoutQuery(url) + "|" + announced);
+        } else {
+            Core::Log::Error("error: " + failure);
+        }
         std::erase_if(DownloadRequests, [&](const DownloadRequest& entry) { return entry.Request == transfer; });
         if (callbacks.onFailure) callbacks.onFailure(failure);
         throw DownloadError(failure);

@@ -297,6 +297,7 @@ TEST_F(Downloads, AProgressDownloadReportsEachFrameAndItsFailure) {
 
     Serve("/gone", PackageAnswer::Status(500));
     std::string reported;
+    Testing::LogCapture log;
     auto failing = Start(12, "/gone", true, false,
                          {.onSuccess = [&] { ++succeeded; },
                           .onProgressUpdate = [&](float share) { progress.push_back(share); },
@@ -304,6 +305,7 @@ TEST_F(Downloads, AProgressDownloadReportsEachFrameAndItsFailure) {
     Finish(failing);
     EXPECT_THROW(failing.Result(), DownloadError);
     EXPECT_FALSE(reported.empty());
+    EXPECT_TRUE(log.Contains("error: " + reported));
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(Read("Trial_12.ab"), body);
 }
