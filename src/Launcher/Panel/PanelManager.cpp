@@ -4,6 +4,7 @@
 
 #include "Core/Log.h"
 #include "Platform/Storage/Stores.h"
+#include "Storefront/Language.h"
 
 namespace Launcher::Panel {
 
@@ -75,6 +76,13 @@ void PanelManager::componentComplete() {
         if (panel) panel->SetManager(this);
     }
     if (botHUD_) botHUD_->setProperty("manager", QVariant::fromValue(this));
+    // A language applied for this family shows its open panels again in it.
+    languageApplied_ = Render::View::LauncherLanguages::LanguageApplied().Connect([this](auto family) {
+        if (family != Render::View::LauncherFamily::Panel) return;
+        for (Panel* panel : panels_) {
+            if (panel) panel->ShowAgain();
+        }
+    });
     Current() = this;
     if (auto* stores = StoresOrWarn()) stores->preferences.SetString(kPreviousScene, kLauncherSceneName);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Signal.h"
 #include "Launcher/Panel/Panel.h"
 
 namespace Launcher::Panel {
@@ -128,6 +129,7 @@ private:
     QPointer<HUD_Bottom> botHUD_;
     std::vector<Panel*> panels_;
     std::vector<QPointer<Panel>> footSteps_;
+    Core::Connection languageApplied_;
 };
 
 }  // namespace Launcher::Panel

@@ -28,6 +28,13 @@ public:
 
     Q_INVOKABLE void Show() { setVisible(true); }
     Q_INVOKABLE void Hide() { setVisible(false); }
+    /// A shown screen is hidden and shown again at once, so that OnShown runs again (how
+    /// the open screens take up a language just applied); a hidden one stays hidden.
+    void ShowAgain() {
+        if (!Shown()) return;
+        Hide();
+        Show();
+    }
     bool Shown() const { return isVisible(); }
     bool ShowBotHUD() const { return showBotHUD_; }
     bool ShowTopHUD() const { return showTopHUD_; }

@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Platform/Storage/Stores.h"
+#include "Storefront/Language.h"
 
 namespace Launcher::Vel {
 
@@ -41,6 +42,13 @@ void VelPanelManager::componentComplete() {
                             storePanel_.data(), gamePanel_.data(), profilePanel_.data(), addCreditPanel_.data()}) {
         AddPanel(panel);
     }
+    // A language applied for this family shows its open panels again in it.
+    languageApplied_ = Render::View::LauncherLanguages::LanguageApplied().Connect([this](auto family) {
+        if (family != Render::View::LauncherFamily::Vel) return;
+        for (VelPanel* panel : panels_) {
+            if (panel) panel->ShowAgain();
+        }
+    });
 }
 
 void VelPanelManager::AddPanel(VelPanel* panel) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Signal.h"
 #include "Launcher/Vel/VelBars.h"
 #include "Launcher/Vel/VelPanel.h"
 
@@ -82,6 +83,7 @@ private:
     std::vector<VelPanel*> panels_;
     std::vector<QPointer<VelPanel>> footSteps_;
     std::map<std::string, QPointer<VelPanel>> panelDictionary_;
+    Core::Connection languageApplied_;
 };
 
 }  // namespace Launcher::Vel

@@ -1,4 +1,7 @@
+#include <QSignalSpy>
+
 #include "LauncherFixture.h"
+#include "Storefront/CommonUtilities.h"
 
 namespace LauncherTests {
 namespace {
@@ -117,6 +120,21 @@ TEST_F(Navigation, TheBarSwitchesPanelsAndRepaintsOnlyForTheOneShown) {
     Click("Bar_Cart");
     EXPECT_EQ(Plain().GetString("PanelManager.lastPanel"), "marker") << "the shown panel was shown again";
     EXPECT_TRUE(FindAs<BtnAndPanel>("Bar_Cart")->Selected());
+}
+
+// The open panel is shown again, so that what it does on showing comes in the language;
+// the hidden ones stay as they are, and the other family's language changes nothing here.
+TEST_F(Navigation, ALanguageAppliedForTheFamilyShowsItsOpenPanelAgain) {
+    using Render::View::CommonUtilities;
+    Go("HomePanel");
+    QSignalSpy home(P("HomePanel"), &Panel::shownChanged);
+    QSignalSpy store(P("StorePanel"), &Panel::shownChanged);
+    CommonUtilities::VelApplyLanguage("en-US");
+    EXPECT_EQ(home.count(), 0);
+    CommonUtilities::ApplyLanguage("en-US");
+    EXPECT_EQ(home.count(), 2);
+    EXPECT_EQ(store.count(), 0);
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
 }
 
 TEST_F(Navigation, TheSceneNamesItselfForTheReturnFromAGame) {

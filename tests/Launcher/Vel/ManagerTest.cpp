@@ -1,9 +1,12 @@
 // The Vel panel manager, the switcher of the main screens, and the remembered sign-in.
+#include <QSignalSpy>
+
 #include "Core/File.h"
 #include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/VelResetPasswordPanel.h"
 #include "Launcher/Vel/VelUIManager.h"
+#include "Storefront/CommonUtilities.h"
 #include "Support/LogCapture.h"
 #include "VelFixture.h"
 
@@ -41,6 +44,21 @@ TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerAndSwitcher) {
     EXPECT_EQ(&Manager(), manager);
     EXPECT_EQ(UIManager::Instance(), switcher);
     EXPECT_EQ(Manager().Panels().size(), 8u);
+}
+
+// As in the panel family: the open panel is shown again, for this family's language only.
+TEST_F(VelLauncher, ALanguageAppliedForTheFamilyShowsItsOpenPanelAgain) {
+    using Render::View::CommonUtilities;
+    Open();
+    Manager().ShowPanel(FindAs<VelPanel>("GamePanel"));
+    QSignalSpy game(FindAs<VelPanel>("GamePanel"), &VelPanel::shownChanged);
+    QSignalSpy home(FindAs<VelPanel>("HomePanel"), &VelPanel::shownChanged);
+    CommonUtilities::ApplyLanguage("en-US");
+    EXPECT_EQ(game.count(), 0);
+    CommonUtilities::VelApplyLanguage("en-US");
+    EXPECT_EQ(game.count(), 2);
+    EXPECT_EQ(home.count(), 0);
+    EXPECT_EQ(Manager().CurrentPanel(), "GamePanel");
 }
 
 TEST_F(VelLauncher, PanelsOfEqualDepthKeepATrailOfOne) {
