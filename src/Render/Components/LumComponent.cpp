@@ -323,8 +323,7 @@ void LumComponent::ClearTimers() {
 void LumComponent::Update() {
     if (_lifecycle != Lifecycle::Mounted) return;
     for (const auto& child : _elements.Objects()) {
-        const auto& type = child->GetLumType();
-        if (type == "animation" || type == "component") child->Update();
+        if (IsSteppedEachFrame(child->GetLumType())) child->Update();
     }
 }
 

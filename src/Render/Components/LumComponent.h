@@ -70,7 +70,7 @@ public:
     void SetConfig() override {}
     /// `propsT` is not used: the children render with the component's own translated props.
     void Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
-    /// While mounted: the per-frame step of the child animations and components.
+    /// While mounted: the per-frame step of the children that have one (IsSteppedEachFrame).
     void Update() override;
     void OnDestroyed() override;
     const IElementCollection* GetChildren() const override { return &_elements; }

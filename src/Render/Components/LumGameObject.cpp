@@ -27,6 +27,10 @@ void AddTo(EventHandlers::PointerListeners& list, const PointerAction& action) {
 
 }  // namespace
 
+bool IsSteppedEachFrame(std::string_view lumType) {
+    return lumType == "animation" || lumType == "video" || lumType == "component" || lumType == "group";
+}
+
 LumGameObject::LumGameObject(IStageScene& scene, const Element& element, std::string type)
     : OnStart(Nothing()),
       OnPause(Nothing()),

@@ -59,6 +59,10 @@ inline constexpr std::string_view BeforeDestroy = "beforeDestroy";
 inline constexpr std::string_view Destroyed = "destroyed";
 }  // namespace Lifecycle
 
+/// Whether the scene or component holding an object of kind `lumType` steps it each frame:
+/// sprite sheets, videos (their controls), and components and groups, which step theirs.
+bool IsSteppedEachFrame(std::string_view lumType);
+
 class LumGameObject {
 public:
     LumGameObject(const LumGameObject&) = delete;

@@ -26,8 +26,7 @@ void LumScene::ResetElements() {
 
 void LumScene::UpdateElements() {
     for (const auto& object : Elements.Objects()) {
-        const auto& type = object->GetLumType();
-        if (type == "animation" || type == "component" || type == "video") object->Update();
+        if (Components::GameObjects::IsSteppedEachFrame(object->GetLumType())) object->Update();
     }
 }
 

@@ -38,7 +38,10 @@ public:
 class ComponentScene : public QuietScene {
 public:
     std::shared_ptr<LumGameObject> CreateGameObject(Element& element, std::vector<Element>& owner) override {
-        if (element.type == "ticker") return std::make_shared<Ticker>(*this, element);
+        // A member of a group is made by its group.
+        if (element.type == "ticker" && Render::Structs::IsBlank(element.groupId)) {
+            return std::make_shared<Ticker>(*this, element);
+        }
         return Helper::CreateGameObject(*this, element, owner);
     }
 };
@@ -280,14 +283,20 @@ TEST_F(Components, ALanguageChangeTranslatesTheChildren) {
 TEST_F(Components, AnimatedChildrenAdvanceThroughEveryLevel) {
     Define("inner", Core::Json::array({{{"_cid", "clock"}, {"type", "ticker"}}}));
     Define("outer", Core::Json::array({{{"_cid", "nested"}, {"type", "component"}, {"from", "inner"}},
-                                       {{"_cid", "own"}, {"type", "ticker"}}}));
+                                       {{"_cid", "own"}, {"type", "ticker"}},
+                                       {{"_cid", "pack"}, {"type", "group"}},
+                                       {{"_cid", "packed"}, {"type", "ticker"}, {"groupId", "pack"}}}));
     auto outer = Place("outer");
     auto nested = std::dynamic_pointer_cast<LumComponent>(outer->GetChildren()->GetElement("nested"));
     ASSERT_NE(nested, nullptr);
+    auto pack = outer->GetChildren()->GetElement("pack");
+    ASSERT_TRUE(pack && pack->GetChildren());
     outer->Update();
     outer->Update();
     EXPECT_EQ(std::dynamic_pointer_cast<Ticker>(outer->GetChildren()->GetElement("own"))->frames, 2);
     EXPECT_EQ(std::dynamic_pointer_cast<Ticker>(nested->GetChildren()->GetElement("clock"))->frames, 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<Ticker>(pack->GetChildren()->GetElement("packed"))->frames, 2)
+        << "a group steps its members as a component does";
 }
 
 TEST_F(Components, AComponentThatContainsItselfIsCutOff) {

@@ -202,6 +202,24 @@ TEST_F(Sheets, FrameTablesFromTheSheetItselfOrTheDocumentsUploads) {
     EXPECT_EQ(Anim()->FrameCount(), kFrames);
 }
 
+TEST_F(Sheets, ASheetInAGroupPlaysAsOneOnTheStageDoes) {
+    Play(R"({"app":{"uuid":"sheets","name":"Sheets","default_lang":"en"},
+      "scenes":[{"uuid":"one","type":"stay","seq":0,"elements":[
+        {"_cid":"flock","type":"group","style":{"left":"0","top":"0"}},
+        {"_cid":"anim","type":"animation","groupId":"flock","url":"sheet.png","animation":{"interval":"100"},
+         "config":)" +
+             Table() + R"(,"style":{"left":"0","top":"0","width":"1920","height":"1080"}}]}]})",
+         {{"Assets/AssetBundleResources/sheet.png", Sheet()}});
+    auto scene = app_->PlayingScene();
+    ASSERT_TRUE(scene);
+    auto anim = std::dynamic_pointer_cast<LumAnimation>(scene->Elements.GetElementIncludeGroup("anim"));
+    ASSERT_TRUE(anim);
+    const int at = anim->FrameIndex();
+    for (int i = 0; i < 3; ++i) Frame(0.1);
+    EXPECT_EQ(anim->FrameIndex(), at + 3);
+    EXPECT_EQ(FrameOnStage(), at + 3);
+}
+
 TEST_F(Sheets, ASheetWithAHandoffKeyRunsOnInTheNextSceneWithoutLoadingAgain) {
     const std::string fields = WholeStage() + R"(,"handoffKey":"gulls")";
     PlaySheet(R"({"interval":"100"})", fields,

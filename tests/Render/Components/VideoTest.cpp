@@ -267,6 +267,32 @@ TEST_F(Overlay, ShowsThePlayButtonOnceTheClipHasEnded) {
     EXPECT_FALSE(clip->Overlay().pauseButton.ActiveSelf());
 }
 
+TEST_F(Overlay, InsideAComponentItsTimeKeepsUp) {
+    const std::string clipBytes = Testing::Media::EncodeVideo("webm", "libvpx", kColours, 10, 10, 64, 48);
+    Play(R"({"app":{"uuid":"film","name":"Film","default_lang":"en"},
+      "components":[{"id":"screen","meta":{"editorConfig":{"width":1920,"height":1080}},"elements":[
+        {"_cid":"clip","type":"video","url":"clip.video","mode":"video","repeat":"0",
+         "style":{"left":"0","top":"0","width":"1920","height":"1080"}}]}],
+      "scenes":[{"uuid":"one","type":"stay","seq":0,"elements":[
+        {"_cid":"tv","type":"component","from":"screen","style":{"left":"0","top":"0"}}]}]})",
+         {{"Assets/AssetBundleResources/clip.video", clipBytes}});
+    auto scene = app_->PlayingScene();
+    ASSERT_TRUE(scene);
+    auto tv = scene->Elements.GetElement("tv");
+    ASSERT_TRUE(tv && tv->GetChildren());
+    auto clip = std::dynamic_pointer_cast<LumVideo>(tv->GetChildren()->GetElement("clip"));
+    ASSERT_TRUE(clip && clip->Player() && clip->Overlay().time);
+    auto* player = clip->Player();
+    player->SetWaitForPictures(true);
+    Wait(1.5);
+    ASSERT_GT(player->Time(), 1);
+    EXPECT_EQ(clip->Overlay().time->GetText().toStdString(),
+              LumVideo::FormatTime(player->Time()) + " / " + LumVideo::FormatTime(player->Length()));
+    // The bar was last drawn a frame or two ago.
+    EXPECT_NEAR(clip->Overlay().progressBar.SizeDelta().x, player->Time() / player->Length() * 735,
+                0.2 / player->Length() * 735);
+}
+
 TEST_F(Film, AVideoWithAHandoffKeyPlaysOnInTheNextScene) {
     const std::string clipBytes = Testing::Media::EncodeVideo("webm", "libvpx", kColours, 10, 10, 64, 48);
     PlayFilm(clipBytes, R"(,"handoffKey":"reel","repeat":"0")",
