@@ -112,6 +112,9 @@ App::~App() {
 
 void App::Init() {
     if (BeforeInit) BeforeInit();
+    if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) {
+        _longPressTimer = _longPressProgress = ring->CurrentPercentage();
+    }
     // The audio of a previous game ends here.
     Components::GameObjects::LumAudio::ClearApp();
     const auto& document = Models::Game::StaticData();
@@ -130,9 +133,6 @@ void App::Init() {
         // Asked at most once per store and engine instance; the empty entry stays on failure.
         storeConfig[storeId] = {};
         if (!Structs::IsBlank(platform)) requests_.Spawn(RequestStoreConfig(storeId));
-    }
-    if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) {
-        _longPressTimer = _longPressProgress = ring->CurrentPercentage();
     }
     Dispatcher(DispatchArgs(DispatchAction::Init));
     if (Utils::Number::FromString(Models::Db::Get("sys.env.resolutionType.1").value_or("").dump()) == 2) Screen(2);
