@@ -227,6 +227,11 @@ void RenderScene::ExitSequence() {
     }
 }
 
+void EmptyScene::Update() {
+    deltaTime += Core::Clock::Main().DeltaTime();
+    if (deltaTime > 3) Platform::Storage::Package::FreeAllUnusedAssets();
+}
+
 namespace Render {
 
 bool PlayPackageStandalone(const std::filesystem::path& package, const std::string& downloadUrl) {

@@ -92,6 +92,18 @@ private:
     Render::SystemInfo systemInfo_;
 };
 
+/// A component for a transit scene: once it has run for three seconds, it frees every asset
+/// that nothing holds, on that frame and on every later one.
+class EmptyScene : public Platform::Scene::Component {
+public:
+    /// Seconds of frame time since the component started; never reset.
+    double deltaTime = 0;
+
+protected:
+    void Awake() override { SetUpdating(true); }
+    void Update() override;
+};
+
 namespace Render {
 
 /// Stand-alone play of one package file: registers the engine scene "Render" with a host

@@ -141,6 +141,22 @@ TEST_F(Host, TheLoadingTextIsAPercentageWithAtMostTwoDecimals) {
     EXPECT_EQ(RenderScene::ProgressText(0.12345f), "12.35%");
 }
 
+TEST_F(Host, ATransitSceneFreesUnheldAssetsOnEveryFrameOnceThreeSecondsHavePassed) {
+    auto package = Platform::Storage::Package::OpenFile(folder_ / "story.ab");
+    auto load = [&] { package->Load<Platform::Storage::TextAsset>("Assets/AssetBundleResources/game.json"); };
+    load();
+    ASSERT_GT(package->CachedBytes(), 0u);
+    auto* transit = Platform::Scene::Object::Create("Transit").AddComponent<EmptyScene>();
+    Frames(85);  // at most 2.83 s
+    EXPECT_GT(package->CachedBytes(), 0u);
+    Frames(10);
+    EXPECT_GT(transit->deltaTime, 3);
+    EXPECT_EQ(package->CachedBytes(), 0u);
+    load();
+    Frames(1);
+    EXPECT_EQ(package->CachedBytes(), 0u);
+}
+
 }  // namespace
 
 namespace {
