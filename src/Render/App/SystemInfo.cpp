@@ -35,9 +35,15 @@ void SystemInfo::Step(double deltaSeconds, const Facts& facts) {
     if (input.AnyDown()) {
         const auto at = input.MousePosition();
         Pressed(at.x <= 100 && at.y <= 100 && (input.GetMouseButtonDown(0) || input.GetMouseButtonDown(1)));
+        bool named = false;
+        for (int button = 0; button < 3; ++button) named = named || input.GetMouseButtonDown(button);
         for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
-            if (input.GetKeyDown(key)) KeyPressed(std::string(1, char('A' + (key - Qt::Key_A))));
+            if (!input.GetKeyDown(key)) continue;
+            named = true;
+            KeyPressed(std::string(1, char('A' + (key - Qt::Key_A))));
         }
+        // Any other key breaks the word being typed, as a wrong letter does.
+        if (!named) KeyPressed("");
     }
     if (debugModeButtonCooler > 0) debugModeButtonCooler -= deltaSeconds;
     if (debugModeButtonCooler <= 0) debugModeButtonCount = 0;

@@ -7,6 +7,7 @@
 #include "Core/File.h"
 #include "Platform/Device/Folders.h"
 #include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/Input.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Package.h"
@@ -155,6 +156,25 @@ TEST_F(Host, ATransitSceneFreesUnheldAssetsOnEveryFrameOnceThreeSecondsHavePasse
     load();
     Frames(1);
     EXPECT_EQ(package->CachedBytes(), 0u);
+}
+
+TEST_F(Host, AnyOtherKeyBreaksTheWordThatOpensTheOverlay) {
+    Render::SystemInfo info;
+    auto type = [&](Qt::Key key) {
+        auto& input = Platform::Scene::Input::Main();
+        input.Press(key);
+        info.Step(0.01, {});
+        input.Release(key);
+        input.EndFrame();
+    };
+    for (Qt::Key key : {Qt::Key_D, Qt::Key_E, Qt::Key_B, Qt::Key_Space, Qt::Key_U, Qt::Key_G}) type(key);
+    EXPECT_FALSE(info.Shown());
+    for (Qt::Key key : {Qt::Key_D, Qt::Key_E, Qt::Key_B, Qt::Key_U, Qt::Key_G}) type(key);
+    EXPECT_TRUE(info.Shown());
+    // Closed by another key, the overlay does not come back with one of the five letters.
+    type(Qt::Key_1);
+    type(Qt::Key_D);
+    EXPECT_FALSE(info.Shown());
 }
 
 }  // namespace
