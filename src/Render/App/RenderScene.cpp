@@ -55,6 +55,7 @@ std::string RenderScene::ProgressText(float progress) {
 void RenderScene::SetLoadingProgress(float progress) {
     loadingValue = progress;
     loadingText = ProgressText(progress);
+    loading_.SetProgress(progress, loadingText);
 }
 
 void RenderScene::LoadLocalAssetBundle() {
@@ -109,6 +110,8 @@ void RenderScene::Start() {
     quit_ = notices.Quit().Connect([](Platform::Device::QuitReason) { SaveWhilePlaying(); });
     if (playing) return;
     loadingShown = true;
+    loading_.Build();
+    SetLoadingProgress(0);
     if (isPlatform) {
         // After a hand-over the engine scene plays the package itself, on its first frame.
         runAfterStart_ = true;
@@ -121,7 +124,7 @@ void RenderScene::Start() {
     if (!bundle) {
         LoadLocalAssetBundle();
         if (!bundle) {
-            Core::Log::Error("Failed to load AssetBundle: " + assetBundleLocalPath.string());
+            StartFailed("Failed to load AssetBundle: " + assetBundleLocalPath.string());
             return;
         }
     }
@@ -133,16 +136,15 @@ Core::Task<void> RenderScene::DownloadAndUseAssetBundle(std::string url) {
     request.url = std::move(url);
     const auto response = co_await Platform::Net::Client::Main().Send(std::move(request));
     if (!response.Ok() || response.status < 200 || response.status >= 300) {
-        Core::Log::Error("Failed to download AssetBundle: " + (response.errorText.empty()
-                                                                   ? "status " + std::to_string(response.status)
-                                                                   : response.errorText));
+        StartFailed("Failed to download AssetBundle: " +
+                    (response.errorText.empty() ? "status " + std::to_string(response.status) : response.errorText));
         co_return;
     }
     std::shared_ptr<Platform::Storage::Package> downloaded;
     try {
         downloaded = Platform::Storage::Package::OpenBytes(response.body, "downloaded.ab");
     } catch (const std::exception& error) {
-        Core::Log::Error("Failed to download AssetBundle: " + Render::LogLog::ToText(error));
+        StartFailed("Failed to download AssetBundle: " + Render::LogLog::ToText(error));
         co_return;
     }
     if (bundle) bundle->Unload(false);
@@ -155,17 +157,32 @@ void RenderScene::RunApp() {
     playing = true;
     try {
         app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), bundle);
+        app->BeforeInit = [] {};
+        app->AfterInit = [this] { SetLoadingProgress(1); };
+        app->Mounted = [this] {
+            loadingShown = false;
+            loading_.Show(false);
+        };
+        app->Exit = [this] { ExitSequence(); };
+        Render::App::platform = platform;
+        app->Init();
+    } catch (const Render::GameStartError& error) {
+        StartFailed(std::string("The game cannot start: ") + error.what());
     } catch (const std::exception& error) {
-        // The loading screen stays: there is nothing to play.
-        Core::Log::Error("The game cannot start: " + Render::LogLog::ToText(error));
-        return;
+        StartFailed("The game cannot start: " + Render::LogLog::ToText(error));
     }
-    app->BeforeInit = [] {};
-    app->AfterInit = [this] { SetLoadingProgress(1); };
-    app->Mounted = [] { loadingShown = false; };
-    app->Exit = [this] { ExitSequence(); };
-    Render::App::platform = platform;
-    app->Init();
+}
+
+void RenderScene::StartFailed(const std::string& reason) {
+    Core::Log::Error(reason);
+    // Nothing plays: the launcher may hand over the next game.
+    playing = false;
+    if (app) app->Destroy();
+    app.reset();
+    failure_ = reason;
+    loadingShown = true;
+    loading_.ShowFailure(reason,
+                         isPlatform ? "Press any key or click to go back." : "Press any key or click to close.");
 }
 
 void RenderScene::Update() {
@@ -176,6 +193,16 @@ void RenderScene::Update() {
         facts.appName = document.name.Str();
     }
     systemInfo_.Step(Core::Clock::Main().DeltaTime(), facts);
+    if (!failure_.empty()) {
+        if (!Platform::Scene::Input::Main().AnyDown()) return;
+        failure_.clear();
+        if (isPlatform) {
+            ReturnToLauncher();
+        } else {
+            quitApplication(1);
+        }
+        return;
+    }
     if (std::exchange(runAfterStart_, false) && !playing && bundle) RunApp();
     if (!playing || !app) return;
     if (Platform::Scene::Input::Main().EscapePressed()) app->OnKeypressEscape();
@@ -193,9 +220,13 @@ void RenderScene::ExitSequence() {
     playing = false;
     if (!isPlatform) {
         Core::Log::Info("Quit, is not platform");
-        QCoreApplication::quit();
+        quitApplication(0);
         return;
     }
+    ReturnToLauncher();
+}
+
+void RenderScene::ReturnToLauncher() {
     // The engine instance is torn down between frames, outside the step that asked for the exit.
     Render::Request::assetBundle = nullptr;
     teardown_ = Core::Clock::Main().After(0, [] {

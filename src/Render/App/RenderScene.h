@@ -8,10 +8,17 @@
 // read-only data folder itself (or, with a package given on the command line,
 // that file) and plays it at once.
 //
+// A game that cannot start (a package that cannot be opened, downloaded or read)
+// leaves its reason on the loading screen. The next press or key returns to the
+// launcher, or in a stand-alone build quits with status 1.
+//
 // The statics (package, engine instance, playing flag) are one set for the
 // process and outlive the component across scene loads. The engine instance is
 // destroyed between frames, never from inside a step of its own.
+#include <QCoreApplication>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +28,7 @@
 #include "Core/Signal.h"
 #include "Platform/Scene/Component.h"
 #include "Render/App/App.h"
+#include "Render/App/LoadingScreen.h"
 #include "Render/App/SystemInfo.h"
 
 namespace Platform::Storage {
@@ -70,6 +78,10 @@ public:
     static inline std::string loadingText;
     static inline float loadingValue = 0;
     static inline bool loadingShown = false;
+    /// Ends the application with a status; a test may put its own here.
+    static inline std::function<void(int)> quitApplication = [](int status) { QCoreApplication::exit(status); };
+
+    const Render::LoadingScreen& Loading() const { return loading_; }
 
 protected:
     void Awake() override;
@@ -78,7 +90,11 @@ protected:
 
 private:
     void ExitSequence();
-    void OnSceneLoaded(const std::string& sceneName);
+    /// The exit's way back inside the launcher: the package and the engine instance go, and
+    /// the launcher scene comes back.
+    void ReturnToLauncher();
+    /// Nothing can be played: `reason` is logged and stays on the loading screen.
+    void StartFailed(const std::string& reason);
 
     static inline std::shared_ptr<Platform::Storage::Package> bundle;
     static inline std::unique_ptr<Render::App> app;
@@ -88,6 +104,9 @@ private:
     static inline Core::Timer teardown_;
     Core::Connection lowMemory_, paused_, resumed_, quit_;
     bool runAfterStart_ = false;
+    /// Why the game could not start; empty while nothing failed.
+    std::string failure_;
+    Render::LoadingScreen loading_;
     Core::Owner downloads_;
     Render::SystemInfo systemInfo_;
 };
@@ -109,7 +128,8 @@ namespace Render {
 /// Stand-alone play of one package file: registers the engine scene "Render" with a host
 /// that plays `package` in place of "android.ab", and loads it. Call after the stage and
 /// the stores are made. With a `downloadUrl`, the package is downloaded from there at
-/// start and the file is not opened. False, with an error line, when the file cannot be opened.
+/// start and the file is not opened. False, with an error line, when there is no stage; a
+/// package that cannot be opened or read is reported on the loading screen.
 bool PlayPackageStandalone(const std::filesystem::path& package, const std::string& downloadUrl = {});
 
 }  // namespace Render

@@ -49,6 +49,7 @@ protected:
         stores_ = std::make_unique<Platform::Storage::Stores>(folder_);
     }
     void TearDown() override {
+        RenderScene::quitApplication = quitApplication_;
         Frames(2);
         RenderScene::Reset();
         UIManager::Instance = nullptr;
@@ -59,6 +60,20 @@ protected:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Platform::Scene::FrameLoop::Main().Tick(1.0 / 30);
     }
+    RenderScene* HostComponent() const { return stage_->Scenes().FindComponent<RenderScene>(); }
+    void PressKey(Qt::Key key) {
+        QTest::keyClick(window_.get(), key);
+        Frames(1);
+    }
+    /// Quitting the application is noted instead.
+    void CatchQuit() {
+        RenderScene::quitApplication = [this](int status) { quitStatus_ = status; };
+    }
+    void WritePackage(const std::string& name, const std::string& document) {
+        Core::WriteFileAtomic(folder_ / name,
+                              Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", document}}));
+    }
+
     void ClickStage() {
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(window_->width() / 2, window_->height() / 2));
         Frames(1);
@@ -69,10 +84,13 @@ protected:
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<Platform::Scene::Stage> stage_;
     std::unique_ptr<Platform::Storage::Stores> stores_;
+    std::function<void(int)> quitApplication_ = RenderScene::quitApplication;
+    std::optional<int> quitStatus_;
 };
 
 TEST_F(Host, AStandAlonePackageShowsItsFirstSceneInLandscapeAndAClickMovesOnToTheExit) {
     Testing::LogCapture log;
+    CatchQuit();
     ASSERT_TRUE(Render::PlayPackageStandalone(folder_ / "story.ab"));
     Frames(4);
     EXPECT_GT(window_->width(), window_->height());
@@ -80,21 +98,81 @@ TEST_F(Host, AStandAlonePackageShowsItsFirstSceneInLandscapeAndAClickMovesOnToTh
     EXPECT_EQ(Render::App::currentSceneUuid, "first");
     EXPECT_EQ(RenderScene::loadingText, "100%");
     EXPECT_FALSE(RenderScene::loadingShown);
+    // The loading screen went when the first scene began mounting, its bar full.
+    ASSERT_TRUE(HostComponent());
+    EXPECT_TRUE(HostComponent()->Loading().Built());
+    EXPECT_FALSE(HostComponent()->Loading().Shown());
+    EXPECT_EQ(HostComponent()->Loading().BarValue(), 1);
+    EXPECT_EQ(HostComponent()->Loading().Text(), "100%");
     ClickStage();
     Frames(4);
     EXPECT_EQ(Render::App::currentSceneUuid, "last");
     // Stand-alone, the exit saves the system file and quits instead of going back.
     EXPECT_FALSE(RenderScene::Playing());
     EXPECT_TRUE(log.Contains("Quit, is not platform"));
+    EXPECT_EQ(quitStatus_, 0);
     EXPECT_TRUE(std::filesystem::exists(folder_ / "host-story-sys"));
 }
 
-TEST_F(Host, AMissingPackageIsLoggedAndNothingPlays) {
-    Testing::LogCapture log;
-    Render::PlayPackageStandalone(folder_ / "absent.ab");
-    Frames(3);
+TEST_F(Host, AStandAloneGameThatCannotStartSaysWhyAndQuitsWithStatusOneAtTheNextKey) {
+    Core::WriteFileAtomic(folder_ / "no-document.ab", Testing::ZipArchive({{"Assets/other.txt", "x"}}));
+    WritePackage("not-json.ab", "{\"app\":");
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"absent.ab", "Failed to load AssetBundle: "},
+        {"no-document.ab", "The game cannot start: the package has no Assets/AssetBundleResources/game.json"},
+        {"not-json.ab", "The game cannot start: Assets/AssetBundleResources/game.json: "},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.file);
+        quitStatus_.reset();
+        CatchQuit();
+        Testing::LogCapture log;
+        Render::PlayPackageStandalone(folder_ / row.file);
+        Frames(3);
+        EXPECT_FALSE(RenderScene::Playing());
+        EXPECT_TRUE(log.Contains(row.reason));
+        ASSERT_TRUE(HostComponent());
+        EXPECT_TRUE(HostComponent()->Loading().Shown());
+        EXPECT_TRUE(HostComponent()->Loading().Text().starts_with(row.reason)) << HostComponent()->Loading().Text();
+        EXPECT_TRUE(HostComponent()->Loading().Text().ends_with("Press any key or click to close."));
+        Frames(3);
+        EXPECT_FALSE(quitStatus_);
+        PressKey(Qt::Key_Space);
+        EXPECT_EQ(quitStatus_, 1);
+        RenderScene::Reset();
+    }
+}
+
+TEST_F(Host, AHandedOverGameThatCannotStartSaysWhyAndAClickGoesBackSoTheNextGamePlays) {
+    WritePackage("broken.ab", "[]");
+    stores_->preferences.SetString("PreviousSceneForRender", "Launcher");
+    stage_->Scenes().Register("Launcher", [](Platform::Scene::Scene&) {});
+    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
+        Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
+    });
+    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "broken.ab"));
+    stage_->Scenes().Load("Render");
+    Frames(4);
     EXPECT_FALSE(RenderScene::Playing());
-    EXPECT_TRUE(log.Contains("Failed to load AssetBundle: "));
+    ASSERT_TRUE(HostComponent());
+    EXPECT_TRUE(HostComponent()->Loading().Text().starts_with("The game cannot start: "))
+        << HostComponent()->Loading().Text();
+    EXPECT_TRUE(HostComponent()->Loading().Text().ends_with("Press any key or click to go back."));
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
+
+    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "story.ab"));
+    stage_->Scenes().Load("Render");
+    Frames(4);
+    EXPECT_TRUE(RenderScene::Playing());
+    EXPECT_EQ(Render::App::currentSceneUuid, "first");
+    ClickStage();
+    Frames(6);
+    EXPECT_FALSE(RenderScene::Playing());
 }
 
 TEST_F(Host, AGameHandedOverByTheLauncherPlaysAndReturnsToTheScreenItCameFrom) {
