@@ -8,11 +8,6 @@
 #include <deque>
 #include <system_error>
 
-#include <QByteArrayView>
-#include <QCryptographicHash>
-#include <QFile>
-#include <QString>
-
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Platform/Device/Folders.h"
@@ -128,30 +123,12 @@ std::optional<std::string> NotedDigest(const std::string& url) {
     return std::nullopt;
 }
 
-// Read in blocks, so a large package never sits in memory whole.
-std::optional<std::string> Sha256Of(const fs::path& file) {
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    std::vector<char> block(size_t{1} << 20);
-    for (;;) {
-        const qint64 read = in.read(block.data(), static_cast<qint64>(block.size()));
-        if (read < 0) return std::nullopt;
-        if (read == 0) break;
-        hash.addData(QByteArrayView(block.data(), read));
-    }
-    return hash.result().toHex().toStdString();
-}
-
 // Why a whole download cannot be installed as a package, or "" when it can: it must
 // match the digest its lookup gave, and open as a package does when it is played. An
 // error page answered with 200 fails here rather than being installed.
-std::string PackageProblem(const fs::path& file, const std::optional<std::string>& sha256) {
-    if (sha256) {
-        const auto actual = Sha256Of(file);
-        if (!actual) return "the download cannot be read back";
-        if (*actual != *sha256) return "the download does not match the SHA-256 digest of its address";
-    }
+std::string PackageProblem(const fs::path& file, const std::optional<std::string>& expected,
+                           const std::string& actual) {
+    if (expected && actual != *expected) return "the download does not match the SHA-256 digest of its address";
     try {
         Platform::Storage::Package::OpenFile(file);
     } catch (const std::exception& error) {
@@ -214,6 +191,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
     Platform::Net::Request request;
     request.url = url;
     request.saveTo = partial;
+    request.sha256 = expected.has_value();
     std::shared_ptr<Platform::Net::Transfer> transfer = Platform::Net::Client::Main().Start(std::move(request));
 
     // Runs however the routine ends, cancellation included: the listing goes, and with the
@@ -270,7 +248,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
             failure = "the download left no file: " + ec.message();
         } else if (!announced.empty() && announced != std::to_string(size)) {
             failure = "the download holds " + std::to_string(size) + " of " + announced + " bytes";
-        } else if (failure = PackageProblem(partial, expected); failure.empty()) {
+        } else if (failure = PackageProblem(partial, expected, response.sha256); failure.empty()) {
             fs::rename(partial, target, ec);
             if (ec) failure = "cannot put the package in place: " + ec.message();
         }

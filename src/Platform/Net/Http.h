@@ -57,6 +57,8 @@ struct Request {
     /// When set, a successful (2xx) reply body is streamed into this file instead of memory. The file
     /// takes this name only once the body is whole; a failed transfer leaves any earlier file as it was.
     std::filesystem::path saveTo;
+    /// With `saveTo`: the SHA-256 digest of the saved body is worked out as it arrives (Response::sha256).
+    bool sha256 = false;
     /// Limit for a body held in memory (an error reply's body too, when saving to a file).
     int64_t maxBodyBytes = kDefaultMaxBodyBytes;
     /// Redirects followed before the transfer fails with Redirect.
@@ -104,6 +106,8 @@ struct Response {
     std::string errorText;
     /// Body bytes received, also those written to a file.
     int64_t received = 0;
+    /// The SHA-256 digest of the saved file in lower-case hexadecimal, when the request asked for it.
+    std::string sha256;
 
     bool Ok() const { return error == ErrorKind::None; }
     /// Fails with TransferError when the transfer failed.

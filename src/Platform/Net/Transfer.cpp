@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -244,11 +245,14 @@ bool Transfer::WriteToFile(const QByteArray& data) {
             Fail(ErrorKind::File, "cannot write " + request_.saveTo.string() + ": " + Describe(file_->errorString()));
             return false;
         }
+        if (request_.sha256) digest_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     }
     if (file_->write(data) != data.size()) {
         Fail(ErrorKind::File, "cannot write " + request_.saveTo.string() + ": " + Describe(file_->errorString()));
         return false;
     }
+    // Piece by piece as it arrives, so a large file is never read back whole afterwards.
+    if (digest_) digest_->addData(data);
     return true;
 }
 
@@ -332,7 +336,9 @@ void Transfer::OnFinished() {
         response.error = ErrorKind::File;
         response.errorText = "cannot write " + request_.saveTo.string() + ": " + Describe(file_->errorString());
     }
+    if (response.Ok() && digest_) response.sha256 = digest_->result().toHex().toStdString();
     file_.reset();
+    digest_.reset();
     Detach();
     Finish();
 }

@@ -18,6 +18,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QObject;
+class QCryptographicHash;
 class QSaveFile;
 class QTimer;
 
@@ -78,8 +79,9 @@ private:
     QPointer<QNetworkReply> reply_;
     QTimer* timer_ = nullptr;  // child of context_
     std::unique_ptr<QSaveFile> file_;
-    bool toFile_ = false;   // the current reply's body goes to the file
-    bool discard_ = false;  // the current reply is a redirect; its body is dropped
+    std::unique_ptr<QCryptographicHash> digest_;  // of what file_ holds, when the request asks for it
+    bool toFile_ = false;                         // the current reply's body goes to the file
+    bool discard_ = false;                        // the current reply is a redirect; its body is dropped
     bool timedOut_ = false;
     bool cancelled_ = false;
 

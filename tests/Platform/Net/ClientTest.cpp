@@ -246,6 +246,29 @@ TEST(HttpClient, DownloadsToAFileThatAppearsOnlyWhole) {
     EXPECT_EQ(inside, std::vector<std::string>{"12.ab"});
 }
 
+TEST(HttpClient, ASavedBodyCarriesItsDigestWhenAskedForOne) {
+    const std::string body(300'000, 'p');
+    HttpServer server;
+    server.Handle([&](const SeenRequest& seen) {
+        if (seen.path != "/moved") return Answer::Status(200, body);
+        Answer moved = Answer::Redirect(302, "/whole");
+        moved.body = "this page has moved";
+        return moved;
+    });
+    Client client;
+    TempFolder folder;
+    // The redirect's own body is no part of the file, nor of its digest.
+    Request request = Get(server.Url("/moved"));
+    request.saveTo = folder.Path() / "12.ab";
+    request.sha256 = true;
+    const Response saved = Send(client, request);
+    ASSERT_TRUE(saved.Ok()) << saved.errorText;
+    EXPECT_EQ(saved.sha256, "3c54fde5f6182f610e8a6d0dbcf58a900fc7fd17ec3178d8e30d709dcbc434b5");
+
+    request.sha256 = false;
+    EXPECT_EQ(Send(client, request).sha256, "") << "worked out only when asked for";
+}
+
 TEST(HttpClient, RedirectsKeepCredentialsOnlyForTheSameServer) {
     struct Row {
         int status;
