@@ -7,6 +7,7 @@
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Shared/LanguagePopups.h"
+#include "Launcher/Shared/ReplyText.h"
 #include "Platform/Device/Desktop.h"
 #include "Platform/Device/Locale.h"
 #include "Platform/Storage/Stores.h"
@@ -20,14 +21,9 @@ using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 using Shared::Q;
+using Shared::TextAt;
 
 namespace {
-
-std::string TextAt(const Core::Json& value, std::string_view path) {
-    const Core::Json* found = JSON::Get(value, path);
-    if (!found || found->is_null()) return {};
-    return found->is_string() ? found->get<std::string>() : found->dump();
-}
 
 Platform::Storage::Preferences* Preferences() {
     auto* stores = Platform::Storage::Stores::Current();

@@ -3,6 +3,7 @@
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Launcher/Shared/PayPage.h"
+#include "Launcher/Shared/ReplyText.h"
 #include "Launcher/Shared/Screen.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
@@ -15,12 +16,6 @@ using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 
 namespace {
-
-std::string TextOr(const Core::Json& value, const char* key) {
-    const Core::Json* found = JSON::Get(value, key);
-    if (!found || found->is_null()) return {};
-    return found->is_string() ? found->get<std::string>() : found->dump();
-}
 
 int64_t IntOr(const Core::Json& value, const char* key) {
     const Core::Json* found = JSON::Get(value, key);
@@ -48,10 +43,10 @@ std::string Trimmed(const std::string& text) { return QString::fromStdString(tex
 AddCreditOptionData AddCreditOptionData::FromJson(const Core::Json& plan) {
     if (!plan.is_object()) throw std::runtime_error("a top-up plan is not an object");
     AddCreditOptionData data;
-    data._cid = TextOr(plan, "_cid");
-    data.memo = TextOr(plan, "memo");
-    data.name = TextOr(plan, "name");
-    data.cover = TextOr(plan, "cover");
+    data._cid = TextAt(plan, "_cid");
+    data.memo = TextAt(plan, "memo");
+    data.name = TextAt(plan, "name");
+    data.cover = TextAt(plan, "cover");
     data.amount = JSON::IntGet(plan, "amount");
     const Core::Json* enable = JSON::Get(plan, "enable");
     data.enable = enable && enable->is_boolean() && enable->get<bool>();
@@ -61,8 +56,8 @@ AddCreditOptionData AddCreditOptionData::FromJson(const Core::Json& plan) {
 PaymentProviderMethod PaymentProviderMethod::FromJson(const Core::Json& method) {
     PaymentProviderMethod data;
     data.id = IntOr(method, "id");
-    data.provider_key = TextOr(method, "provider_key");
-    data.method = TextOr(method, "method");
+    data.provider_key = TextAt(method, "provider_key");
+    data.method = TextAt(method, "method");
     const Core::Json* currencies = JSON::Get(method, "support_currency");
     if (!currencies || !currencies->is_string()) throw std::runtime_error("a payment method names no currency");
     data.support_currency = currencies->get<std::string>();
@@ -80,8 +75,8 @@ PaymentProvider PaymentProvider::FromJson(const Core::Json& provider) {
     if (!provider.is_object()) throw std::runtime_error("a payment provider is not an object");
     PaymentProvider data;
     data.id = IntOr(provider, "id");
-    data.provider_key = TextOr(provider, "provider_key");
-    data.name = TextOr(provider, "name");
+    data.provider_key = TextAt(provider, "provider_key");
+    data.name = TextAt(provider, "name");
     for (const Core::Json& method : JSON::JArrayGet(provider, "payment_provider_method")) {
         if (method.is_null()) continue;
         data.payment_provider_method.push_back(PaymentProviderMethod::FromJson(method));
@@ -157,7 +152,7 @@ Core::Task<void> AddCredit::LoadEveryCurrency() {
 Core::Task<void> AddCredit::LoadWapMethods() {
     const Core::Json reply = co_await MobileRequest::FindPaymentMethod("wap");
     for (const Core::Json& entry : ArrayAt(reply, "data", "findPaymentMethod")) {
-        const std::string wanted = TextOr(entry, "method");
+        const std::string wanted = TextAt(entry, "method");
         const Core::Json providers = co_await MobileRequest::FindPaymentProvider(0, wanted);
         for (const Core::Json& item : ArrayAt(providers, "data.findPaymentProvider", "list")) {
             const PaymentProvider provider = PaymentProvider::FromJson(item);
@@ -215,7 +210,7 @@ Core::Task<void> AddCredit::Run_PaymentMethod(int button) {
         }
     } done{this};
     const Core::Json reply = co_await MobileRequest::preRechargeAccount(currency, amount);
-    recharge.currencyId = TextOr(JSON::JObjectGet(reply, "data.preRechargeAccount[0]"), "currency_id");
+    recharge.currencyId = TextAt(JSON::JObjectGet(reply, "data.preRechargeAccount[0]"), "currency_id");
     recharge.amount = NumberOr(reply, "data.preRechargeAccount[0].amount");
     recharge.payAmount = NumberOr(reply, "data.preRechargeAccount[0].pay_amount");
 

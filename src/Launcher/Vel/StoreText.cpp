@@ -57,12 +57,6 @@ std::string PlayerLanguage() {
     return stores ? stores->checked.GetString("PlayerLanguage") : "";
 }
 
-std::string TextAt(const Core::Json& value, std::string_view path) {
-    const Core::Json* found = JSON::Get(value, path);
-    if (!found || found->is_null()) return {};
-    return found->is_string() ? found->get<std::string>() : found->dump();
-}
-
 std::string AuthorOf(const Core::Json& store) { return TextAt(store, "user.profile.nickname.value"); }
 std::string CompanyOf(const Core::Json& store) { return TextAt(store, "store_agent.user.profile.nickname.value"); }
 

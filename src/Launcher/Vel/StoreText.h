@@ -8,6 +8,7 @@
 
 #include "Core/Json.h"
 #include "Launcher/Shared/Numbers.h"
+#include "Launcher/Shared/ReplyText.h"
 #include "Storefront/StoreRecords.h"
 
 namespace Launcher::Vel {
@@ -29,7 +30,7 @@ std::string CompanyOf(const Core::Json& store);
 /// has no amount.
 std::optional<std::string> UsPrice(const Core::Json& store);
 /// A text value at `path`, as text ("" when absent or null).
-std::string TextAt(const Core::Json& value, std::string_view path);
+using Shared::TextAt;
 
 /// Whether the full (or, with `isTrial`, the trial) package of `storeId` is on the device.
 bool PackageExists(int storeId, bool isTrial);
