@@ -7,7 +7,6 @@
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Shared/LanguagePopups.h"
-#include "Launcher/Shared/ReplyText.h"
 #include "Platform/Device/Desktop.h"
 #include "Platform/Device/Locale.h"
 #include "Platform/Storage/Stores.h"
@@ -21,7 +20,6 @@ using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 using Shared::Q;
-using Shared::TextAt;
 
 namespace {
 
@@ -150,22 +148,11 @@ Core::Task<void> LoginPanel::AutoSignIn() {
 }
 
 Core::Task<void> LoginPanel::PostSignIn() {
-    const Core::Json me = co_await MobileRequest::QueryMe("player");
-    Render::View::QuilloUser user;
-    user.UUID = Core::Text(TextAt(me, "uuid"));
-    user.Balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
-    user.Language = Core::Text("zh-TW");
-    CommonUtilities::quilloUser = user;
-    const std::string avatar = TextAt(me, "profile.head.value");
-    const std::string nickname = TextAt(me, "profile.nickname.value");
-    Core::Log::Info("uuid = " + TextAt(me, "uuid"));
-    Core::Log::Info("Balance = " + PlainNumber(user.Balance).toStdString());
-    Core::Log::Info("profileUrl:: " + avatar);
-    Core::Log::Info("nickname:: " + nickname);
+    const Shared::SignedInPlayer player = co_await Shared::ReadSignedInPlayer();
     PanelManager* manager = Manager();
     if (!manager) co_return;
     if (auto* profile = qobject_cast<ProfilePanel*>(manager->ProfilePanel())) {
-        profile->SetSignedIn(Q(TextAt(me, "uuid")), user.Balance, Q(nickname), Q(avatar));
+        profile->SetSignedIn(player.uuid, player.balance, player.nickname, player.avatarUrl);
     }
     auto* preferences = Preferences();
     const bool fromGame = preferences && preferences->GetInt("Platform.restore-view", 0) == 1;

@@ -4,8 +4,12 @@
 
 #include <stdexcept>
 
+#include "Core/Log.h"
+#include "Launcher/Shared/Numbers.h"
+#include "Launcher/Shared/ReplyText.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
 
 namespace Launcher::Shared {
 
@@ -22,6 +26,23 @@ void ValidateSignIn(const std::string& username, const std::string& password) {
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword) {
     ValidateSignIn(username, password);
     if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
+}
+
+Core::Task<SignedInPlayer> ReadSignedInPlayer() {
+    const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
+    Render::View::QuilloUser user;
+    user.UUID = Core::Text(TextAt(me, "uuid"));
+    user.Balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
+    user.Language = Core::Text("zh-TW");
+    Render::View::CommonUtilities::quilloUser = user;
+    const std::string avatar = TextAt(me, "profile.head.value");
+    const std::string nickname = TextAt(me, "profile.nickname.value");
+    Core::Log::Info("uuid = " + TextAt(me, "uuid"));
+    Core::Log::Info("Balance = " + PlainNumber(user.Balance).toStdString());
+    Core::Log::Info("profileUrl:: " + avatar);
+    Core::Log::Info("nickname:: " + nickname);
+    co_return SignedInPlayer{QString::fromStdString(TextAt(me, "uuid")), user.Balance, QString::fromStdString(nickname),
+                             QString::fromStdString(avatar)};
 }
 
 void CountryList::Read(const Core::Json& list) {

@@ -1,11 +1,13 @@
 #pragma once
-// What the sign-in and sign-up screens of both families check and list.
+// What the sign-in and sign-up screens of both families check, list and read.
+#include <QString>
 #include <QStringList>
 
 #include <string>
 #include <vector>
 
 #include "Core/Json.h"
+#include "Core/Task.h"
 
 namespace Launcher::Shared {
 
@@ -14,6 +16,18 @@ namespace Launcher::Shared {
 void ValidateSignIn(const std::string& username, const std::string& password);
 /// The sign-in's checks, then the retyped password.
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword);
+
+/// The signed-in player as the profile screens show them.
+struct SignedInPlayer {
+    QString uuid;
+    float balance = 0;
+    QString nickname;
+    QString avatarUrl;
+};
+
+/// Reads the signed-in player's record into CommonUtilities::quilloUser and logs its
+/// details. Fails as the request does, leaving quilloUser as it was.
+Core::Task<SignedInPlayer> ReadSignedInPlayer();
 
 /// A country of the sign-up's list, as the content host lists it.
 struct CountryData {

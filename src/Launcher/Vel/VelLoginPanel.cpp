@@ -172,22 +172,11 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
 }
 
 Core::Task<void> VelLoginPanel::PostSignIn() {
-    const Core::Json me = co_await MobileRequest::QueryMe("player");
-    Render::View::QuilloUser user;
-    user.UUID = Core::Text(TextAt(me, "uuid"));
-    user.Balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
-    user.Language = Core::Text("zh-TW");
-    CommonUtilities::quilloUser = user;
-    const std::string avatar = TextAt(me, "profile.head.value");
-    const std::string nickname = TextAt(me, "profile.nickname.value");
-    Core::Log::Info("uuid = " + TextAt(me, "uuid"));
-    Core::Log::Info("Balance = " + PlainNumber(user.Balance).toStdString());
-    Core::Log::Info("profileUrl:: " + avatar);
-    Core::Log::Info("nickname:: " + nickname);
+    const Shared::SignedInPlayer player = co_await Shared::ReadSignedInPlayer();
     auto* manager = VelPanelManager::Singleton();
     if (!manager) co_return;
     if (auto* profile = qobject_cast<VelProfilePanel*>(manager->ProfilePanel())) {
-        profile->SetSignedIn(Q(TextAt(me, "uuid")), user.Balance, Q(nickname), Q(avatar));
+        profile->SetSignedIn(player.uuid, player.balance, player.nickname, player.avatarUrl);
     }
     manager->ShowPanel(manager->HomePanel());
 }
