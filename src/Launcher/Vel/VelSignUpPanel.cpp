@@ -1,10 +1,10 @@
 #include "Launcher/Vel/VelSignUpPanel.h"
 
+#include <optional>
+
 #include "Core/Log.h"
-#include "Launcher/Shared/Controls.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Platform/Storage/Stores.h"
-#include "Render/Models/Db.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -27,44 +27,22 @@ void VelSignUpPanel::componentComplete() {
     VelLoginPanel::UpdateLanguageReminder(nullptr);
 }
 
-void VelSignUpPanel::SetErrorTerm(std::string term) {
-    errorTerm_ = std::move(term);
-    Shared::SetTextOf(errorMsg_, Shared::TermText(errorTerm_));
-}
-
-void VelSignUpPanel::ReadCountries(const Core::Json& list) {
-    countries_.Read(list);
-    emit countriesChanged();
-}
-
 void VelSignUpPanel::SignUp() {
-    if (busy_) return;
+    if (Busy()) return;
     Spawn(RunSignUp(), "the sign-up");
 }
 
 Core::Task<void> VelSignUpPanel::RunSignUp() {
-    busy_ = true;
-    emit busyChanged();
-    std::string account, password;
-    bool registered = false;
+    SetBusy(true);
+    std::optional<Shared::Registration> registered;
     try {
-        const std::string language = Render::Models::Db::GetLanguage().value_or("");
-        account = Shared::StdTextOf(usernameInput_);
-        password = Shared::StdTextOf(passwordInput_);
-        SetErrorTerm("");
-        Validate(account, password, Shared::StdTextOf(retypePasswordInput_));
-        co_await MobileRequest::FirebaseSignUp(account, password, language);
-        const std::string country =
-            countryDropDown_ ? countryDropDown_->property("currentText").toString().toStdString() : "";
-        co_await MobileRequest::SetUserCountry(GetAlpha2Code(country));
+        registered = co_await Register();
         Core::Log::Info("Registration successful, automatically logging in.");
-        registered = true;
     } catch (const std::exception& e) {
         SetErrorTerm(e.what());
     }
-    if (registered) co_await SignInAfterRegistration(account, password);
-    busy_ = false;
-    emit busyChanged();
+    if (registered) co_await SignInAfterRegistration(registered->account, registered->password);
+    SetBusy(false);
 }
 
 Core::Task<void> VelSignUpPanel::SignInAfterRegistration(std::string username, std::string password) {

@@ -1,16 +1,12 @@
 #pragma once
 // The Vel family's registration screen.
-#include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
 
 #include <string>
-#include <vector>
 
-#include "Core/Json.h"
 #include "Core/Task.h"
-#include "Launcher/Shared/LanguagePopups.h"
-#include "Launcher/Shared/Account.h"
+#include "Launcher/Shared/SignUpScreen.h"
 #include "Launcher/Vel/VelPanel.h"
 
 namespace Launcher::Vel {
@@ -22,7 +18,7 @@ using Shared::CountryData;
 /// account in and shows the home panel. Errors before the account exists are shown
 /// below the retyped password by term; a refused sign-in afterwards is only logged (the
 /// account exists; the login panel signs in). Nothing of the password is logged.
-class VelSignUpPanel : public VelPanel {
+class VelSignUpPanel : public Shared::SignUpScreen<VelSignUpPanel, VelPanel> {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)
     Q_PROPERTY(QQuickItem* passwordInput MEMBER passwordInput_)
@@ -33,19 +29,7 @@ class VelSignUpPanel : public VelPanel {
     Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
 
 public:
-    using VelPanel::VelPanel;
-
-    QStringList CountryOptions() const { return countries_.Options(); }
-    const std::vector<CountryData>& CountryDatas() const { return countries_.Countries(); }
-    bool Busy() const { return busy_; }
-    const std::string& ErrorTerm() const { return errorTerm_; }
-
-    /// Fills the list (Shared::CountryList::Read).
-    void ReadCountries(const Core::Json& list);
-    std::string GetAlpha2Code(const std::string& targetCountry) const { return countries_.Alpha2Code(targetCountry); }
-    static void Validate(const std::string& username, const std::string& password, const std::string& retypePassword) {
-        Shared::ValidateSignUp(username, password, retypePassword);
-    }
+    using SignUpScreen::SignUpScreen;
 
     Q_INVOKABLE void SignUp();
     Core::Task<void> RunSignUp();
@@ -57,14 +41,6 @@ signals:
 
 protected:
     void componentComplete() override;
-
-private:
-    void SetErrorTerm(std::string term);
-
-    QPointer<QQuickItem> usernameInput_, passwordInput_, retypePasswordInput_, countryDropDown_, errorMsg_;
-    Shared::CountryList countries_;
-    std::string errorTerm_;
-    bool busy_ = false;
 };
 
 }  // namespace Launcher::Vel

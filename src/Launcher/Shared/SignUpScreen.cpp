@@ -1,0 +1,20 @@
+#include "Launcher/Shared/SignUpScreen.h"
+
+#include "Render/Models/Db.h"
+#include "Storefront/MobileRequest.h"
+
+namespace Launcher::Shared {
+
+using Render::Apis::MobileRequest;
+
+Core::Task<void> RegisterAccount(std::string account, std::string password, std::string retypePassword,
+                                 QPointer<QQuickItem> countryDropDown, const CountryList& countries) {
+    const std::string language = Render::Models::Db::GetLanguage().value_or("");
+    ValidateSignUp(account, password, retypePassword);
+    co_await MobileRequest::FirebaseSignUp(account, password, language);
+    std::string country;
+    if (countryDropDown) country = countryDropDown->property("currentText").toString().toStdString();
+    co_await MobileRequest::SetUserCountry(countries.Alpha2Code(country));
+}
+
+}  // namespace Launcher::Shared

@@ -1,0 +1,85 @@
+#pragma once
+// What the sign-up screens of both families hold and check.
+#include <QPointer>
+#include <QQuickItem>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "Core/Json.h"
+#include "Core/Task.h"
+#include "Launcher/Shared/Account.h"
+#include "Launcher/Shared/Controls.h"
+#include "Launcher/Shared/Screen.h"
+
+namespace Launcher::Shared {
+
+/// The account and password of a registered account, for a sign-in that follows.
+struct Registration {
+    std::string account;
+    std::string password;
+};
+
+/// Checks a sign-up's fields, registers the account in the player's language, then sets
+/// the country whose own name `countryDropDown` shows (its "currentText", read once the
+/// account exists) in `countries`. Fails with the term of the first failed check, or as
+/// the requests do.
+Core::Task<void> RegisterAccount(std::string account, std::string password, std::string retypePassword,
+                                 QPointer<QQuickItem> countryDropDown, const CountryList& countries);
+
+/// The fields, country list, error line and checks of a sign-up screen, on the family's
+/// screen base `Base`. `Derived`, the screen, declares what its QML reads and raises
+/// (the controls, `countriesChanged` and `busyChanged`), since the meta-object compiler
+/// reads no template; the fields and the error line stay the screen's.
+template <class Derived, class Base>
+class SignUpScreen : public Base {
+public:
+    using Base::Base;
+
+    QStringList CountryOptions() const { return countries_.Options(); }
+    const std::vector<CountryData>& CountryDatas() const { return countries_.Countries(); }
+    bool Busy() const { return busy_; }
+    const std::string& ErrorTerm() const { return errorTerm_; }
+
+    /// Fills the list (CountryList::Read).
+    void ReadCountries(const Core::Json& list) {
+        countries_.Read(list);
+        emit Self().countriesChanged();
+    }
+    /// The two-letter code of the last country of that own name; "" when none has it.
+    std::string GetAlpha2Code(const std::string& targetCountry) const { return countries_.Alpha2Code(targetCountry); }
+    /// Fails with std::runtime_error whose message is the term of the first failed check.
+    static void Validate(const std::string& username, const std::string& password, const std::string& retypePassword) {
+        ValidateSignUp(username, password, retypePassword);
+    }
+
+protected:
+    void SetErrorTerm(std::string term) {
+        errorTerm_ = std::move(term);
+        SetTextOf(errorMsg_, TermText(errorTerm_));
+    }
+    void SetBusy(bool busy) {
+        busy_ = busy;
+        emit Self().busyChanged();
+    }
+    /// Clears the error line and registers the account of the fields as they stand.
+    Core::Task<Registration> Register() {
+        Registration registration{StdTextOf(usernameInput_), StdTextOf(passwordInput_)};
+        SetErrorTerm("");
+        co_await RegisterAccount(registration.account, registration.password, StdTextOf(retypePasswordInput_),
+                                 countryDropDown_, countries_);
+        co_return registration;
+    }
+
+    QPointer<QQuickItem> usernameInput_, passwordInput_, retypePasswordInput_, countryDropDown_, errorMsg_;
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+
+    CountryList countries_;
+    std::string errorTerm_;
+    bool busy_ = false;
+};
+
+}  // namespace Launcher::Shared
