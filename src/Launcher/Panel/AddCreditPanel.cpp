@@ -2,11 +2,7 @@
 
 #include <QVariantMap>
 
-#include "Launcher/Panel/ProfilePanel.h"
-
 namespace Launcher::Panel {
-
-using Shared::Q;
 
 namespace {
 
@@ -19,29 +15,7 @@ Shared::AddCreditFamily Family() {
 
 }  // namespace
 
-AddCreditPanel::AddCreditPanel(QQuickItem* parent)
-    : Panel(parent), topUp_(*this, Family(), [this](Shared::AddCredit::Change change) {
-          using Change = Shared::AddCredit::Change;
-          switch (change) {
-              case Change::Plans:
-                  emit plansChanged();
-                  break;
-              case Change::Methods:
-                  emit methodsChanged();
-                  break;
-              case Change::Coin:
-                  emit coinChanged();
-                  break;
-              case Change::Charging:
-                  emit chargingChanged();
-                  break;
-              case Change::Overlay:
-                  emit overlayChanged();
-                  break;
-          }
-      }) {}
-
-AddCreditPanel::~AddCreditPanel() = default;
+AddCreditPanel::AddCreditPanel(QQuickItem* parent) : AddCreditScreen(parent, Family()) {}
 
 QString AddCreditPanel::PriceText(double value) {
     QString text = QString::number(value, 'f', 2);
@@ -53,8 +27,8 @@ QString AddCreditPanel::PriceText(double value) {
 QVariantList AddCreditPanel::Plans() const {
     QVariantList list;
     int index = 0;
-    const auto selected = topUp_.Selected();
-    for (const auto& plan : topUp_.Plans()) {
+    const auto selected = TopUp().Selected();
+    for (const auto& plan : TopUp().Plans()) {
         list << QVariantMap{{"credit", PriceText(plan.amount)},
                             {"symbol", "USD"},
                             {"price", PriceText(plan.amount)},
@@ -63,29 +37,5 @@ QVariantList AddCreditPanel::Plans() const {
     }
     return list;
 }
-
-QVariantList AddCreditPanel::Methods() const {
-    QVariantList list;
-    for (const auto& button : topUp_.Buttons()) {
-        list << QVariantMap{{"name", Q(button.name)}, {"currency", Q(button.currency)}};
-    }
-    return list;
-}
-
-QString AddCreditPanel::Coin() const { return PlainNumber(Shared::AddCredit::Balance()); }
-
-void AddCreditPanel::OnShown() { emit coinChanged(); }
-
-void AddCreditPanel::GetAddCreditOptions() { topUp_.GetAddCreditOptions(); }
-
-void AddCreditPanel::OpenPanel() { topUp_.OpenPanel(); }
-
-void AddCreditPanel::SelectOption(int plan) { topUp_.SelectOption(plan); }
-
-void AddCreditPanel::SelectPaymentMethod(int button) { topUp_.SelectPaymentMethod(button); }
-
-void AddCreditPanel::CancelCharging() { topUp_.CancelCharging(); }
-
-void AddCreditPanel::ConfirmMessage() { topUp_.ConfirmMessage(); }
 
 }  // namespace Launcher::Panel

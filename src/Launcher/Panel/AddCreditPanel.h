@@ -9,7 +9,7 @@
 
 #include "Core/Task.h"
 #include "Launcher/Panel/Panel.h"
-#include "Launcher/Shared/AddCredit.h"
+#include "Launcher/Shared/AddCreditScreen.h"
 
 namespace Launcher::Panel {
 
@@ -20,7 +20,7 @@ using Shared::PaymentProviderMethod;
 
 /// Offers the published top-up plans, with two decimals and the chosen one marked, and one
 /// button per provider method and currency; the top-up itself is Shared::AddCredit.
-class AddCreditPanel : public Panel {
+class AddCreditPanel : public Shared::AddCreditScreen<AddCreditPanel, Panel> {
     Q_OBJECT
     /// The plans: maps of "credit", "symbol", "price" (texts) and "selected".
     Q_PROPERTY(QVariantList plans READ Plans NOTIFY plansChanged)
@@ -38,46 +38,30 @@ class AddCreditPanel : public Panel {
     Q_PROPERTY(double chargingTimeOut READ ChargingTimeOut WRITE SetChargingTimeOut)
 
 public:
-    static constexpr const char* kWaiting = Shared::AddCredit::kWaiting;
-    static constexpr const char* kSucceeded = Shared::AddCredit::kSucceeded;
     static constexpr const char* kNotCompleted = "充值未完成，請確認已完成支付流程 (或洽詢客服)！";
 
     explicit AddCreditPanel(QQuickItem* parent = nullptr);
-    ~AddCreditPanel() override;
 
     QVariantList Plans() const;
-    QVariantList Methods() const;
-    int SelectedPlan() const { return topUp_.Selected().value_or(-1); }
-    QString Coin() const;
-    bool Charging() const { return topUp_.Charging(); }
-    bool Preparing() const { return topUp_.Preparing(); }
-    bool LoadingShown() const { return topUp_.LoadingShown(); }
-    QString LoadingMessage() const { return topUp_.LoadingMessage(); }
-    bool MessageShown() const { return topUp_.MessageShown(); }
-    QString Message() const { return topUp_.Message(); }
-    double CheckingInterval() const { return topUp_.checkingInterval; }
-    void SetCheckingInterval(double seconds) { topUp_.checkingInterval = seconds; }
-    double ChargingTimeOut() const { return topUp_.chargingTimeOut; }
-    void SetChargingTimeOut(double seconds) { topUp_.chargingTimeOut = seconds; }
-    const std::vector<AddCreditOptionData>& CreditOptions() const { return topUp_.Plans(); }
-    const std::vector<PaymentMethodButton>& PaymentButtons() const { return topUp_.Buttons(); }
+    const std::vector<AddCreditOptionData>& CreditOptions() const { return TopUp().Plans(); }
+    const std::vector<PaymentMethodButton>& PaymentButtons() const { return TopUp().Buttons(); }
 
     /// Rebuilds the plans and the method buttons from the server.
-    Q_INVOKABLE void GetAddCreditOptions();
+    Q_INVOKABLE void GetAddCreditOptions() { TopUp().GetAddCreditOptions(); }
     /// Reads the balance again, then shows the screen with no plan chosen.
-    Q_INVOKABLE void OpenPanel();
-    Q_INVOKABLE void SelectOption(int plan);
+    Q_INVOKABLE void OpenPanel() { TopUp().OpenPanel(); }
+    Q_INVOKABLE void SelectOption(int plan) { TopUp().SelectOption(plan); }
     /// Starts a payment with that method button; nothing without a chosen plan.
-    Q_INVOKABLE void SelectPaymentMethod(int button);
-    Q_INVOKABLE void CancelCharging();
-    Q_INVOKABLE void ConfirmMessage();
+    Q_INVOKABLE void SelectPaymentMethod(int button) { TopUp().SelectPaymentMethod(button); }
+    Q_INVOKABLE void CancelCharging() { TopUp().CancelCharging(); }
+    Q_INVOKABLE void ConfirmMessage() { TopUp().ConfirmMessage(); }
 
-    Core::Task<void> RunGetAddCreditOptions() { return topUp_.RunGetAddCreditOptions(); }
-    Core::Task<void> RunOpenPanel() { return topUp_.RunOpenPanel(); }
-    Core::Task<void> Run_PaymentMethod(int button) { return topUp_.Run_PaymentMethod(button); }
-    Core::Task<void> CheckCharging() { return topUp_.CheckCharging(); }
-    void EndCharging() { topUp_.EndCharging(); }
-    void EndChargingByError() { topUp_.EndChargingByError(); }
+    Core::Task<void> RunGetAddCreditOptions() { return TopUp().RunGetAddCreditOptions(); }
+    Core::Task<void> RunOpenPanel() { return TopUp().RunOpenPanel(); }
+    Core::Task<void> Run_PaymentMethod(int button) { return TopUp().Run_PaymentMethod(button); }
+    Core::Task<void> CheckCharging() { return TopUp().CheckCharging(); }
+    void EndCharging() { TopUp().EndCharging(); }
+    void EndChargingByError() { TopUp().EndChargingByError(); }
 
     /// Plan amounts as shown: two decimals, no leading zero below 1 (10 as "10.00", 0.5 as ".50").
     static QString PriceText(double value);
@@ -88,12 +72,6 @@ signals:
     void coinChanged();
     void chargingChanged();
     void overlayChanged();
-
-protected:
-    void OnShown() override;
-
-private:
-    Shared::AddCredit topUp_;
 };
 
 }  // namespace Launcher::Panel

@@ -10,7 +10,6 @@
 namespace Launcher::Vel {
 
 using Shared::AddCredit;
-using Shared::Q;
 
 namespace {
 
@@ -24,36 +23,23 @@ Shared::AddCreditFamily Family() {
 
 }  // namespace
 
-VelAddCreditPanel::VelAddCreditPanel(QQuickItem* parent)
-    : VelPanel(parent), topUp_(*this, Family(), [this](AddCredit::Change change) { Changed(change); }) {
-    topUp_.onCharged = [this] { Charged(); };
+VelAddCreditPanel::VelAddCreditPanel(QQuickItem* parent) : AddCreditScreen(parent, Family()) {
+    TopUp().onCharged = [this] { Charged(); };
 }
-
-VelAddCreditPanel::~VelAddCreditPanel() = default;
 
 QVariantList VelAddCreditPanel::Plans() const {
     QVariantList list;
-    for (const auto& plan : topUp_.Plans()) {
+    for (const auto& plan : TopUp().Plans()) {
         list << QVariantMap{
             {"credit", PlainNumber(plan.amount)}, {"symbol", "USD"}, {"price", PlainNumber(plan.amount)}};
     }
     return list;
 }
 
-QVariantList VelAddCreditPanel::Methods() const {
-    QVariantList list;
-    for (const auto& button : topUp_.Buttons()) {
-        list << QVariantMap{{"name", Q(button.name)}, {"currency", Q(button.currency)}};
-    }
-    return list;
-}
-
-QString VelAddCreditPanel::Coin() const { return PlainNumber(AddCredit::Balance()); }
-
 void VelAddCreditPanel::SelectOption(int plan) {
-    topUp_.SelectOption(plan);
-    if (const auto chosen = topUp_.Selected()) {
-        addedCoin_ = "+" + QString::number(topUp_.Plans()[*chosen].amount);
+    TopUp().SelectOption(plan);
+    if (const auto chosen = TopUp().Selected()) {
+        addedCoin_ = "+" + QString::number(TopUp().Plans()[*chosen].amount);
         emit plansChanged();
     }
 }
@@ -71,28 +57,11 @@ void VelAddCreditPanel::GoBack() {
     if (backPanel_) Open(backPanel_);
 }
 
-void VelAddCreditPanel::Changed(AddCredit::Change change) {
-    switch (change) {
-        case AddCredit::Change::Plans:
-            emit plansChanged();
-            break;
-        case AddCredit::Change::Methods:
-            emit methodsChanged();
-            break;
-        case AddCredit::Change::Charging:
-            emit chargingChanged();
-            break;
-        case AddCredit::Change::Overlay:
-            emit overlayChanged();
-            break;
-        case AddCredit::Change::Coin: {
-            emit coinChanged();
-            auto* manager = VelPanelManager::Singleton();
-            if (VelHUD_Top* top = manager ? manager->TopHUD() : nullptr) {
-                top->SetUserBalance(QString::number(static_cast<int>(AddCredit::Balance())));
-            }
-            break;
-        }
+void VelAddCreditPanel::OnChanged(AddCredit::Change change) {
+    if (change != AddCredit::Change::Coin) return;
+    auto* manager = VelPanelManager::Singleton();
+    if (VelHUD_Top* top = manager ? manager->TopHUD() : nullptr) {
+        top->SetUserBalance(QString::number(static_cast<int>(AddCredit::Balance())));
     }
 }
 

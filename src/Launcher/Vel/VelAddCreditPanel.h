@@ -5,7 +5,7 @@
 #include <QVariantList>
 
 #include "Core/Task.h"
-#include "Launcher/Shared/AddCredit.h"
+#include "Launcher/Shared/AddCreditScreen.h"
 #include "Launcher/Vel/VelPanel.h"
 
 namespace Launcher::Vel {
@@ -14,7 +14,7 @@ namespace Launcher::Vel {
 /// published plans as plain numbers, one button per "wap" provider method in its first
 /// currency, and "+" and the chosen plan's credit on `addedCoin`. A finished top-up also
 /// shows the new balance on the top bar and refreshes the store page.
-class VelAddCreditPanel : public VelPanel {
+class VelAddCreditPanel : public Shared::AddCreditScreen<VelAddCreditPanel, VelPanel> {
     Q_OBJECT
     /// The plans: maps of "credit", "symbol" and "price" (texts).
     Q_PROPERTY(QVariantList plans READ Plans NOTIFY plansChanged)
@@ -38,37 +38,22 @@ public:
     static constexpr const char* kNotCompleted = "充值未完成，請確認已完成支付流程 (或洽詢客服)!";
 
     explicit VelAddCreditPanel(QQuickItem* parent = nullptr);
-    ~VelAddCreditPanel() override;
 
     QVariantList Plans() const;
-    QVariantList Methods() const;
-    int SelectedPlan() const { return topUp_.Selected().value_or(-1); }
     QString AddedCoin() const { return addedCoin_; }
-    QString Coin() const;
-    bool Charging() const { return topUp_.Charging(); }
-    bool Preparing() const { return topUp_.Preparing(); }
-    bool LoadingShown() const { return topUp_.LoadingShown(); }
-    QString LoadingMessage() const { return topUp_.LoadingMessage(); }
-    bool MessageShown() const { return topUp_.MessageShown(); }
-    QString Message() const { return topUp_.Message(); }
-    double CheckingInterval() const { return topUp_.checkingInterval; }
-    void SetCheckingInterval(double seconds) { topUp_.checkingInterval = seconds; }
-    double ChargingTimeOut() const { return topUp_.chargingTimeOut; }
-    void SetChargingTimeOut(double seconds) { topUp_.chargingTimeOut = seconds; }
-    Shared::AddCredit& TopUp() { return topUp_; }
 
     /// Rebuilds the plans and the pay methods from the server.
-    Q_INVOKABLE void GetAddCreditOptions() { topUp_.GetAddCreditOptions(); }
+    Q_INVOKABLE void GetAddCreditOptions() { TopUp().GetAddCreditOptions(); }
     /// Reads the balance again, then shows the screen with no plan chosen.
-    Q_INVOKABLE void OpenPanel() { topUp_.OpenPanel(); }
+    Q_INVOKABLE void OpenPanel() { TopUp().OpenPanel(); }
     /// Shows this screen through the manager, coming back to `from`, and opens it.
     Q_INVOKABLE void OpenFrom(Launcher::Vel::VelPanel* from);
     Q_INVOKABLE void GoBack();
     Q_INVOKABLE void SelectOption(int plan);
     /// Starts a payment with that method button; nothing without a chosen plan.
-    Q_INVOKABLE void SelectPaymentMethod(int button) { topUp_.SelectPaymentMethod(button); }
-    Q_INVOKABLE void CancelCharging() { topUp_.CancelCharging(); }
-    Q_INVOKABLE void ConfirmMessage() { topUp_.ConfirmMessage(); }
+    Q_INVOKABLE void SelectPaymentMethod(int button) { TopUp().SelectPaymentMethod(button); }
+    Q_INVOKABLE void CancelCharging() { TopUp().CancelCharging(); }
+    Q_INVOKABLE void ConfirmMessage() { TopUp().ConfirmMessage(); }
 
 signals:
     void plansChanged();
@@ -79,15 +64,14 @@ signals:
     void backPanelChanged();
 
 protected:
-    void OnShown() override { emit coinChanged(); }
+    /// A new balance is shown on the top bar too.
+    void OnChanged(Shared::AddCredit::Change change) override;
 
 private:
-    void Changed(Shared::AddCredit::Change change);
     void Charged();
 
     QString addedCoin_;
     QPointer<VelPanel> backPanel_;
-    Shared::AddCredit topUp_;
 };
 
 }  // namespace Launcher::Vel
