@@ -1,41 +1,16 @@
 #pragma once
 // The Vel launcher signed in, with the packages kept in the test's data folder and the
 // game hand-over caught instead of starting the engine.
-#include <filesystem>
-#include <optional>
-
-#include "Launcher/Shared/Downloads.h"
-#include "Launcher/Shared/GameLaunch.h"
 #include "Launcher/Vel/VelHomePanel.h"
 #include "Launcher/Vel/VelStorePanel.h"
-#include "Platform/Device/Folders.h"
+#include "Support/ShopFixture.h"
 #include "VelFixture.h"
 
 namespace VelTests {
 
-class VelShop : public VelLauncher {
+class VelShop
+    : public LauncherSupport::ShopWindow<VelLauncher, ::Launcher::Vel::VelStorePanel, ::Launcher::Vel::VelHomePanel> {
 protected:
-    void SetUp() override {
-        VelLauncher::SetUp();
-        Platform::Device::SetDataFolder(dir_);
-        ::Launcher::Shared::SetGameLauncher(
-            [this](::Launcher::Shared::GameHandOver game) { launched_ = std::move(game); });
-    }
-    void TearDown() override {
-        ::Launcher::Shared::CancelPackageDownloads();
-        ::Launcher::Shared::SetGameLauncher({});
-        launched_.reset();
-        VelLauncher::TearDown();
-    }
-
-    void SignedIn(int balance) {
-        Open();
-        SignInWith(balance);
-        Settle();
-    }
-
-    ::Launcher::Vel::VelStorePanel& Page() { return *FindAs<::Launcher::Vel::VelStorePanel>("StorePanel"); }
-    ::Launcher::Vel::VelHomePanel& Home() { return *FindAs<::Launcher::Vel::VelHomePanel>("HomePanel"); }
     QString Card(int storeId) { return "HomeBox_" + QString::number(storeId); }
 
     /// Scrolls the home list to the card of `storeId`, so that it can be clicked.
@@ -58,10 +33,7 @@ protected:
         Settle();
     }
 
-    std::filesystem::path Package(const std::string& name) const { return dir_ / "AssetBundles" / name; }
     std::string Stored(const std::string& key) { return stores_->preferences.GetString(key); }
-
-    std::optional<::Launcher::Shared::GameHandOver> launched_;
 };
 
 }  // namespace VelTests
