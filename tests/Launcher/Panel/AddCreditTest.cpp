@@ -1,65 +1,19 @@
-#include <QUrlQuery>
-
 #include "LauncherFixture.h"
 #include "Launcher/Panel/AddCreditPanel.h"
-#include "Launcher/Shared/WebViewHost.h"
+#include "Support/TopUpFixture.h"
 
 namespace LauncherTests {
 namespace {
 
 using ::Launcher::Panel::AddCreditPanel;
-using ::Launcher::Shared::WebViewHost;
 
-class TopUp : public Launcher {
+class TopUp : public LauncherSupport::TopUpWindow<Launcher, AddCreditPanel> {
 protected:
-    void SetUp() override {
-        Launcher::SetUp();
-        Open();
-        email_ = SignInWith(20);
+    void OpenTopUp() override {
         Click("Bar_Profile");
         Click("Button_AddCredit");
         Settle();
-        panel_ = FindAs<AddCreditPanel>("AddCreditPanel");
-        web_ = FindAs<WebViewHost>("WebView");
-        web_->setProperty("loadPage", false);  // the browser engine is not needed to read the address
     }
-
-    void Step(double seconds) {
-        Core::Clock::Main().Step(seconds);
-        Settle();
-    }
-
-    /// Opens the pay page for the first plan and the first method.
-    void StartPaying() {
-        Click("AddCreditBtn_0");
-        Click("PaymentMethodBtn_0");
-        Settle();
-        ASSERT_TRUE(panel_->Charging());
-        ASSERT_TRUE(web_->Open());
-    }
-
-    Json Envelope() {
-        const QUrl url(web_->Url());
-        const QByteArray data = QUrlQuery(url).queryItemValue("data", QUrl::FullyDecoded).toUtf8();
-        return Json::parse(QByteArray::fromBase64(data).toStdString());
-    }
-
-    /// What the pay page does once the user has paid: it confirms the envelope.
-    void PayOnThePage() {
-        const QUrl url(web_->Url());
-        Platform::Net::Request request;
-        request.method = "POST";
-        request.url = Render::View::CommonUtilities::ENV.Pay.baseUrl.Str() + "/confirm";
-        request.headers.Set("Content-Type", "application/json");
-        request.body = Json{{"data", QUrlQuery(url).queryItemValue("data").toStdString()}}.dump();
-        auto sent = http_.Send(std::move(request));
-        ASSERT_TRUE(RunUntil([&] { return sent.Done(); }));
-        ASSERT_EQ(sent.Result().status, 200) << sent.Result().body;
-    }
-
-    std::string email_;
-    AddCreditPanel* panel_ = nullptr;
-    WebViewHost* web_ = nullptr;
 };
 
 TEST_F(TopUp, ThePublishedPlansAndEveryMethodCurrencyGetAButton) {

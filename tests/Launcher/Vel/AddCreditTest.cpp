@@ -1,49 +1,21 @@
 // The Vel top-up: plans, the "wap" pay methods, the pay page and the balance that ends it.
-#include <QUrlQuery>
-
-#include "Launcher/Shared/WebViewHost.h"
 #include "Launcher/Vel/VelAddCreditPanel.h"
+#include "Support/TopUpFixture.h"
 #include "VelFixture.h"
 
 namespace VelTests {
 namespace {
 
-using ::Launcher::Shared::WebViewHost;
 using ::Launcher::Vel::VelAddCreditPanel;
 
-class VelTopUp : public VelLauncher {
+class VelTopUp : public LauncherSupport::TopUpWindow<VelLauncher, VelAddCreditPanel> {
 protected:
-    void SetUp() override {
-        VelLauncher::SetUp();
-        Open();
-        email_ = SignInWith(20);
+    void OpenTopUp() override {
         Click("Bar_Profile");
         Settle();
         Click("Button_AddCredit", "ProfilePanel");
         Settle();
-        panel_ = FindAs<VelAddCreditPanel>("AddCreditPanel");
-        web_ = FindAs<WebViewHost>("WebView");
-        web_->setProperty("loadPage", false);  // the browser engine is not needed to read the address
     }
-
-    void Step(double seconds) {
-        Core::Clock::Main().Step(seconds);
-        Settle();
-    }
-
-    void StartPaying() {
-        Click("AddCreditBtn_0");
-        Click("PaymentMethodBtn_0");
-        Settle();
-        ASSERT_TRUE(panel_->Charging());
-        ASSERT_TRUE(web_->Open());
-    }
-
-    void PayOnThePage() { VelLauncher::PayOnThePage(web_->Url()); }
-
-    std::string email_;
-    VelAddCreditPanel* panel_ = nullptr;
-    WebViewHost* web_ = nullptr;
 };
 
 TEST_F(VelTopUp, PlansArePlainNumbersAndEachWapMethodListsItsProviders) {
@@ -73,8 +45,7 @@ TEST_F(VelTopUp, PlansArePlainNumbersAndEachWapMethodListsItsProviders) {
 
 TEST_F(VelTopUp, APaidTopUpShowsTheNewBalanceOnTheScreenAndTheTopBar) {
     StartPaying();
-    const QByteArray data = QUrlQuery(QUrl(web_->Url())).queryItemValue("data", QUrl::FullyDecoded).toUtf8();
-    const Json envelope = Json::parse(QByteArray::fromBase64(data).toStdString());
+    const Json envelope = Envelope();
     EXPECT_EQ(envelope["payload"].begin().key(), "platform_key");
     EXPECT_EQ(envelope["payload"]["platform_key"], "vellum");
     EXPECT_EQ(envelope["payload"]["currency_id"], "USD");

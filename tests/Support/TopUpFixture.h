@@ -1,0 +1,61 @@
+#pragma once
+// A launcher of either family signed in with 20 credit and showing its add-credit screen,
+// with the pay page's address read but not loaded. `Family` is the family's launcher
+// fixture and `Screen` its add-credit screen, found by the name "AddCreditPanel".
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <string>
+
+#include "Core/Clock.h"
+#include "Launcher/Shared/WebViewHost.h"
+
+namespace LauncherSupport {
+
+template <class Family, class Screen>
+class TopUpWindow : public Family {
+protected:
+    void SetUp() override {
+        Family::SetUp();
+        this->Open();
+        email_ = this->SignInWith(20);
+        OpenTopUp();
+        panel_ = this->template FindAs<Screen>("AddCreditPanel");
+        web_ = this->template FindAs<::Launcher::Shared::WebViewHost>("WebView");
+        web_->setProperty("loadPage", false);  // the browser engine is not needed to read the address
+    }
+
+    /// Goes from the signed-in launcher to the add-credit screen, as the user does.
+    virtual void OpenTopUp() = 0;
+
+    void Step(double seconds) {
+        Core::Clock::Main().Step(seconds);
+        this->Settle();
+    }
+
+    /// Opens the pay page for the first plan and the first method.
+    void StartPaying() {
+        this->Click("AddCreditBtn_0");
+        this->Click("PaymentMethodBtn_0");
+        this->Settle();
+        ASSERT_TRUE(panel_->Charging());
+        ASSERT_TRUE(web_->Open());
+    }
+
+    /// The envelope that the pay page's address carries.
+    Core::Json Envelope() {
+        const QByteArray data = QUrlQuery(QUrl(web_->Url())).queryItemValue("data", QUrl::FullyDecoded).toUtf8();
+        return Core::Json::parse(QByteArray::fromBase64(data).toStdString());
+    }
+
+    void PayOnThePage() { Family::PayOnThePage(web_->Url()); }
+
+    std::string email_;
+    Screen* panel_ = nullptr;
+    ::Launcher::Shared::WebViewHost* web_ = nullptr;
+};
+
+}  // namespace LauncherSupport
