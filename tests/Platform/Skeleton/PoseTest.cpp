@@ -127,6 +127,45 @@ TEST(Constraints, TransformConstraintCopiesTheTargetsWorldRotationAndPlace) {
     EXPECT_NEAR(follower.worldY, -4, 1e-4);
 }
 
+struct ChainCase {
+    const char* spacingMode;
+    float spacing;
+    float bx, by, cx, cy, scale;  // where bones b and c stand, and how much bone a stretches
+};
+
+class ChainOnAPath : public testing::TestWithParam<ChainCase> {};
+
+// A chain of a 20 long, b 30 long and c of no length, scaled along a straight path from
+// (0, 0) to (100, 100) at constant speed as each spacing mode spaces it.
+TEST_P(ChainOnAPath, SpacesAndScalesItsBones) {
+    const auto& p = GetParam();
+    Posed posed(FromJson(std::string(R"({"skeleton":{"spine":"4.1.0"},
+        "bones":[{"name":"root"},{"name":"a","parent":"root","length":20},
+                 {"name":"b","parent":"a","x":20,"length":30},{"name":"c","parent":"b","x":30}],
+        "slots":[{"name":"track","bone":"root","attachment":"p"}],
+        "path":[{"name":"ride","bones":["a","b","c"],"target":"track","position":0.1,"rotateMode":"chainScale",
+                 "spacingMode":")") +
+                         p.spacingMode + R"(","spacing":)" + std::to_string(p.spacing) + R"(}],
+        "skins":[{"name":"default","attachments":{"track":{"p":{"type":"path","constantSpeed":true,
+            "vertexCount":6,"lengths":[141.4214,141.4214],
+            "vertices":[-10,-10,0,0,30,30, 70,70,100,100,110,110]}}}}]})"));
+    const Bone& a = posed.BoneNamed("a");
+    const Bone& b = posed.BoneNamed("b");
+    const Bone& c = posed.BoneNamed("c");
+    EXPECT_NEAR(b.worldX, p.bx, 1e-3) << p.spacingMode;
+    EXPECT_NEAR(b.worldY, p.by, 1e-3) << p.spacingMode;
+    EXPECT_NEAR(c.worldX, p.cx, 1e-3) << p.spacingMode;
+    EXPECT_NEAR(c.worldY, p.cy, 1e-3) << p.spacingMode;
+    EXPECT_NEAR(std::sqrt(a.a * a.a + a.c * a.c), p.scale, 1e-3) << p.spacingMode;
+}
+
+INSTANTIATE_TEST_SUITE_P(Constraints, ChainOnAPath,
+                         testing::Values(ChainCase{"length", 5, 27.6598f, 27.6598f, 52.4308f, 52.4308f, 1.2498f},
+                                         ChainCase{"fixed", 25, 27.6598f, 27.6598f, 45.3482f, 45.3482f, 1.2498f},
+                                         ChainCase{"percent", 0.2f, 29.9927f, 29.9927f, 50, 50, 1.4148f},
+                                         ChainCase{"proportional", 0.5f, 29.9927f, 29.9927f, 60.0017f, 60.0017f,
+                                                   1.4148f}));
+
 // A straight path from (0, 0) to (100, 100): halfway along it, turned along it.
 TEST(Constraints, PathPlacesAndTurnsBonesAlongIt) {
     for (const char* constantSpeed : {"true", "false"}) {
