@@ -57,6 +57,65 @@ float ToSegment(float p, const float* ends, int& curve, int last) {
     }
 }
 
+// What a space is multiplied by on a path of `pathLength`.
+float SpaceMultiplier(const PathData& data, float pathLength, int spacesCount) {
+    if (data.spacingMode == SpacingMode::Percent) return pathLength;
+    if (data.spacingMode == SpacingMode::Proportional) return pathLength / spacesCount;
+    return 1;
+}
+
+// A distance along a closed path of `pathLength`, brought into its first lap.
+float AroundClosedPath(float p, float pathLength) {
+    p = std::fmod(p, pathLength);
+    return p < 0 ? p + pathLength : p;
+}
+
+// The factors of a curve's forward differences for steps of 1/4 and of 1/10 of it: three
+// times the step, three times its square, and six times its cube.
+struct CurveSteps {
+    float step, squared, cubed;
+};
+constexpr CurveSteps kQuarterSteps{0.75f, 0.1875f, 0.09375f};
+constexpr CurveSteps kTenthSteps{0.3f, 0.03f, 0.006f};
+
+// The first, second and third forward differences of the curve from (x1, y1) to (x2, y2)
+// with the control points (cx1, cy1) and (cx2, cy2), stepped as `steps` says.
+void ForwardDifferences(float x1, float y1, float cx1, float cy1, float cx2, float cy2, float x2, float y2,
+                        CurveSteps steps, float& dfx, float& dfy, float& ddfx, float& ddfy, float& dddfx,
+                        float& dddfy) {
+    float tmpx = (x1 - cx1 * 2 + cx2) * steps.squared;
+    float tmpy = (y1 - cy1 * 2 + cy2) * steps.squared;
+    dddfx = ((cx1 - cx2) * 3 - x1 + x2) * steps.cubed;
+    dddfy = ((cy1 - cy2) * 3 - y1 + y2) * steps.cubed;
+    ddfx = tmpx * 2 + dddfx;
+    ddfy = tmpy * 2 + dddfy;
+    dfx = (cx1 - x1) * steps.step + tmpx + dddfx * 0.16666667f;
+    dfy = (cy1 - y1) * steps.step + tmpy + dddfy * 0.16666667f;
+}
+
+// Sets the space after each of the first `n` bones to `space(length, setupLength)` of its
+// world length, or to `spacing` for a bone of no setup length, keeping the lengths for
+// chain scale when `scale` is set. Gives the sum of the world lengths.
+template <class Space>
+float SpaceBones(PathConstraint& c, int n, bool scale, float spacing, Space space) {
+    float* spaces = c.spaces.data();
+    float sum = 0;
+    for (int i = 0; i < n;) {
+        const Bone& bone = *c.bones[i];
+        float setupLength = bone.data->length;
+        if (setupLength < kEpsilon) {
+            if (scale) c.lengths[i] = 0;
+            spaces[++i] = spacing;
+        } else {
+            float x = setupLength * bone.a, y = setupLength * bone.c, length = std::sqrt(x * x + y * y);
+            if (scale) c.lengths[i] = length;
+            spaces[++i] = space(length, setupLength);
+            sum += length;
+        }
+    }
+    return sum;
+}
+
 // Positions (x, y, angle) along the path for each space.
 float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& path, int spacesCount, bool tangents) {
     const Slot& target = *c.target;
@@ -73,9 +132,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
         if (curveCount < 0 || curveCount >= static_cast<int>(lengths.size())) return out;
         float pathLength = lengths[curveCount];
         if (data.positionMode == PositionMode::Percent) position *= pathLength;
-        float multiplier = data.spacingMode == SpacingMode::Percent        ? pathLength
-                           : data.spacingMode == SpacingMode::Proportional ? pathLength / spacesCount
-                                                                           : 1;
+        float multiplier = SpaceMultiplier(data, pathLength, spacesCount);
         c.world.resize(8);
         float* world = c.world.data();
         for (int i = 0, o = 0, curve = 0; i < spacesCount; ++i, o += 3) {
@@ -83,8 +140,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
             position += space;
             float p = position;
             if (closed) {
-                p = std::fmod(p, pathLength);
-                if (p < 0) p += pathLength;
+                p = AroundClosedPath(p, pathLength);
                 curve = 0;
             } else if (p < 0) {
                 if (prevCurve != -2) {
@@ -136,18 +192,11 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
     c.curves.resize(curveCount);
     float* curves = c.curves.data();
     float pathLength = 0;
-    float x1 = world[0], y1 = world[1], cx1, cy1, cx2, cy2, x2, y2, tmpx, tmpy, dddfx, dddfy, ddfx, ddfy, dfx, dfy;
+    float x1 = world[0], y1 = world[1], cx1, cy1, cx2, cy2, x2, y2, dddfx, dddfy, ddfx, ddfy, dfx, dfy;
     for (int i = 0, w = 2; i < curveCount; ++i, w += 6) {
         cx1 = world[w], cy1 = world[w + 1], cx2 = world[w + 2], cy2 = world[w + 3], x2 = world[w + 4],
         y2 = world[w + 5];
-        tmpx = (x1 - cx1 * 2 + cx2) * 0.1875f;
-        tmpy = (y1 - cy1 * 2 + cy2) * 0.1875f;
-        dddfx = ((cx1 - cx2) * 3 - x1 + x2) * 0.09375f;
-        dddfy = ((cy1 - cy2) * 3 - y1 + y2) * 0.09375f;
-        ddfx = tmpx * 2 + dddfx;
-        ddfy = tmpy * 2 + dddfy;
-        dfx = (cx1 - x1) * 0.75f + tmpx + dddfx * 0.16666667f;
-        dfy = (cy1 - y1) * 0.75f + tmpy + dddfy * 0.16666667f;
+        ForwardDifferences(x1, y1, cx1, cy1, cx2, cy2, x2, y2, kQuarterSteps, dfx, dfy, ddfx, ddfy, dddfx, dddfy);
         pathLength += std::sqrt(dfx * dfx + dfy * dfy);
         dfx += ddfx, dfy += ddfy, ddfx += dddfx, ddfy += dddfy;
         pathLength += std::sqrt(dfx * dfx + dfy * dfy);
@@ -159,9 +208,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
         x1 = x2, y1 = y2;
     }
     if (data.positionMode == PositionMode::Percent) position *= pathLength;
-    float multiplier = data.spacingMode == SpacingMode::Percent        ? pathLength
-                       : data.spacingMode == SpacingMode::Proportional ? pathLength / spacesCount
-                                                                       : 1;
+    float multiplier = SpaceMultiplier(data, pathLength, spacesCount);
     float* segments = c.segments;
     float curveLength = 0;
     for (int i = 0, o = 0, curve = 0, segment = 0; i < spacesCount; ++i, o += 3) {
@@ -169,8 +216,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
         position += space;
         float p = position;
         if (closed) {
-            p = std::fmod(p, pathLength);
-            if (p < 0) p += pathLength;
+            p = AroundClosedPath(p, pathLength);
             curve = 0;
             segment = 0;
         } else if (p < 0) {
@@ -186,14 +232,7 @@ float* WorldPositions(Skeleton& skeleton, PathConstraint& c, const Attachment& p
             int ii = curve * 6;
             x1 = world[ii], y1 = world[ii + 1], cx1 = world[ii + 2], cy1 = world[ii + 3], cx2 = world[ii + 4],
             cy2 = world[ii + 5], x2 = world[ii + 6], y2 = world[ii + 7];
-            tmpx = (x1 - cx1 * 2 + cx2) * 0.03f;
-            tmpy = (y1 - cy1 * 2 + cy2) * 0.03f;
-            dddfx = ((cx1 - cx2) * 3 - x1 + x2) * 0.006f;
-            dddfy = ((cy1 - cy2) * 3 - y1 + y2) * 0.006f;
-            ddfx = tmpx * 2 + dddfx;
-            ddfy = tmpy * 2 + dddfy;
-            dfx = (cx1 - x1) * 0.3f + tmpx + dddfx * 0.16666667f;
-            dfy = (cy1 - y1) * 0.3f + tmpy + dddfy * 0.16666667f;
+            ForwardDifferences(x1, y1, cx1, cy1, cx2, cy2, x2, y2, kTenthSteps, dfx, dfy, ddfx, ddfy, dddfx, dddfy);
             curveLength = std::sqrt(dfx * dfx + dfy * dfy);
             segments[0] = curveLength;
             for (ii = 1; ii < 8; ++ii) {
@@ -251,20 +290,10 @@ void ApplyPath(Skeleton& skeleton, PathConstraint& c) {
             for (int i = 1; i < spacesCount; ++i) spaces[i] = spacing;
             break;
         case SpacingMode::Proportional: {
-            float sum = 0;
-            for (int i = 0, n = spacesCount - 1; i < n;) {
-                const Bone& bone = *c.bones[i];
-                float setupLength = bone.data->length;
-                if (setupLength < kEpsilon) {
-                    if (scale) c.lengths[i] = 0;
-                    spaces[++i] = spacing;
-                } else {
-                    float x = setupLength * bone.a, y = setupLength * bone.c, length = std::sqrt(x * x + y * y);
-                    if (scale) c.lengths[i] = length;
-                    spaces[++i] = length;
-                    sum += length;
-                }
-            }
+            float sum = SpaceBones(c, spacesCount - 1, scale, spacing, [](float length, float setupLength) {
+                (void)setupLength;
+                return length;
+            });
             if (sum > 0) {
                 sum = spacesCount / sum * spacing;
                 for (int i = 1; i < spacesCount; ++i) spaces[i] *= sum;
@@ -273,18 +302,9 @@ void ApplyPath(Skeleton& skeleton, PathConstraint& c) {
         }
         default: {
             bool lengthSpacing = data.spacingMode == SpacingMode::Length;
-            for (int i = 0, n = spacesCount - 1; i < n;) {
-                const Bone& bone = *c.bones[i];
-                float setupLength = bone.data->length;
-                if (setupLength < kEpsilon) {
-                    if (scale) c.lengths[i] = 0;
-                    spaces[++i] = spacing;
-                } else {
-                    float x = setupLength * bone.a, y = setupLength * bone.c, length = std::sqrt(x * x + y * y);
-                    if (scale) c.lengths[i] = length;
-                    spaces[++i] = (lengthSpacing ? setupLength + spacing : spacing) * length / setupLength;
-                }
-            }
+            SpaceBones(c, spacesCount - 1, scale, spacing, [&](float length, float setupLength) {
+                return (lengthSpacing ? setupLength + spacing : spacing) * length / setupLength;
+            });
         }
     }
     float* positions = WorldPositions(skeleton, c, *path, spacesCount, tangents);
