@@ -286,6 +286,22 @@ void BM_ScrollTwoHundredResults(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollTwoHundredResults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// Lets the screen whose drawn frames `frames` counts settle for `settleMs`, then reports
+// the frames it draws in each second of rest. Each iteration is one second.
+void CountFramesAtRest(benchmark::State& state, const int& frames, int settleMs) {
+    QDeadlineTimer settle(settleMs);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    int drawn = 0;
+    for (auto _ : state) {
+        const int before = frames;
+        QDeadlineTimer second(1'000);
+        while (!second.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        drawn += frames - before;
+    }
+    state.counters["framesDrawnPerSecond"] =
+        static_cast<double>(drawn) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
 // A screen at rest: the frames drawn in a second with nothing happening, once the list has
 // stopped and its covers are in. Each iteration is one second.
 void BM_FramesAtRest(benchmark::State& state) {
@@ -295,17 +311,7 @@ void BM_FramesAtRest(benchmark::State& state) {
         state.SkipWithError("the 200 rows were not made");
         return;
     }
-    QDeadlineTimer settle(3'000);
-    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    int drawn = 0;
-    for (auto _ : state) {
-        const int before = shown.frames;
-        QDeadlineTimer second(1'000);
-        while (!second.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        drawn += shown.frames - before;
-    }
-    state.counters["framesDrawnPerSecond"] =
-        static_cast<double>(drawn) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    CountFramesAtRest(state, shown.frames, 3'000);
 }
 BENCHMARK(BM_FramesAtRest)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -314,17 +320,7 @@ void BM_SignInScreenAtRest(benchmark::State& state) {
     World::Main();
     Shown shown;
     RunUntil([&] { return shown.frames > 0 && shown.Settled(); });
-    QDeadlineTimer settle(2'000);
-    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    int drawn = 0;
-    for (auto _ : state) {
-        const int before = shown.frames;
-        QDeadlineTimer second(1'000);
-        while (!second.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        drawn += shown.frames - before;
-    }
-    state.counters["framesDrawnPerSecond"] =
-        static_cast<double>(drawn) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    CountFramesAtRest(state, shown.frames, 2'000);
 }
 BENCHMARK(BM_SignInScreenAtRest)->Unit(benchmark::kMillisecond)->Iterations(3);
 
