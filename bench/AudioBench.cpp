@@ -10,31 +10,16 @@
 #include "Core/Clock.h"
 #include "Platform/Media/Mixer.h"
 #include "Render/Assets/Request.h"
-#include "Render/Components/ElementCollection.h"
-#include "Render/Components/IStageScene.h"
 #include "Render/Components/LumAudio.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Render/Structs/Binding.h"
 #include "Render/Structs/GameJob.h"
+#include "../tests/Support/QuietScene.h"
 
 namespace {
 
 using Render::Components::GameObjects::LumAudio;
-
-class Scene : public Render::Components::IStageScene {
-public:
-    std::string GetId() const override { return "bench"; }
-    Render::Components::IElementCollection& GetElements() override { return elements; }
-    Render::Structs::JsonMap GetProps() const override { return nullptr; }
-    Render::Structs::JsonMap GetPropsT() const override { return nullptr; }
-    std::string CurrentLifecycle() const override { return "mounted"; }
-    std::shared_ptr<Render::Components::GameObjects::LumGameObject> CreateGameObject(
-        Render::Structs::Game::Element&, std::vector<Render::Structs::Game::Element>&) override {
-        return nullptr;
-    }
-    Render::Components::ElementCollection elements;
-};
 
 /// The sample's package, in bundle mode, and a database for the channel settings.
 bool OpenSample() {
@@ -54,7 +39,8 @@ void BM_FrameWithSoundsPlaying(benchmark::State& state) {
         state.SkipWithError("the sample is not built");
         return;
     }
-    Scene scene;
+    Testing::QuietScene scene;
+    scene.id = "bench";
     for (int i = 0; i < state.range(0); ++i) {
         auto record =
             Render::Structs::FromJson<Render::Structs::Game::Element>({{"_cid", "m" + std::to_string(i)},

@@ -15,30 +15,14 @@
 #include "Render/Database/LocalDb.h"
 #include "Render/Models/Db.h"
 #include "Render/Assets/Request.h"
-#include "Render/Components/ElementCollection.h"
-#include "Render/Components/IStageScene.h"
 #include "Render/Structs/Binding.h"
+#include "Support/QuietScene.h"
 #include "Support/Zip.h"
 #include "journeys/StoryFixture.h"
 
 namespace {
 
 using Render::Components::GameObjects::LumAudio;
-
-/// The scene that makes the audio objects: only its id matters to them.
-class FakeScene : public Render::Components::IStageScene {
-public:
-    std::string GetId() const override { return "scene-1"; }
-    Render::Components::IElementCollection& GetElements() override { return elements; }
-    Render::Structs::JsonMap GetProps() const override { return nullptr; }
-    Render::Structs::JsonMap GetPropsT() const override { return nullptr; }
-    std::string CurrentLifecycle() const override { return "mounted"; }
-    std::shared_ptr<Render::Components::GameObjects::LumGameObject> CreateGameObject(
-        Render::Structs::Game::Element&, std::vector<Render::Structs::Game::Element>&) override {
-        return nullptr;
-    }
-    Render::Components::ElementCollection elements;
-};
 
 constexpr double kFrame = 0.125;  // a whole number of frames at every common rate
 
@@ -124,7 +108,7 @@ protected:
     }
 
     std::filesystem::path folder_;
-    FakeScene scene_;
+    Testing::QuietScene scene_;  // only its id matters to the audio objects
     Core::Connection heard_;
     std::vector<float> levels_;
 };

@@ -20,26 +20,12 @@
 #include "Render/Structs/Binding.h"
 #include "Render/Structs/GameElement.h"
 #include "Render/Structs/GameRoot.h"
+#include "Support/QuietScene.h"
 
 namespace Testing {
 
 using Render::Components::GameObjects::Element;
 using Render::Components::GameObjects::LumGameObject;
-
-/// A scene that only names its objects.
-class QuietScene : public Render::Components::IStageScene {
-public:
-    std::string GetId() const override { return id; }
-    Render::Components::IElementCollection& GetElements() override { return elements; }
-    Render::Structs::JsonMap GetProps() const override { return nullptr; }
-    Render::Structs::JsonMap GetPropsT() const override { return nullptr; }
-    std::string CurrentLifecycle() const override { return lifecycle; }
-    std::shared_ptr<LumGameObject> CreateGameObject(Element&, std::vector<Element>&) override { return nullptr; }
-
-    std::string id = "scene-1";
-    std::string lifecycle = "mounted";
-    Render::Components::ElementCollection elements;
-};
 
 /// A plain stage object: a centred rect under `parent`, placed from its record (x, y, size,
 /// alpha, angle) at every render. Without a parent it builds no engine object at all.
