@@ -1,25 +1,14 @@
 // Audio in a played story: what a player hears across scenes, saves and loads,
 // and how autoplay waits for a voice. Levels are read from the mixer's samples.
-#include <cstring>
-
 #include "Platform/Media/Mixer.h"
 #include "Render/Components/LumAudio.h"
+#include "Support/Wav.h"
 #include "journeys/StoryFixture.h"
 
 namespace {
 
 /// A mono WAV file of `seconds` of the sample value 0.5, at the mixer's rate.
-std::string Wav(double seconds) {
-    const int rate = Platform::Media::Mixer::Main().Format().sampleRate;
-    const auto frames = size_t(rate * seconds);
-    std::string data(frames * 2, '\0');
-    const int16_t half = 16384;
-    for (size_t i = 0; i < frames; ++i) std::memcpy(&data[i * 2], &half, 2);
-    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + u32(uint32_t(36 + data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(uint32_t(rate)) +
-           u32(uint32_t(rate * 2)) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
-}
+std::string Wav(double seconds) { return Testing::Wav(Platform::Media::Mixer::Main().Format().sampleRate, seconds); }
 
 class AudioStory : public Testing::Story {
 protected:
