@@ -9,8 +9,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <zip.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +26,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Render/App/App.h"
 #include "Render/Database/LocalDb.h"
+#include "../tests/Support/Zip.h"
 
 namespace fs = std::filesystem;
 
@@ -35,26 +34,6 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 270;
 constexpr std::string_view kDocument = "Assets/AssetBundleResources/game.json";
-
-std::string ZipOf(std::string_view document) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_source_t* source = zip_source_buffer(archive, document.data(), document.size(), 0);
-    zip_file_add(archive, std::string(kDocument).c_str(), source, ZIP_FL_ENC_UTF_8);
-    zip_close(archive);
-    zip_source_open(buffer);
-    zip_source_seek(buffer, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(buffer)), '\0');
-    zip_source_seek(buffer, 0, SEEK_SET);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
-}
 
 /// The program around a game: application, window, stage and a data folder of its own.
 struct World {
@@ -120,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::shared_ptr<Platform::Storage::Package> package;
     try {
         package = Platform::Storage::Package::OpenBytes(
-            input.starts_with("PK\x03\x04") ? std::string(input) : ZipOf(input), "fuzz.ab");
+            input.starts_with("PK\x03\x04") ? std::string(input)
+                                            : Testing::ZipArchive({{std::string(kDocument), std::string(input)}}),
+            "fuzz.ab");
     } catch (const Platform::Storage::PackageError&) {
         return 0;
     }
