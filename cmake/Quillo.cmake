@@ -90,12 +90,13 @@ function(quillo_tests)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${main} GTest::gmock)
   # Windows of tests running side by side on one X server would expose and redraw
-  # one another, so tests with a Qt application, and those that start the program on
-  # the display (DISPLAY), take the display one at a time.
+  # one another and take one another's clicks, so tests with a Qt application, and
+  # those that start the program on the display (DISPLAY), each take one of the X
+  # servers that tools/sandbox starts (Support/Display.h).
   set(extra)
   set(environment "QUILLO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_QT OR ARG_DISPLAY)
-    set(extra RESOURCE_LOCK display)
+    set(extra RESOURCE_GROUPS displays:1)
   endif()
   if(ARG_QT AND QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
     # The GL driver is unloaded before the leak report, which then cannot name (or
@@ -121,7 +122,7 @@ endfunction()
 # LLVMFuzzerTestOneInput (and, if it needs one, LLVMFuzzerInitialize). Every build
 # makes fuzz_<Name>_replay, which feeds it each file of fuzz/corpus/<Name>, and
 # registers it as the test fuzz_<Name>; with QUILLO_FUZZ it also makes the libFuzzer
-# binary fuzz_<Name>. QT targets draw, so their replay takes the display like QT tests.
+# binary fuzz_<Name>. QT targets draw, so their replay takes an X server of its own like QT tests.
 function(quillo_fuzz name)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/${name}Fuzz.cpp)
@@ -135,14 +136,15 @@ function(quillo_fuzz name)
   endif()
   add_executable(fuzz_${name}_replay ${source} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
   target_compile_options(fuzz_${name}_replay PRIVATE ${QUILLO_WARNINGS})
-  target_include_directories(fuzz_${name}_replay PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(fuzz_${name}_replay PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+                             ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(fuzz_${name}_replay PRIVATE ${ARG_DEPS})
   set_target_properties(fuzz_${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   if(QUILLO_TESTS)
     add_test(NAME fuzz_${name} COMMAND fuzz_${name}_replay ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
     set(properties LABELS fuzz)
     if(ARG_QT)
-      list(APPEND properties RESOURCE_LOCK display)
+      list(APPEND properties RESOURCE_GROUPS displays:1)
       if(QUILLO_SANITIZE AND QUILLO_GL_DRIVER)
         list(APPEND properties ENVIRONMENT_MODIFICATION "LD_PRELOAD=set:${QUILLO_ASAN_RUNTIME} ${QUILLO_GL_DRIVER}")
       endif()
