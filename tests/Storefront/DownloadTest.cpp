@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QString>
 
 #include "Core/Clock.h"
@@ -282,8 +283,12 @@ TEST_F(Downloads, AProgressDownloadReportsEachFrameAndItsFailure) {
         Start(12, "/game", true, false,
               {.onSuccess = [&] { ++succeeded; }, .onProgressUpdate = [&](float share) { progress.push_back(share); }});
     ASSERT_EQ(progress, (std::vector<float>{0.0f}));
+    // Frames as long as the time that really passed: a clock run faster would reach the
+    // stall limit before a busy machine delivers the first bytes.
+    QElapsedTimer frame;
+    frame.start();
     ASSERT_TRUE(RunUntil([&] {
-        Core::Clock::Main().Step(0.016);
+        Core::Clock::Main().Step(static_cast<double>(frame.restart()) / 1000);
         return !progress.empty() && progress.back() >= 0.25f;
     }));
     EXPECT_FALSE(PackageDownloads::GetDownloadRequest("Trial_12.ab")) << "a progress download is not listed";
