@@ -1,6 +1,8 @@
 #include "Core/File.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -33,6 +35,27 @@ void WriteAll(int fd, std::string_view data, const fs::path& path) {
             Fail("cannot write", path);
         }
         data.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+// "." + name + "." + digits + ".part", as WriteFileAtomic names its partial files.
+bool IsPartialOf(const std::string& candidate, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    constexpr std::string_view suffix = ".part";
+    if (candidate.size() <= prefix.size() + suffix.size()) return false;
+    if (!candidate.starts_with(prefix) || !candidate.ends_with(suffix)) return false;
+    const std::string_view digits(candidate.data() + prefix.size(), candidate.size() - prefix.size() - suffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RemoveLeftoverPartials(const fs::path& folder, const std::string& name) {
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsPartialOf(it->path().filename().string(), name)) continue;
+        std::error_code age;
+        if (fs::last_write_time(it->path(), age) > oldest || age) continue;
+        fs::remove(it->path(), age);
     }
 }
 
@@ -74,6 +97,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view data, FileAccess acc
         ::fsync(dir);
         ::close(dir);
     }
+    RemoveLeftoverPartials(folder, path.filename().string());
 }
 
 fs::path UnusedSibling(const fs::path& path, std::string_view tag) {

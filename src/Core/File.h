@@ -17,8 +17,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// for keys and other secrets.
 enum class FileAccess { Default, OwnerOnly };
 
-/// Replaces `path` with `data` atomically. Creates missing parent folders.
-/// Fails with std::system_error; the old file is then left as it was.
+/// Replaces `path` with `data` atomically: written beside it, flushed, renamed over it.
+/// Creates missing parent folders. Fails with std::system_error; the old file is then
+/// left as it was. Once it succeeds, the partial files of `path` that a killed run left
+/// (more than a minute old, so never another writer's) are removed.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view data, FileAccess access = FileAccess::Default);
 
 /// A name beside `path` that no file has yet: "<name>.<tag>", then "<name>.<tag>.1", ...

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
@@ -35,6 +36,25 @@ TEST_F(TempDir, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     Core::WriteFileAtomic(file, "new");
     EXPECT_EQ(Core::ReadFile(file), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator{}), 1);
+}
+
+TEST_F(TempDir, AWriteClearsThePartialFilesThatAKilledRunLeft) {
+    const fs::path file = dir_ / "save.json";
+    const auto partial = [&](const std::string& name, bool old) {
+        Core::WriteFileAtomic(dir_ / name, "partial");
+        if (old) fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        return dir_ / name;
+    };
+    const fs::path killed = partial(".save.json.1234.part", true);
+    const fs::path inFlight = partial(".save.json.5678.part", false);  // another writer's, just begun
+    const fs::path otherFile = partial(".other.json.1234.part", true);
+    const fs::path notOurs = partial(".save.json.notes.part", true);
+    Core::WriteFileAtomic(file, "whole");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(inFlight));
+    EXPECT_TRUE(fs::exists(otherFile));
+    EXPECT_TRUE(fs::exists(notOurs));
+    EXPECT_EQ(Core::ReadFile(file), "whole");
 }
 
 TEST_F(TempDir, WriteOnAFullDiskKeepsTheOldFile) {
