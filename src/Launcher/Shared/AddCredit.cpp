@@ -3,7 +3,7 @@
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Launcher/Shared/PayPage.h"
-#include "Launcher/Shared/ReplyText.h"
+#include "Storefront/ReplyText.h"
 #include "Launcher/Shared/Screen.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
@@ -12,6 +12,7 @@
 namespace Launcher::Shared {
 
 using Render::Apis::MobileRequest;
+using Render::Apis::TextAt;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 
@@ -71,7 +72,8 @@ PaymentProviderMethod PaymentProviderMethod::FromJson(const Core::Json& method) 
     return data;
 }
 
-PaymentProvider PaymentProvider::FromJson(const Core::Json& provider) {
+PaymentProvider PaymentProvider::FromJson(
+    const Core::Json& provider, const std::function<void(const PaymentProvider&, const PaymentProviderMethod&)>& read) {
     if (!provider.is_object()) throw std::runtime_error("a payment provider is not an object");
     PaymentProvider data;
     data.id = IntOr(provider, "id");
@@ -80,6 +82,7 @@ PaymentProvider PaymentProvider::FromJson(const Core::Json& provider) {
     for (const Core::Json& method : JSON::JArrayGet(provider, "payment_provider_method")) {
         if (method.is_null()) continue;
         data.payment_provider_method.push_back(PaymentProviderMethod::FromJson(method));
+        if (read) read(data, data.payment_provider_method.back());
     }
     return data;
 }
@@ -139,13 +142,13 @@ Core::Task<void> AddCredit::LoadEveryCurrency() {
     const Core::Json providers = co_await MobileRequest::FindPaymentProvider(0);
     const Core::Json& found = JSON::JArrayGet(providers, "data.findPaymentProvider.list");
     Core::Log::Info("findPaymentProvider  " + std::to_string(found.size()));
+    // A method that cannot be read ends the load; the buttons of those before it stay.
     for (const Core::Json& entry : found) {
-        const PaymentProvider provider = PaymentProvider::FromJson(entry);
-        for (const auto& method : provider.payment_provider_method) {
+        PaymentProvider::FromJson(entry, [&](const PaymentProvider& provider, const PaymentProviderMethod& method) {
             for (const auto& currency : method.support_currencies) {
                 buttons_.push_back({provider.name, currency, provider.provider_key, provider.id, method.method});
             }
-        }
+        });
     }
 }
 
@@ -155,12 +158,11 @@ Core::Task<void> AddCredit::LoadWapMethods() {
         const std::string wanted = TextAt(entry, "method");
         const Core::Json providers = co_await MobileRequest::FindPaymentProvider(0, wanted);
         for (const Core::Json& item : ArrayAt(providers, "data.findPaymentProvider", "list")) {
-            const PaymentProvider provider = PaymentProvider::FromJson(item);
-            for (const auto& method : provider.payment_provider_method) {
-                if (method.method != wanted) continue;
+            PaymentProvider::FromJson(item, [&](const PaymentProvider& provider, const PaymentProviderMethod& method) {
+                if (method.method != wanted) return;
                 buttons_.push_back({provider.name, Trimmed(method.support_currencies.front()), provider.provider_key,
                                     provider.id, method.method});
-            }
+            });
         }
     }
 }

@@ -50,7 +50,11 @@ struct PaymentProvider {
     std::string name;
     std::vector<PaymentProviderMethod> payment_provider_method;
 
-    static PaymentProvider FromJson(const Core::Json& provider);
+    /// Reads the methods in order and hands each to `read` as soon as it is read, so a
+    /// method that cannot be read fails (std::runtime_error) after those before it were handed on.
+    static PaymentProvider FromJson(
+        const Core::Json& provider,
+        const std::function<void(const PaymentProvider&, const PaymentProviderMethod&)>& read = {});
 };
 
 /// One button of a payment method in one currency.

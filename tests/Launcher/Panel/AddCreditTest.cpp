@@ -110,6 +110,17 @@ TEST(AddCreditRecords, PlansAndMethodsReadAsPublished) {
         ::Launcher::Panel::PaymentProviderMethod::FromJson(Json{{"method", "card"}, {"support_currency", "USD, TWD,"}});
     EXPECT_EQ(method.support_currencies, (std::vector<std::string>{"USD", " TWD", ""}));
     EXPECT_THROW(::Launcher::Panel::PaymentProviderMethod::FromJson(Json{{"method", "card"}}), std::runtime_error);
+
+    // A method without its currencies fails the provider after the methods before it were handed on.
+    const Json provider{{"name", "Local Card"},
+                        {"payment_provider_method", Json::array({Json{{"method", "card"}, {"support_currency", "USD"}},
+                                                                 Json{{"method", "wallet"}}})}};
+    std::vector<std::string> read;
+    EXPECT_THROW(
+        ::Launcher::Panel::PaymentProvider::FromJson(
+            provider, [&](const auto& from, const auto& each) { read.push_back(from.name + " " + each.method); }),
+        std::runtime_error);
+    EXPECT_EQ(read, std::vector<std::string>{"Local Card card"});
 }
 
 }  // namespace
