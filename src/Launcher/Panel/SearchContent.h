@@ -95,7 +95,9 @@ public:
     Q_INVOKABLE void DelCartStore();
     /// Downloads the full package (the save button).
     Q_INVOKABLE void SaveGame() { StartDownloadAB(); }
+    /// Both select the cart and collection's entry of the bottom bar.
     Q_INVOKABLE void GotoCartPanel();
+    Q_INVOKABLE void ShowAsBoughtContent() { GotoCartPanel(); }
     Q_INVOKABLE void StartDownloadAB();
     Q_INVOKABLE void LaunchGame(bool isTrial);
     /// Searches the catalogue for a label of this store.

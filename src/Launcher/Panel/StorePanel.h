@@ -194,6 +194,8 @@ public:
     Q_INVOKABLE void ApplyPreview(const QString& image);
     Q_INVOKABLE void AddCartStore();
     Q_INVOKABLE void DelCartStore();
+    /// Puts the game into the cart, reporting only to the log: the page keeps its look.
+    Q_INVOKABLE void SaveGame();
     Q_INVOKABLE void AddCartAndCheckOut();
     Q_INVOKABLE void AddWishList();
     Q_INVOKABLE void DelWishList();
@@ -244,6 +246,7 @@ private:
     Core::Task<void> RunApplyStoreID(int storeId, int epoch);
     Core::Task<void> RunAddCart(int epoch);
     Core::Task<void> RunDelCart(int epoch);
+    Core::Task<void> RunSaveGame();
     Core::Task<void> RunPurchase(int epoch);
     Core::Task<void> RunAddWish(int epoch);
     Core::Task<void> RunDelWish(int epoch);

@@ -12,11 +12,13 @@
 #include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/MobileRequest.h"
 
 namespace Launcher::Panel {
 
 using Render::Apis::MobileRequest;
+using Render::Apis::StringAt;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 using Shared::Q;
@@ -25,11 +27,6 @@ namespace {
 
 constexpr const char* kSavedWishList = "SavedWishList";
 const QString kOwnedAlready = QStringLiteral("Failed to purchase, already in collections.");
-
-std::string TextAt(const Core::Json& value, std::string_view path) {
-    const Core::Json* found = JSON::Get(value, path);
-    return found && found->is_string() ? found->get<std::string>() : "";
-}
 
 Platform::Storage::Stores* Stores() { return Platform::Storage::Stores::Current(); }
 
@@ -52,7 +49,7 @@ Core::Task<void> StorePanel::RunAddCart(int epoch) {
     const int storeId = storeId_;
     const Core::Json reply = co_await MobileRequest::AddCartStore(storeId);
     if (epoch != epoch_) co_return;
-    const std::string uuid = TextAt(reply, "data.addCartStore.uuid");
+    const std::string uuid = StringAt(reply, "data.addCartStore.uuid");
     // A reply without the new row added nothing, whatever its code says.
     if (uuid.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(storeId));
     cartUUID_ = uuid;
@@ -60,6 +57,15 @@ Core::Task<void> StorePanel::RunAddCart(int epoch) {
     cartKnown_ = true;
     ShowInfoPopUp(QStringLiteral("Add into Cart"));
     emit stateChanged();
+}
+
+void StorePanel::SaveGame() { Spawn(RunSaveGame(), "saving the game into the cart"); }
+
+Core::Task<void> StorePanel::RunSaveGame() {
+    const int storeId = storeId_;
+    const std::string uuid = entry_.StoreInfos.empty() ? "" : entry_.StoreInfos.front().uuid.Str();
+    co_await MobileRequest::AddCartStore(storeId);
+    Core::Log::Info("AddCartStore " + uuid + " Success");
 }
 
 void StorePanel::DelCartStore() {
@@ -77,7 +83,7 @@ Core::Task<void> StorePanel::RunDelCart(int epoch) {
     const Core::Json reply = co_await MobileRequest::DelCartStore(cartUUID_);
     if (epoch != epoch_) co_return;
     Core::Log::Info("DelCartStore " + std::to_string(storeId_) +
-                    " Success :: uuid : " + TextAt(reply, "data.delCartStore"));
+                    " Success :: uuid : " + StringAt(reply, "data.delCartStore"));
     cartUUID_.clear();
     ShowInfoPopUp(QStringLiteral("Delete store from cart"));
     emit stateChanged();
@@ -106,7 +112,7 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     std::string cart = cartUUID_;
     if (cart.empty()) {
         const Core::Json added = co_await MobileRequest::AddCartStore(storeId);
-        cart = TextAt(added, "data.addCartStore.uuid");
+        cart = StringAt(added, "data.addCartStore.uuid");
         if (cart.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(storeId));
         Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cart);
         if (epoch == epoch_) cartUUID_ = cart;
@@ -116,7 +122,7 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
     Core::Log::Info(JSON::Stringify(reply));
     // Only an order is a purchase: a reply without one bought nothing.
-    if (TextAt(reply, "data.addCartCheckout.uuid").empty()) throw std::runtime_error("the checkout made no order");
+    if (StringAt(reply, "data.addCartCheckout.uuid").empty()) throw std::runtime_error("the checkout made no order");
     Core::Log::Info("Purchase Success");
     // The balance fell by the price; the page and the other screens show it from here on.
     co_await RefreshBalance();

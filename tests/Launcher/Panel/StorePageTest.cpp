@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "Core/Json.h"
 #include "Launcher/Panel/StoreLaunch.h"
 #include "Platform/Storage/Package.h"
 #include "StoreFixture.h"
+#include "Support/LogCapture.h"
 #include "Storefront/CommonUtilities.h"
 
 namespace LauncherTests {
@@ -75,6 +78,17 @@ TEST_F(StorePage, AGameNotOwnedOffersItsTrialAndTheCartButRefusesCartChangesOnce
     Settle();
     EXPECT_FALSE(Page().InCart());
     Page().HideInfoPopUp();
+    {
+        // Saving puts the game into the cart with only a line in the log: the page keeps its look.
+        Testing::LogCapture log;
+        Page().SaveGame();
+        Settle();
+        const auto lines = log.Texts(Core::LogLevel::Info);
+        EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+            return line.starts_with("AddCartStore ") && line.ends_with(" Success");
+        })) << "the game was not saved into the cart";
+        EXPECT_FALSE(Page().InCart());
+    }
 
     Click("Button_DownloadTrial");
     AwaitDownload();
