@@ -7,6 +7,7 @@
 #include "Render/Utils/Json.h"
 #include "Render/Utils/LogLog.h"
 #include "Storefront/MobileRequestState.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/Selections.h"
 
 namespace Render::Apis {
@@ -34,11 +35,6 @@ struct RenewalScope {
     RenewalScope& operator=(const RenewalScope&) = delete;
     MobileRequest::State& state;
 };
-
-std::string TextAt(const Json& value, std::string_view path) {
-    const Json* found = JSON::Get(value, path);
-    return found && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 /// Renews the session first when the stored token is older than an hour.
 Core::Task<void> RenewWhenOld(MobileRequest::State* state) {
@@ -164,14 +160,14 @@ Core::Task<Json> MobileRequest::firebaseRefreshToken() {
         throw RequestError(RequestError::Kind::Session, refused);
     }
 
-    const std::string access = TextAt(reply, "data.firebaseRefreshToken.access_token");
+    const std::string access = StringAt(reply, "data.firebaseRefreshToken.access_token");
     if (access.empty()) {
         // A renewal that yields no session is a refusal like any other.
         RefreshRefused().Emit("");
         throw RequestError(RequestError::Kind::Session, "Not signed");
     }
     preferences.SetString("token", access);
-    if (const std::string renewed = TextAt(reply, "data.firebaseRefreshToken.refresh_token"); !renewed.empty()) {
+    if (const std::string renewed = StringAt(reply, "data.firebaseRefreshToken.refresh_token"); !renewed.empty()) {
         preferences.SetString("refreshToken", renewed);
     }
     preferences.SetInt("tokenTimestamp", state->services.UnixNow());

@@ -3,6 +3,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/MobileRequest.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/MobileRequestState.h"
 #include "Storefront/Selections.h"
 
@@ -23,12 +24,6 @@ constexpr PostOptions kSignedOutOptions{.renew = false};
 S::Parameters SignInParameters() {
     return S::Declare(
         {{"email", "String!"}, {"password", "String!"}, {"lang", "String"}, {"register", "UserRegisterInput"}});
-}
-
-std::string TextAt(const Json& value, std::string_view path) {
-    const Json* found = JSON::Get(value, path);
-    if (!found || found->is_null()) return "";
-    return found->is_string() ? found->get<std::string>() : found->dump();
 }
 
 /// The object at `path`; null when there is none. Another kind of value fails.

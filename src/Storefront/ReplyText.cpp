@@ -1,8 +1,8 @@
-#include "Launcher/Shared/ReplyText.h"
+#include "Storefront/ReplyText.h"
 
 #include "Render/Utils/Json.h"
 
-namespace Launcher::Shared {
+namespace Render::Apis {
 
 std::string TextAt(const Core::Json& value, std::string_view path) {
     const Core::Json* found = Render::Utils::JSON::Get(value, path);
@@ -10,4 +10,9 @@ std::string TextAt(const Core::Json& value, std::string_view path) {
     return found->is_string() ? found->get<std::string>() : found->dump();
 }
 
-}  // namespace Launcher::Shared
+std::string StringAt(const Core::Json& value, std::string_view path) {
+    const Core::Json* found = Render::Utils::JSON::Get(value, path);
+    return found && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace Render::Apis

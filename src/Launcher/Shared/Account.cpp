@@ -6,13 +6,14 @@
 
 #include "Core/Log.h"
 #include "Launcher/Shared/Numbers.h"
-#include "Launcher/Shared/ReplyText.h"
+#include "Storefront/ReplyText.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
 
 namespace Launcher::Shared {
 
+using Render::Apis::TextAt;
 using Render::Utils::JSON;
 
 void ValidateSignIn(const std::string& username, const std::string& password) {

@@ -8,7 +8,7 @@
 
 #include "Core/Json.h"
 #include "Launcher/Shared/Numbers.h"
-#include "Launcher/Shared/ReplyText.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/StoreRecords.h"
 
 namespace Launcher::Vel {
@@ -30,7 +30,7 @@ std::string CompanyOf(const Core::Json& store);
 /// has no amount.
 std::optional<std::string> UsPrice(const Core::Json& store);
 /// A text value at `path`, as text ("" when absent or null).
-using Shared::TextAt;
+using Render::Apis::TextAt;
 
 /// Whether the full (or, with `isTrial`, the trial) package of `storeId` is on the device.
 bool PackageExists(int storeId, bool isTrial);
