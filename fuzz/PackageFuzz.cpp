@@ -26,7 +26,7 @@
 #include "Platform/Ui/Sprite.h"
 #include "Render/App/App.h"
 #include "Render/Database/LocalDb.h"
-#include "../tests/Support/Zip.h"
+#include "Support/Zip.h"
 
 namespace fs = std::filesystem;
 
