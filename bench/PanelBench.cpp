@@ -5,7 +5,7 @@
 // no display it falls back to Qt's offscreen platform.
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
 #include <QQmlComponent>
@@ -325,12 +325,3 @@ void BM_SignInScreenAtRest(benchmark::State& state) {
 BENCHMARK(BM_SignInScreenAtRest)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

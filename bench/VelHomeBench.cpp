@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -237,10 +237,3 @@ BENCHMARK(BM_VelHomeFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The application lives on main's stack: made as a static, it would be destroyed after the
 // Quick controls' own statics, and its end would crash the run.
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // sound mixed), drawing aside. The worker is given a frame's time to decode
 // between frames, as the frame loop would. Runs under an X server
 // (tools/sandbox); with no display it falls back to Qt's offscreen platform.
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -82,12 +81,3 @@ void BM_Video1080pFrameThroughTheStage(benchmark::State& state) {
 BENCHMARK(BM_Video1080pFrameThroughTheStage)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -107,14 +107,20 @@ function(quillo_tests)
     PROPERTIES LABELS ${labels} ENVIRONMENT "${environment}" ${extra})
 endfunction()
 
-# quillo_bench(Name DEPS target...) in bench/: the benchmark binary bench_<Name>
-# of <Name>Bench.cpp. tools/bench-table runs them all and prints one table.
+# quillo_bench(Name DEPS target... [QT]) in bench/: the benchmark binary bench_<Name>
+# of <Name>Bench.cpp; QT benchmarks get a QGuiApplication (bench/QtMain.cpp).
+# tools/bench-table runs them all and prints one table.
 function(quillo_bench name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  add_executable(bench_${name} ${name}Bench.cpp)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  if(ARG_QT)
+    add_executable(bench_${name} ${name}Bench.cpp QtMain.cpp)
+    target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} Qt6::Gui benchmark::benchmark)
+  else()
+    add_executable(bench_${name} ${name}Bench.cpp)
+    target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  endif()
   target_compile_options(bench_${name} PRIVATE ${QUILLO_WARNINGS})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
 
