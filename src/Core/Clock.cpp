@@ -47,11 +47,15 @@ void Clock::Step(double seconds) {
     now_ += delta_;
     ++frame_;
     stepLimit_ = nextId_;
+    // Three steps of 1/30 s are 0.1 s, though their sum in floating point may fall a hair
+    // short; how far short depends on how long the clock has run. A callback that is due
+    // within that hair runs now, so timing does not depend on the clock's age.
+    const double reached = now_ + kTolerance;
     for (;;) {
         auto due = entries_.begin();
         // Skip entries made during this step: they wait for the next one.
-        while (due != entries_.end() && due->first.due <= now_ && due->first.id >= stepLimit_) ++due;
-        if (due == entries_.end() || due->first.due > now_) break;
+        while (due != entries_.end() && due->first.due <= reached && due->first.id >= stepLimit_) ++due;
+        if (due == entries_.end() || due->first.due > reached) break;
         auto callback = std::move(due->second);
         dueById_.erase(due->first.id);
         entries_.erase(due);

@@ -83,6 +83,7 @@ private:
     void Cancel(uint64_t id);
     bool Pending(uint64_t id) const { return dueById_.count(id) != 0; }
 
+    static constexpr double kTolerance = 1e-9;
     double now_ = 0;
     double delta_ = 0;
     uint64_t frame_ = 0;

@@ -32,7 +32,7 @@ TEST_F(Story, ARepeatRunsTheJobThatManyTimesMoreFromATimer) {
     const RepeatCase cases[] = {
         {"2", 1.0, "3"},    // zero delay: the runs follow each other
         {"9", 1.0, "10"},   // below ten keeps the zero delay
-        {"12", 0.65, "6"},  // ten or more: at least 0.1 s apart
+        {"12", 0.65, "7"},  // ten or more: 0.1 s apart, at 0, 0.1, ... 0.6 s
         {"12", 2.0, "13"}, {"-1", 1.0, "1"},
     };
     for (const auto& row : cases) {
