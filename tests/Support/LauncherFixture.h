@@ -184,6 +184,16 @@ protected:
         return email;
     }
 
+    /// Signs in through the form with a fresh account holding `balance`.
+    std::string SignInThroughTheForm(int balance) {
+        const std::string email = MakeAccount("reader", balance);
+        Type("InputField_Account", QString::fromStdString(email));
+        Type("InputField_Password", QString::fromStdString(password_));
+        Click("Button_Login");
+        Settle();
+        return email;
+    }
+
     static inline StorefrontTests::Server* server_ = nullptr;
     std::filesystem::path dir_;
     Core::Clock clock_;

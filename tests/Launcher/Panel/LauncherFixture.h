@@ -19,14 +19,7 @@ protected:
     QString ShownPanel() override { return Manager().CurrentPanel(); }
 
     /// Signs in through the form with a fresh account holding `balance`.
-    std::string SignInWith(int balance = 0) {
-        const std::string email = MakeAccount("reader", balance);
-        Type("InputField_Account", QString::fromStdString(email));
-        Type("InputField_Password", QString::fromStdString(password_));
-        Click("Button_Login");
-        Settle();
-        return email;
-    }
+    std::string SignInWith(int balance = 0) { return SignInThroughTheForm(balance); }
 
     ::Launcher::Panel::PanelManager& Manager() {
         auto* manager = view_->Root()->findChild<::Launcher::Panel::PanelManager*>();

@@ -27,12 +27,7 @@ protected:
     /// Signs in through the form with a fresh account holding `balance`.
     std::string SignInWith(int balance = 0) {
         DismissReminder();
-        const std::string email = MakeAccount("reader", balance);
-        Type("InputField_Account", QString::fromStdString(email));
-        Type("InputField_Password", QString::fromStdString(password_));
-        Click("Button_Login");
-        Settle();
-        return email;
+        return SignInThroughTheForm(balance);
     }
 
     ::Launcher::Vel::VelPanelManager& Manager() {
