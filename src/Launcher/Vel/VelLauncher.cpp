@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "Launcher/Vel/AvatarDisplayManager.h"
+#include "Launcher/Vel/ImageAutoFit.h"
 #include "Launcher/Vel/SpaceDisplayManager.h"
 #include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelAddCreditPanel.h"
@@ -41,6 +42,7 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::BaseType<ShopBox>("ShopBox"),
         Shared::CreatableType<SpaceDisplayManager>("SpaceDisplayManager"),
         Shared::CreatableType<AvatarDisplayManager>("AvatarDisplayManager"),
+        Shared::CreatableType<ImageAutoFit>("ImageAutoFit"),
         // clang-format on
     };
     return types;
