@@ -5,6 +5,7 @@
 #include "Launcher/Vel/AvatarDisplayManager.h"
 #include "Launcher/Vel/ImageAutoFit.h"
 #include "Launcher/Vel/SpaceDisplayManager.h"
+#include "Launcher/Vel/TweenAnimations.h"
 #include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelAddCreditPanel.h"
 #include "Launcher/Vel/VelBars.h"
@@ -43,6 +44,7 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::CreatableType<SpaceDisplayManager>("SpaceDisplayManager"),
         Shared::CreatableType<AvatarDisplayManager>("AvatarDisplayManager"),
         Shared::CreatableType<ImageAutoFit>("ImageAutoFit"),
+        Shared::CreatableType<Animations::TweenAnimations>("TweenAnimations"),
         // clang-format on
     };
     return types;
