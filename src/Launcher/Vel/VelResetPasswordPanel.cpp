@@ -1,5 +1,7 @@
 #include "Launcher/Vel/VelResetPasswordPanel.h"
 
+#include <stdexcept>
+
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/StoreText.h"
@@ -18,8 +20,18 @@ void VelResetPasswordPanel::ValidateEmail(const std::string& email) {
     if (!CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
 }
 
+VelResetPasswordPanel::~VelResetPasswordPanel() {
+    if (first_ == this) first_ = nullptr;
+}
+
+VelResetPasswordPanel* VelResetPasswordPanel::Singleton() {
+    if (!first_) throw std::logic_error("VelResetPasswordPanel not found in scene.");
+    return first_;
+}
+
 void VelResetPasswordPanel::componentComplete() {
     VelPanel::componentComplete();
+    if (!first_) first_ = this;
     // The login screen's language step; the login screen offers the reminder.
     VelLoginPanel::UpdateLanguageReminder(nullptr);
 }

@@ -24,6 +24,11 @@ class VelResetPasswordPanel : public VelPanel {
 
 public:
     using VelPanel::VelPanel;
+    ~VelResetPasswordPanel() override;
+
+    /// The first reset screen of the scene. Fails with std::logic_error "VelResetPasswordPanel
+    /// not found in scene." when the scene has none.
+    static VelResetPasswordPanel* Singleton();
 
     bool Busy() const { return busy_; }
     const std::string& ErrorTerm() const { return errorTerm_; }
@@ -43,6 +48,8 @@ protected:
 
 private:
     void SetErrorTerm(std::string term);
+
+    static inline VelResetPasswordPanel* first_ = nullptr;  // the first one made, while it lives
 
     QPointer<QQuickItem> emailInput_, callbackMsg_, homeCallBack_;
     std::string errorTerm_;

@@ -36,13 +36,17 @@ TEST_F(VelLauncher, TheSwitcherShowsOneMainScreenAndRemembersItsName) {
     EXPECT_FALSE(Find("HomePanel")->isVisible());
 }
 
-TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerAndSwitcher) {
+TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerSwitcherAndResetScreen) {
+    EXPECT_THROW(::Launcher::Vel::VelResetPasswordPanel::Singleton(), std::logic_error) << "no scene yet";
     Open();
     auto* manager = &Manager();
     auto* switcher = UIManager::Instance();
+    auto* reset = ::Launcher::Vel::VelResetPasswordPanel::Singleton();
+    EXPECT_EQ(reset, FindAs<::Launcher::Vel::VelResetPasswordPanel>("ResetPasswordPanel"));
     auto second = ::Launcher::Vel::ShowVelLauncher(*engine_, *window_);
     EXPECT_EQ(&Manager(), manager);
     EXPECT_EQ(UIManager::Instance(), switcher);
+    EXPECT_EQ(::Launcher::Vel::VelResetPasswordPanel::Singleton(), reset);
     EXPECT_EQ(Manager().Panels().size(), 8u);
 }
 
