@@ -39,13 +39,18 @@ public:
         server_.start("node", {QUILLO_SOURCE_ROOT "/tools/storefront/server.js", "--port", "0", "--data",
                                folder_.filePath("data"), "--packages", QUILLO_SAMPLE_PACKAGES, "--write-settings",
                                settings_, "--exit-with-stdin"});
+        // The server writes the settings file, then its address line: wait for both.
+        const auto started = [this] {
+            const auto at = base_.indexOf("http://");
+            return at >= 0 && base_.indexOf('\n', at) >= 0 && QFile(settings_).size() > 0;
+        };
         QDeadlineTimer limit(30000);
-        while (!limit.hasExpired() && (!QFile::exists(settings_) || QFile(settings_).size() == 0)) {
+        while (!limit.hasExpired() && !started()) {
             server_.waitForReadyRead(100);
             base_ += server_.readAllStandardOutput();
         }
         const auto at = base_.indexOf("http://");
-        base_ = at < 0 ? QByteArray() : base_.mid(at).split('\n').first().trimmed();
+        base_ = started() ? base_.mid(at).split('\n').first().trimmed() : QByteArray();
     }
     ~LocalStorefront() {
         server_.closeWriteChannel();

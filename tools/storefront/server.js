@@ -213,7 +213,12 @@ if (require.main === module) {
   startServer({ port, dataDir, packagesDir: value('--packages'), catalogueFile: value('--catalogue') }).then(
     (running) => {
       const settingsFile = value('--write-settings');
-      if (settingsFile) fs.writeFileSync(settingsFile, `${JSON.stringify(running.settings, null, 2)}\n`);
+      if (settingsFile) {
+        // Written beside it and renamed, so whoever waits for the file never reads half of it.
+        const partial = `${settingsFile}.${process.pid}.part`;
+        fs.writeFileSync(partial, `${JSON.stringify(running.settings, null, 2)}\n`);
+        fs.renameSync(partial, settingsFile);
+      }
       process.stdout.write(`listening on ${running.url}\n`);
       const stop = () => running.close().then(() => process.exit(0));
       process.on('SIGINT', stop);
