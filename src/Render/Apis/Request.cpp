@@ -61,8 +61,13 @@ struct Request::State {
 };
 
 namespace {
-std::shared_ptr<Request::State>& Slot();
+
+std::shared_ptr<Request::State>& Slot() {
+    static std::shared_ptr<Request::State> state;
+    return state;
 }
+
+}  // namespace
 
 std::shared_ptr<Request::State> Request::Current() {
     auto state = Slot();
@@ -71,10 +76,6 @@ std::shared_ptr<Request::State> Request::Current() {
 }
 
 namespace {
-std::shared_ptr<Request::State>& Slot() {
-    static std::shared_ptr<Request::State> state;
-    return state;
-}
 
 /// Stores the session of a signed-in user and yields its record.
 Core::Task<Json> SignedIn(std::shared_ptr<Request::State> state, Json reply, std::string path, std::string lang) {

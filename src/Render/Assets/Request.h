@@ -59,8 +59,6 @@ public:
     static constexpr std::string_view assetBundlePath = "Assets/AssetBundleResources";
     /// A cache file older than this many days is fetched again.
     static inline int expireDay = 7;
-    /// Set while the program quits; the storefront's own image loader then drops what it fetched.
-    static inline bool AppQuit = false;
 
     /// Handed to a fault callback when a sheet or audio load is asked for without a callback.
     static std::exception_ptr CallbackNullException();
@@ -154,11 +152,6 @@ public:
 };
 
 namespace Assets {
-
-/// Raised, or handed to a fault callback, by the loaders of media that this build cannot load yet.
-struct NotSupportedYet : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// Base64 as the loader recognises it. Without `useTryCatch`: the trimmed text's length is a
 /// multiple of 4 and it has only the Base64 alphabet with up to three "=" at the end. With it:

@@ -15,21 +15,4 @@ void CacheDb::Delete(const std::string& name) { cache_.erase(name); }
 
 void CacheDb::Destroy() { std::map<std::string, Document, std::less<>>().swap(cache_); }
 
-Core::Task<Document> CacheDb::SelectAsync(std::string name) { co_return Select(name); }
-
-Core::Task<void> CacheDb::InsertAsync(std::string name, Document document) {
-    Insert(name, std::move(document));
-    co_return;
-}
-
-Core::Task<void> CacheDb::UpdateAsync(std::string name, Document document) {
-    Update(name, std::move(document));
-    co_return;
-}
-
-Core::Task<void> CacheDb::DeleteAsync(std::string name) {
-    Delete(name);
-    co_return;
-}
-
 }  // namespace Render::Database

@@ -6,7 +6,7 @@
 
 namespace Render::Database {
 
-class CacheDb final : public IDatabase, public IDatabaseAsync {
+class CacheDb final : public IDatabase {
 public:
     Document Select(const std::string& name) override;
     /// Adds the document only when the name is not stored yet.
@@ -15,12 +15,6 @@ public:
     void Update(const std::string& name, Document document) override;
     void Delete(const std::string& name) override;
     void Destroy() override;
-
-    // These complete at once.
-    Core::Task<Document> SelectAsync(std::string name) override;
-    Core::Task<void> InsertAsync(std::string name, Document document) override;
-    Core::Task<void> UpdateAsync(std::string name, Document document) override;
-    Core::Task<void> DeleteAsync(std::string name) override;
 
 private:
     std::map<std::string, Document, std::less<>> cache_;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Core/Json.h"
-#include "Core/Task.h"
 
 namespace Render::Database {
 
@@ -25,15 +24,6 @@ public:
     virtual void Delete(const std::string& name) = 0;
     /// Forgets every document.
     virtual void Destroy() = 0;
-};
-
-class IDatabaseAsync {
-public:
-    virtual ~IDatabaseAsync() = default;
-    virtual Core::Task<Document> SelectAsync(std::string name) = 0;
-    virtual Core::Task<void> InsertAsync(std::string name, Document document) = 0;
-    virtual Core::Task<void> UpdateAsync(std::string name, Document document) = 0;
-    virtual Core::Task<void> DeleteAsync(std::string name) = 0;
 };
 
 }  // namespace Render::Database

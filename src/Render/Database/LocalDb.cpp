@@ -141,21 +141,4 @@ void LocalDb::Destroy() { cache_.Destroy(); }
 
 void LocalDb::Save(const std::string& name) { Update(name, Get(name)); }
 
-Core::Task<Document> LocalDb::SelectAsync(std::string name) { co_return Select(name); }
-
-Core::Task<void> LocalDb::InsertAsync(std::string name, Document document) {
-    Insert(name, std::move(document));
-    co_return;
-}
-
-Core::Task<void> LocalDb::UpdateAsync(std::string name, Document document) {
-    Update(name, std::move(document));
-    co_return;
-}
-
-Core::Task<void> LocalDb::DeleteAsync(std::string name) {
-    Delete(name);
-    co_return;
-}
-
 }  // namespace Render::Database

@@ -26,7 +26,7 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class LocalDb final : public IDatabase, public IDatabaseAsync {
+class LocalDb final : public IDatabase {
 public:
     static LocalDb& Instance();
 
@@ -62,12 +62,6 @@ public:
     /// Writes the document held in memory under `name` to its file.
     /// Fails with std::system_error or StoreError; the old file is then whole.
     void Save(const std::string& name);
-
-    // Complete at once on the calling thread, with the results of the plain forms.
-    Core::Task<Document> SelectAsync(std::string name) override;
-    Core::Task<void> InsertAsync(std::string name, Document document) override;
-    Core::Task<void> UpdateAsync(std::string name, Document document) override;
-    Core::Task<void> DeleteAsync(std::string name) override;
 
     /// The file of document `name` of the current game; empty without a game.
     std::filesystem::path FileOf(std::string_view name) const;

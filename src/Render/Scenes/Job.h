@@ -66,8 +66,6 @@ protected:
 /// Makes job objects by the record's type and runs single jobs and nested lists.
 class LumJobFactory {
 public:
-    static constexpr const char* _qualifiedFormat = "Render.Scenes.Jobs.{0}Job.Lum{0}Job";
-
     /// The class name of a job type: "sceneTransition" gives
     /// "Render.Scenes.Jobs.SceneTransitionJob.LumSceneTransitionJob".
     static std::string GetJobName(std::string_view type);

@@ -48,7 +48,6 @@ public:
         Playtime
     };
     static constexpr const char* _namespace = "Render.Scenes.Jobs.SysJob.Subjobs.";
-    static constexpr const char* _qualifiedFormat = "{0}LumSys{1}Subjob";
 
     /// The command of a record; an unknown name logs "Not support sys command ..." and gives Default.
     static LumSysJobType GetLumSysJobType(const std::string& command);
