@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Edit your comment</source>
-        <translation>Deinen Kommentar bearbeiten</translation>
+        <translation>Kommentar bearbeiten</translation>
     </message>
     <message>
         <source>Leave a comment</source>

@@ -194,7 +194,7 @@
     <name>LoginPanel</name>
     <message>
         <source>Forgot password?</source>
-        <translation>パスワードをお忘れですか？</translation>
+        <translation>パスワードをお忘れの方</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
-        <translation>ダウンロードしたゲームをこの端末から削除しますか？</translation>
+        <translation>ダウンロードしたゲームを端末から削除しますか？</translation>
     </message>
     <message>
         <source>Keep</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>パスワードをお忘れですか？</translation>
+        <translation>パスワードをお忘れの方</translation>
     </message>
     <message>
         <source>Privacy</source>

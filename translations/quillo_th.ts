@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Edit your comment</source>
-        <translation>แก้ไขความคิดเห็นของคุณ</translation>
+        <translation>แก้ไขความคิดเห็น</translation>
     </message>
     <message>
         <source>Leave a comment</source>
