@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -139,6 +140,19 @@ protected:
     QQuickItem* Find(const QString& name, const QString& within) { return FindItem(Find(within), name); }
     QString TextOf(const QString& name, const QString& within) {
         return Find(name, within)->property("text").toString();
+    }
+
+    /// True when a shown text of the screen on show reads `text`.
+    bool Shows(const QString& text) {
+        std::function<bool(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible()) return false;
+            if (item->property("text").toString() == text) return true;
+            for (QQuickItem* child : item->childItems()) {
+                if (visit(child)) return true;
+            }
+            return false;
+        };
+        return visit(Find(ShownPanel()));
     }
 
     /// Clicks the middle of a control, as a user would; `within` names the control that

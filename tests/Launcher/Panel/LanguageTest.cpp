@@ -1,4 +1,5 @@
-// A language picked in the pop-up shows the screens' own texts in it at once.
+// A language picked in the pop-up shows the screens' own texts in it at once, and the
+// stores' texts in it where the store has them.
 #include "LauncherFixture.h"
 
 namespace LauncherTests {
@@ -10,18 +11,21 @@ struct Shown {
     const char* iso;
     const char* home;     // the bottom bar's label of the home screen
     const char* history;  // a row of the profile screen
+    const char* ferry;    // a store's name on the home screen, from the store's texts in that language
 };
 
 TEST_F(Languages, APickedLanguageRetitlesTheOpenScreenAndTheBar) {
     Open();
     SignInWith();
+    Settle();
+    ASSERT_TRUE(Shows("The Ferry at Dusk"));
     Click("Bar_Profile");
     Settle();
     const Shown rows[] = {
-        {"de-DE", "Start", "Aufladeverlauf"},
-        {"ja-JP", "ホーム", "チャージ履歴"},
-        {"th-TH", "หน้าแรก", "ประวัติการเติมเงิน"},
-        {"en-US", "Home", "Deposit history"},
+        {"de-DE", "Start", "Aufladeverlauf", "Die Fähre in der Dämmerung"},
+        {"ja-JP", "ホーム", "チャージ履歴", "黄昏のフェリー"},
+        {"th-TH", "หน้าแรก", "ประวัติการเติมเงิน", "The Ferry at Dusk"},  // the store has no Thai texts
+        {"en-US", "Home", "Deposit history", "The Ferry at Dusk"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.iso);
@@ -33,6 +37,12 @@ TEST_F(Languages, APickedLanguageRetitlesTheOpenScreenAndTheBar) {
         EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), row.iso);
         EXPECT_EQ(Find("Bar_Home")->property("label").toString(), QString::fromUtf8(row.home));
         EXPECT_EQ(Find("Button_DepositHistory")->property("title").toString(), QString::fromUtf8(row.history));
+        // The home screen, made in the language before, names its stores in this one.
+        Click("Bar_Home");
+        Settle();
+        EXPECT_TRUE(Shows(QString::fromUtf8(row.ferry))) << "the home screen does not name " << row.ferry;
+        Click("Bar_Profile");
+        Settle();
     }
 }
 

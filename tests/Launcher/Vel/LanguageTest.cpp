@@ -30,17 +30,19 @@ TEST_F(Languages, TheLanguageButtonsOpenThePopUpAndAPickRetitlesTheScreens) {
         const char* iso;
         const char* games;  // the bottom bar's label of the owned games
         const char* store;  // the bottom bar's label of the store
+        const char* ferry;  // a store's name on the home list, from the store's texts in that language
     };
     const Row rows[] = {
-        {"ja-JP", "マイゲーム", "ストア"},
-        {"th-TH", "เกมของฉัน", "ร้านค้า"},
-        {"ru-RU", "Мои игры", "Магазин"},
+        {"ja-JP", "マイゲーム", "ストア", "黄昏のフェリー"},
+        {"th-TH", "เกมของฉัน", "ร้านค้า", "The Ferry at Dusk"},  // the store has no Thai texts
+        {"ru-RU", "Мои игры", "Магазин", "The Ferry at Dusk"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.iso);
         pick("VelHUD_Top", row.iso);
         EXPECT_EQ(Find("Bar_Games")->property("label").toString(), QString::fromUtf8(row.games));
         EXPECT_EQ(Find("Bar_Home")->property("label").toString(), QString::fromUtf8(row.store));
+        EXPECT_TRUE(Shows(QString::fromUtf8(row.ferry))) << "the home list does not name " << row.ferry;
     }
 }
 
