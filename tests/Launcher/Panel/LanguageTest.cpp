@@ -46,5 +46,22 @@ TEST_F(Languages, APickedLanguageRetitlesTheOpenScreenAndTheBar) {
     }
 }
 
+TEST_F(Languages, SearchResultsKeptFromBeforeNameTheirStoresInTheNewLanguage) {
+    Open();
+    SignInWith();
+    Click("Bar_Search");
+    Type("InputField_SearchKeyword", "Ferry");
+    Key(Qt::Key_Return);
+    Settle();
+    ASSERT_TRUE(Shows("The Ferry at Dusk"));
+    Click("Bar_Profile");
+    Click("Button_Language");
+    TabTo("Option_de-DE");
+    Key(Qt::Key_Return);
+    Click("Bar_Search");
+    Settle();
+    EXPECT_TRUE(Shows("Die Fähre in der Dämmerung"));
+}
+
 }  // namespace
 }  // namespace LauncherTests
