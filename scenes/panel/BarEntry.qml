@@ -35,6 +35,9 @@ BtnAndPanel {
             font.bold: entry.selected
             width: entry.width - Theme.unit * 2
             horizontalAlignment: Text.AlignHCenter
+            // A long label shrinks a little before it elides.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.smallSize * 0.75
             elide: Text.ElideRight
         }
     }

@@ -127,6 +127,7 @@ Rectangle {
         anchors.bottomMargin: Theme.unit * 2
         spacing: Theme.gap
         Text {
+            id: price
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""
             text: row.entry ? row.entry.price : ""
@@ -139,6 +140,8 @@ Rectangle {
         TextButton {
             objectName: "Button_Row_" + (row.entry ? row.entry.action : "")
             visible: row.entry !== null && row.entry.action !== ""
+            // A long label elides rather than push the price over the cover.
+            width: Math.min(implicitWidth, row.width - cover.x - cover.width - Theme.gap * 3 - (price.visible ? price.width : 0))
             // A download waits for the package's address.
             enabled: row.entry !== null && !row.entry.downloading && (row.entry.action !== "save" || row.entry.canDownload)
             flat: row.entry !== null && row.entry.action !== "play"

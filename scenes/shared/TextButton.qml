@@ -51,6 +51,9 @@ Basic.AbstractButton {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySize
                 font.bold: !button.flat
+                // A label too long for its button shrinks a little before it elides.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.bodySize * 0.75)
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, button.width - Theme.gap * 2 - (button.iconName ? Theme.iconSize + Theme.unit : 0))
                 anchors.verticalCenter: parent.verticalCenter

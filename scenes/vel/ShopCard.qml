@@ -32,8 +32,20 @@ Rectangle {
         VelLabel { objectName: "Text_Title"; width: parent.width; text: card.box ? card.box.title : ""; font.pixelSize: VelTheme.headingSize; font.bold: true }
         VelLabel { objectName: "Text_Author"; width: parent.width; text: card.box ? card.box.author : ""; muted: true; font.pixelSize: VelTheme.smallSize }
         VelLabel { objectName: "Text_Company"; width: parent.width; text: card.box ? card.box.company : ""; muted: true; font.pixelSize: VelTheme.smallSize }
-        VelLabel { objectName: "Text_LastUpdated"; width: parent.width; text: card.box ? card.box.lastUpdated : ""; muted: true; font.pixelSize: VelTheme.smallSize }
-        VelChip { objectName: "Official"; text: card.box ? card.box.trialOrOfficial : "" }
+        // The chip beside the date, not under it, so that long button labels below have room.
+        Row {
+            width: parent.width
+            spacing: VelTheme.unit
+            VelLabel {
+                objectName: "Text_LastUpdated"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - official.width - VelTheme.unit)
+                text: card.box ? card.box.lastUpdated : ""
+                muted: true
+                font.pixelSize: VelTheme.smallSize
+            }
+            VelChip { id: official; objectName: "Official"; text: card.box ? card.box.trialOrOfficial : "" }
+        }
     }
     Row {
         anchors.right: parent.right

@@ -20,6 +20,7 @@ Item {
         anchors.top: parent.top
         width: parent.width
         z: 1
+        languagePopup: languagePopup
     }
 
     Item {
@@ -35,6 +36,7 @@ Item {
             signUpPanel: signUp
             resetPanel: reset
             reminder: languageReminder
+            languagePopup: languagePopup
         }
         Screens.VelSignUpPanel { id: signUp; anchors.fill: parent; visible: false; loginPanel: login }
         Screens.VelResetPasswordPanel { id: reset; anchors.fill: parent; visible: false; loginPanel: login }
@@ -65,6 +67,7 @@ Item {
     }
 
     LanguageReminderBox { id: languageReminder; family: "vel" }
+    LanguagePopup { id: languagePopup; objectName: "ToolTipLanguagePopUp"; family: "vel" }
     WebViewPage { id: webView; objectName: "WebView" }
 
     VelPanelManager {

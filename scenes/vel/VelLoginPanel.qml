@@ -17,6 +17,7 @@ VelLoginPanel {
     property VelPanel signUpPanel
     property VelPanel resetPanel
     property LanguageReminder reminder
+    property LanguageOptionPopup languagePopup
     languageReminder: reminder
 
     Rectangle {
@@ -25,6 +26,17 @@ VelLoginPanel {
             GradientStop { position: 0; color: VelTheme.surface }
             GradientStop { position: 1; color: VelTheme.background }
         }
+    }
+
+    IconButton {
+        objectName: "Button_Language"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: VelTheme.gap
+        z: 1
+        iconName: "globe"
+        accessibleName: qsTr("Language")
+        onClicked: panel.languagePopup.Show()
     }
 
     Flickable {

@@ -1,12 +1,14 @@
 import QtQuick
 import Quillo.Vel
+import Quillo.Shared
 import "../shared"
 
-// The top bar: the user's balance and the logout.
+// The top bar: the user's balance, the language pop-up and the logout.
 VelHUD_Top {
     id: bar
     objectName: "VelHUD_Top"
     height: VelTheme.topBarHeight
+    property LanguageOptionPopup languagePopup
 
     Rectangle { anchors.fill: parent; color: VelTheme.surface }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: VelTheme.line }
@@ -37,6 +39,13 @@ VelHUD_Top {
                 Icon { name: "coin"; color: VelTheme.accent; anchors.verticalCenter: parent.verticalCenter }
                 VelLabel { objectName: "UserBalance"; text: bar.userBalance; anchors.verticalCenter: parent.verticalCenter; font.bold: true }
             }
+        }
+        IconButton {
+            objectName: "Button_Language"
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "globe"
+            accessibleName: qsTr("Language")
+            onClicked: bar.languagePopup.Show()
         }
         TextButton {
             objectName: "Button_Logout"

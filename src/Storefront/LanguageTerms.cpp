@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "Core/Json.h"
 #include "Core/Log.h"
+#include "Storefront/LanguageOption.h"
 
 namespace Render::View {
 namespace {
@@ -39,11 +41,13 @@ TermTables BuiltIn() {
 }  // namespace
 
 LanguageTerms& LanguageTerms::Main() {
-    static LanguageTerms terms(BuiltIn());
+    static LanguageTerms terms(BuiltIn(), true);
     return terms;
 }
 
 LanguageTerms::LanguageTerms(TermTables tables, QObject* parent) : QObject(parent), tables_(std::move(tables)) {}
+
+LanguageTerms::LanguageTerms(TermTables tables, bool translated) : tables_(std::move(tables)), main_(translated) {}
 
 TermTables LanguageTerms::Read(std::string_view json) {
     const Core::Json root = Core::ParseJson(json);
@@ -79,8 +83,25 @@ bool LanguageTerms::SetCurrentLanguage(std::string_view name) {
     if (!found) return false;
     if (*found == current_) return true;
     current_ = *found;
+    LoadTranslations();
     emit languageChanged();
     return true;
+}
+
+void LanguageTerms::LoadTranslations() {
+    if (!main_) return;
+    // The application may not be there yet when the tables are first asked for.
+    if (!installed_ && QCoreApplication::instance()) installed_ = QCoreApplication::installTranslator(&translator_);
+    // The option that names this table gives the code the translation files are named by;
+    // English is the language the texts are written in and has no file.
+    for (const auto& option : LauncherLanguageOptions()) {
+        const auto table = option.UiLanguageName.HasValue() ? FindLanguage(option.UiLanguageName.View()) : std::nullopt;
+        if (table != current_) continue;
+        if (translator_.load(TranslationFileOf(option.Iso), QStringLiteral(":/i18n"))) return;
+        break;
+    }
+    // An empty translator leaves every text as written.
+    (void)translator_.load(QString());
 }
 
 Core::Text LanguageTerms::Term(std::string_view term) const {
@@ -96,6 +117,11 @@ QString LanguageTerms::text(const QString& term) const {
     const std::string key = term.toStdString();
     const Core::Text found = Term(key);
     return found.IsNull() ? term : QString::fromStdString(found.Str());
+}
+
+QString TranslationFileOf(std::string_view iso) {
+    QString code = QString::fromUtf8(iso.data(), static_cast<qsizetype>(iso.size()));
+    return QStringLiteral("quillo_") + code.replace(u'-', u'_');
 }
 
 }  // namespace Render::View

@@ -1,7 +1,8 @@
 #pragma once
 // The launcher's own UI texts by term, in each language of its text tables
 // ("ui-terms.json", built into the program), and the one language they are
-// shown in. The language options name their table (LanguageOption::UiLanguageName).
+// shown in, with the translations of the screens' own texts in that language. The
+// language options name their table (LanguageOption::UiLanguageName).
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTranslator>
 
 #include "Core/Text.h"
 
@@ -23,7 +25,10 @@ struct TermTables {
 
 /// The UI text tables with their current language. A screen shows a term's text in the
 /// current language, else in English, else the term itself (a server's message used as a
-/// term then shows as it came). Main thread only.
+/// term then shows as it came). The program's tables also carry the translations of the
+/// screens' own texts (qsTr, tr), built from translations/quillo_*.ts into :/i18n: the
+/// current language's translator is installed on the application, and a text it lacks
+/// shows as written. Main thread only.
 class LanguageTerms : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
@@ -44,7 +49,8 @@ public:
     /// else one that names the same language without the region in brackets
     /// ("French" finds "French (France)"). None when no table matches.
     std::optional<std::string> FindLanguage(std::string_view name) const;
-    /// Makes the matching table current; false, leaving the language as it was, when none matches.
+    /// Makes the matching table current, with its translations of the screens' texts;
+    /// false, leaving the language as it was, when none matches.
     bool SetCurrentLanguage(std::string_view name);
     const std::string& CurrentLanguage() const { return current_; }
 
@@ -55,11 +61,25 @@ public:
     QString Language() const { return QString::fromStdString(current_); }
 
 signals:
+    /// Raised after the translator holds the new language, so a scene engine that
+    /// retranslates on it shows the new texts.
     void languageChanged();
 
 private:
+    LanguageTerms(TermTables tables, bool translated);
+    void LoadTranslations();
+
     TermTables tables_;
     std::string current_ = "English";
+    /// Installed on the application for Main() alone, so tables made for a test stay apart.
+    QTranslator translator_;
+    bool main_ = false;
+    bool installed_ = false;
 };
+
+/// The file name, without ".qm", of the translations for a language code: "quillo_" and
+/// the code with "-" as "_" ("quillo_de_DE"). Loading it falls back to the bare language
+/// ("quillo_de"), which is how the files are named unless the region matters.
+QString TranslationFileOf(std::string_view iso);
 
 }  // namespace Render::View

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "Platform/Device/Locale.h"
 #include "Platform/Storage/Stores.h"
 #include "Storefront/CommonUtilities.h"
+#include "Storefront/LanguageTerms.h"
 #include "Storefront/LocalStorefront.h"
 
 namespace LauncherSupport {
@@ -63,6 +65,8 @@ protected:
         Render::View::CommonUtilities::ENV = {};
         Render::View::CommonUtilities::quilloUser.reset();
         Render::View::CommonUtilities::_lang = "default";
+        // The UI language, with the scenes' translations, outlives a test otherwise.
+        Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
         Render::View::CommonUtilities::LanguageOptions.clear();
         Render::View::CommonUtilities::AppendLanguageOptions();
     }
@@ -138,6 +142,19 @@ protected:
         return Find(name, within)->property("text").toString();
     }
 
+    /// True when a shown text of the screen on show reads `text`.
+    bool Shows(const QString& text) {
+        std::function<bool(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible()) return false;
+            if (item->property("text").toString() == text) return true;
+            for (QQuickItem* child : item->childItems()) {
+                if (visit(child)) return true;
+            }
+            return false;
+        };
+        return visit(Find(ShownPanel()));
+    }
+
     /// Clicks the middle of a control, as a user would; `within` names the control that
     /// holds it when the name is not unique.
     void Click(const QString& name, const QString& within = {}) {
@@ -146,6 +163,19 @@ protected:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
         QCoreApplication::processEvents();
+    }
+
+    void Key(Qt::Key key) {
+        QTest::keyClick(window_.get(), key);
+        QCoreApplication::processEvents();
+    }
+
+    /// Moves the keyboard focus with Tab until it is on that control.
+    void TabTo(const QString& name) {
+        QQuickItem* item = Find(name);
+        ASSERT_NE(item, nullptr);
+        for (int press = 0; press < 40 && !item->hasActiveFocus(); ++press) Key(Qt::Key_Tab);
+        ASSERT_TRUE(item->hasActiveFocus()) << "Tab never reaches " << name.toStdString();
     }
 
     /// Types into a field of the shown screen: focuses it, selects what it holds and

@@ -1,13 +1,18 @@
 #include "Launcher/Panel/HomePanel.h"
 #include "Launcher/Panel/HomeSection.h"
 #include "Launcher/Shared/Screen.h"
+#include "Storefront/Language.h"
 
 namespace Launcher::Panel {
 
 using Shared::Q;
 
 HomeCover::HomeCover(HomePanel* home, std::optional<UI_GameData> entry, QString tab, bool entryImage, QObject* parent)
-    : QObject(parent), home_(home), entry_(std::move(entry)), tab_(std::move(tab)), entryImage_(entryImage) {}
+    : QObject(parent), home_(home), entry_(std::move(entry)), tab_(std::move(tab)), entryImage_(entryImage) {
+    // The page is built once; its covers pick the store's texts and pictures again in a new language.
+    languageApplied_ =
+        Render::View::LauncherLanguages::LanguageApplied().Connect([this](auto) { emit storeChanged(); });
+}
 
 void HomeCover::SetStore(StoreEntry store) {
     store_ = std::move(store);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Json.h"
+#include "Core/Signal.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/HomePanel.h"
 #include "Launcher/Panel/HomeRecords.h"
@@ -23,7 +24,8 @@ class HomePanel;
 /// A store cover of a home section. It stands for one configuration entry (banner,
 /// carousel, the fixed covers of a showcase or tab) or for a store that a condition
 /// found, and knows its store once the section's query has answered; a click opens
-/// that store's page. Owned by its section.
+/// that store's page. Its texts and picture follow the launcher's language, also when
+/// one is applied after the page was built. Owned by its section.
 class HomeCover : public QObject {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreIdOf NOTIFY storeChanged)
@@ -67,6 +69,7 @@ private:
     std::optional<StoreEntry> store_;
     QString tab_;
     bool entryImage_;
+    Core::Connection languageApplied_;
 };
 
 /// A section of the home page. The home panel makes it from the section's JSON and

@@ -12,7 +12,6 @@
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Launcher/Panel/ResetPasswordPanel.h"
-#include "Launcher/Panel/SceneTexts.h"
 #include "Launcher/Panel/SignUpPanel.h"
 
 namespace Launcher::Panel {
@@ -48,7 +47,6 @@ void RegisterPanelTypes() {
 std::unique_ptr<Shared::LauncherView> ShowPanelLauncher(QQmlEngine& engine, QQuickWindow& window) {
     RegisterPanelTypes();
     Shared::AddSceneImportPath(engine);
-    if (!engine.findChild<SceneTexts*>(QString(), Qt::FindDirectChildrenOnly)) new SceneTexts(engine);
     return std::make_unique<Shared::LauncherView>(engine, window, QUrl("qrc:/scenes/panel/PanelLauncher.qml"));
 }
 

@@ -21,7 +21,11 @@ using Render::View::CommonUtilities;
 using Shared::Q;
 
 SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, bool selectable, QObject* parent)
-    : QObject(parent), store_(std::move(store)), owner_(owner), uuid_(std::move(uuid)), selectable_(selectable) {}
+    : QObject(parent), store_(std::move(store)), owner_(owner), uuid_(std::move(uuid)), selectable_(selectable) {
+    // A list kept from before shows its stores in a language applied since.
+    languageApplied_ =
+        Render::View::LauncherLanguages::LanguageApplied().Connect([this](auto) { emit textsChanged(); });
+}
 
 SearchContent::~SearchContent() { tasks_.CancelAll(); }
 

@@ -30,10 +30,10 @@ class PanelManager;
 class SearchContent : public QObject {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreIdOf CONSTANT)
-    Q_PROPERTY(QString title READ Title CONSTANT)
-    Q_PROPERTY(QString introduction READ Introduction CONSTANT)
-    Q_PROPERTY(QString imageUrl READ ImageUrl CONSTANT)
-    Q_PROPERTY(QStringList labels READ Labels CONSTANT)
+    Q_PROPERTY(QString title READ Title NOTIFY textsChanged)
+    Q_PROPERTY(QString introduction READ Introduction NOTIFY textsChanged)
+    Q_PROPERTY(QString imageUrl READ ImageUrl NOTIFY textsChanged)
+    Q_PROPERTY(QStringList labels READ Labels NOTIFY textsChanged)
     Q_PROPERTY(QStringList platforms READ Platforms CONSTANT)
     Q_PROPERTY(QString price READ PriceText CONSTANT)
     /// The one action offered: "save" (download), "cart" (add to the cart), "play",
@@ -107,6 +107,8 @@ public:
     void CheckDownloadRequestIfExist();
 
 signals:
+    /// The store's texts and cover, picked for the launcher's language, changed with it.
+    void textsChanged();
     void actionChanged();
     void downloadChanged();
     void selectedChanged();
@@ -132,6 +134,7 @@ private:
     std::optional<StoreAssetBundleUrlData> bundleUrl_;
     std::optional<Render::View::DownloadRequest> watched_;
     Core::Connection progress_;
+    Core::Connection languageApplied_;
     bool busy_ = false;
     Core::Owner tasks_;
 };

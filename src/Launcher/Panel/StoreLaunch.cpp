@@ -48,7 +48,10 @@ Core::Task<std::string> LaunchPackage(int storeId, bool isTrial, std::function<v
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("the package cannot be opened: ") + e.what());
     }
-    if (!bundle || !bundle->Loaded()) co_return "The game's package cannot be opened. Download it again.";
+    if (!bundle || !bundle->Loaded()) {
+        co_return QCoreApplication::translate("StoreLaunch", "The game's package cannot be opened. Download it again.")
+            .toStdString();
+    }
 
     const std::string cdn = CommonUtilities::ENV.Platform.cdnBaseUrl.Str();
     std::optional<Core::Json> game;

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "Storefront/LanguageTerms.h"
+
 namespace Launcher::Shared {
 
 void AddSceneImportPath(QQmlEngine& engine) { engine.addImportPath("qrc:/scenes"); }
@@ -22,6 +24,9 @@ LauncherView::LauncherView(QQmlEngine& engine, QQuickWindow& window, const QUrl&
     }
     root_->setParentItem(window.contentItem());
     root_->setTransformOrigin(QQuickItem::TopLeft);
+    // The scenes' own texts follow the UI language; their translator is already switched.
+    connect(&Render::View::LanguageTerms::Main(), &Render::View::LanguageTerms::languageChanged, this,
+            [&engine] { engine.retranslate(); });
     connect(&window, &QQuickWindow::widthChanged, this, &LauncherView::Fit);
     connect(&window, &QQuickWindow::heightChanged, this, &LauncherView::Fit);
     Fit();

@@ -17,7 +17,8 @@ inline constexpr double kLayoutWidth = 1170;
 /// The launcher scene in a window: the root item made from a QML file, laid out
 /// kLayoutWidth units wide and scaled to the window as it resizes (a game turns the
 /// window to landscape and back; the scene follows). Destroying the view destroys the
-/// scene. Fails with std::runtime_error, naming the QML errors, when the file does not load.
+/// scene. The scene's texts are retranslated whenever the UI language changes. Fails
+/// with std::runtime_error, naming the QML errors, when the file does not load.
 class LauncherView : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "Launcher/Vel/VelStorePanel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -342,15 +344,18 @@ void VelStorePanel::UpdatePayButtonState(bool isDonationValid) {
     if (isDonationValid) {
         payMessage_.clear();
     } else if (balance < minimum) {
-        payMessage_ = QString("Your balance is below the price of %1: add credit first.").arg(payBillMinAmount_);
+        payMessage_ =
+            QCoreApplication::translate("VelStorePanel", "Your balance is below the price of %1: add credit first.")
+                .arg(payBillMinAmount_);
     } else if (donateAmount_.trimmed().isEmpty()) {
         payMessage_.clear();
     } else if (!amount) {
-        payMessage_ = "Enter the amount as a number.";
+        payMessage_ = QCoreApplication::translate("VelStorePanel", "Enter the amount as a number.");
     } else if (*amount < minimum) {
-        payMessage_ = QString("The amount is below the price of %1.").arg(payBillMinAmount_);
+        payMessage_ =
+            QCoreApplication::translate("VelStorePanel", "The amount is below the price of %1.").arg(payBillMinAmount_);
     } else {
-        payMessage_ = "The amount is more than your balance.";
+        payMessage_ = QCoreApplication::translate("VelStorePanel", "The amount is more than your balance.");
     }
     emit payBillChanged();
 }
@@ -381,7 +386,7 @@ void VelStorePanel::PurchaseGame() {
     const int amount = donateAmount_.trimmed().toInt(&ok);
     if (!ok) {
         Core::Log::Error("Error parsing donation amount.");
-        payMessage_ = "Enter a whole amount, without a fraction.";
+        payMessage_ = QCoreApplication::translate("VelStorePanel", "Enter a whole amount, without a fraction.");
         emit payBillChanged();
         return;
     }
@@ -393,7 +398,7 @@ void VelStorePanel::PurchaseGame() {
     if (amount < price) {
         Core::Log::Error("Donation amount " + std::to_string(amount) + " is less than the minimum required amount " +
                          std::to_string(price));
-        payMessage_ = QString("The amount is below the price of %1.").arg(price);
+        payMessage_ = QCoreApplication::translate("VelStorePanel", "The amount is below the price of %1.").arg(price);
         emit payBillChanged();
         return;
     }
@@ -412,7 +417,8 @@ Core::Task<void> VelStorePanel::RunPurchase(int amount, int type) {
         if (JSON::IntGet(reply, "code") != 0) {
             Core::Log::Error("Purchase failed. Response: " + reply.dump());
             payMessage_ = Q(TextAt(reply, "message"));
-            if (payMessage_.isEmpty()) payMessage_ = "The order was not accepted.";
+            if (payMessage_.isEmpty())
+                payMessage_ = QCoreApplication::translate("VelStorePanel", "The order was not accepted.");
         } else {
             Core::Log::Debug("Updating user balance...");
             co_await FetchUpdatedUserBalance();

@@ -77,19 +77,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    /// Moves the keyboard focus with Tab until it is on that control.
-    void TabTo(const QString& name) {
-        QQuickItem* item = Find(name);
-        ASSERT_NE(item, nullptr);
-        for (int press = 0; press < 40 && !item->hasActiveFocus(); ++press) Key(Qt::Key_Tab);
-        ASSERT_TRUE(item->hasActiveFocus()) << "Tab never reaches " << name.toStdString();
-    }
-
-    void Key(Qt::Key key) {
-        QTest::keyClick(window_.get(), key);
-        QCoreApplication::processEvents();
-    }
-
     /// What the pay page does once the user has paid there: it confirms the envelope it
     /// was opened with.
     void PayOnThePage(WebViewHost& web) {

@@ -1,0 +1,50 @@
+// The Vel family's language pop-up, opened from the sign-in screen and from the top bar,
+// shows the screens' own texts in the language picked.
+#include "VelFixture.h"
+
+namespace VelTests {
+namespace {
+
+using Languages = VelLauncher;
+
+TEST_F(Languages, TheLanguageButtonsOpenThePopUpAndAPickRetitlesTheScreens) {
+    Open();
+    DismissReminder();
+    auto pick = [&](const QString& within, const QString& iso) {
+        Click("Button_Language", within);
+        ASSERT_TRUE(Seen(Find("ToolTipLanguagePopUp")));
+        // The list is longer than its sheet: the keyboard reaches every row.
+        TabTo("Option_" + iso);
+        Key(Qt::Key_Return);
+        Settle();
+        EXPECT_FALSE(Seen(Find("ToolTipLanguagePopUp")));
+        EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), iso.toStdString());
+    };
+
+    pick("LoginPanel", "de-DE");
+    EXPECT_EQ(TextOf("Button_ForgotPassword"), "Passwort vergessen?");
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+
+    SignInWith();
+    struct Row {
+        const char* iso;
+        const char* games;  // the bottom bar's label of the owned games
+        const char* store;  // the bottom bar's label of the store
+        const char* ferry;  // a store's name on the home list, from the store's texts in that language
+    };
+    const Row rows[] = {
+        {"ja-JP", "マイゲーム", "ストア", "黄昏のフェリー"},
+        {"th-TH", "เกมของฉัน", "ร้านค้า", "The Ferry at Dusk"},  // the store has no Thai texts
+        {"ru-RU", "Мои игры", "Магазин", "The Ferry at Dusk"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.iso);
+        pick("VelHUD_Top", row.iso);
+        EXPECT_EQ(Find("Bar_Games")->property("label").toString(), QString::fromUtf8(row.games));
+        EXPECT_EQ(Find("Bar_Home")->property("label").toString(), QString::fromUtf8(row.store));
+        EXPECT_TRUE(Shows(QString::fromUtf8(row.ferry))) << "the home list does not name " << row.ferry;
+    }
+}
+
+}  // namespace
+}  // namespace VelTests
