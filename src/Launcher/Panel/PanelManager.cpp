@@ -50,6 +50,14 @@ std::vector<BtnAndPanel*> HUD_Bottom::BAPs() const {
     return baps;
 }
 
+BtnAndPanel* HUD_Bottom::EntryFor(const Panel* panel) const {
+    if (!panel) return nullptr;
+    for (BtnAndPanel* entry : BAPs()) {
+        if (entry->TargetPanel() == panel) return entry;
+    }
+    return nullptr;
+}
+
 void HUD_Bottom::SelectBtn(BtnAndPanel* bap) {
     for (BtnAndPanel* entry : BAPs()) {
         if (entry != bap) {
@@ -173,12 +181,7 @@ bool PanelManager::RestoreToLastPanel() {
         }
         if (!panel) continue;
         if ((name == "HomePanel" || name == "SearchPanel" || name == "CartPanel") && botHUD_) {
-            for (BtnAndPanel* bap : botHUD_->BAPs()) {
-                if (bap->TargetPanel() && bap->TargetPanel()->Name() == name) {
-                    botHUD_->SelectBtn(bap);
-                    break;
-                }
-            }
+            if (BtnAndPanel* entry = botHUD_->EntryFor(panel)) botHUD_->SelectBtn(entry);
         }
         if (panel == storePanel_ || panel == searchPanel_ || panel == cartPanel_) {
             RestoreDetails shown = details;

@@ -47,6 +47,8 @@ public:
     using QQuickItem::QQuickItem;
 
     std::vector<BtnAndPanel*> BAPs() const;
+    /// The first entry that opens `panel`; none when no entry does.
+    BtnAndPanel* EntryFor(const Panel* panel) const;
     /// Marks `bap` selected and the others not; shows its panel unless it is shown already.
     Q_INVOKABLE void SelectBtn(Launcher::Panel::BtnAndPanel* bap);
 

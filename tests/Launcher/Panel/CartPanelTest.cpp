@@ -152,6 +152,23 @@ TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel.SearchDetail"), "a");
 }
 
+TEST_F(Lists, InCartOnASearchRowOpensTheCartWhereverTheBarPutsIt) {
+    SignedIn(0);
+    Put(2);
+    Click("Bar_Search");
+    Type("InputField_SearchKeyword", "a");
+    Search().OnSubmit();
+    Settle();
+    SearchContent* inCart = RowOf(Search().Rows(), 2);
+    ASSERT_NE(inCart, nullptr);
+    ASSERT_EQ(inCart->Action(), "gotoCart");
+    inCart->GotoCartPanel();
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel().toStdString(), "CartPanel");
+    EXPECT_TRUE(Find("Bar_Cart")->property("selected").toBool());
+    EXPECT_FALSE(Find("Bar_News")->property("selected").toBool());
+}
+
 TEST_F(Lists, ALateReplyOfAnEarlierSearchIsDropped) {
     SignedIn(0);
     Click("Bar_Search");
