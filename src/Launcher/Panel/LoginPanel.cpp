@@ -64,6 +64,8 @@ Core::Task<void> LoginPanel::Init() {
     Shared::SetEnabledOf(signinButton_, true);
     SetErrorTerm("");
     co_await GetConfig();
+    // The stored session comes from the keyring, which may not have answered yet.
+    if (auto* stores = Platform::Storage::Stores::Current()) co_await stores->Loaded();
     auto* preferences = Preferences();
     if (!preferences || preferences->GetString("token").empty()) {
         Core::Log::Info("No token found");

@@ -82,6 +82,8 @@ void VelLoginPanel::SetBusy(bool busy) {
 Core::Task<void> VelLoginPanel::Init() {
     auto* stores = Platform::Storage::Stores::Current();
     if (stores) {
+        // The stored session and language come from the keyring, which may not have answered yet.
+        co_await stores->Loaded();
         Shared::SetTextOf(usernameInput_, Q(stores->preferences.GetString(kLastUsername)));
         const Core::Text password = co_await stores->credentials.Read(kLastPassword);
         Shared::SetTextOf(passwordInput_, Q(password.Str()));

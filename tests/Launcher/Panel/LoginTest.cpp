@@ -4,6 +4,9 @@
 
 #include "Launcher/Panel/LoginPanel.h"
 #include "Launcher/Shared/LanguagePopups.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Stage.h"
+#include "Storefront/MobileRequest.h"
 
 namespace LauncherTests {
 namespace {
@@ -89,6 +92,27 @@ TEST_F(Login, AStoredSessionSignsInWithoutTheFields) {
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
     EXPECT_EQ(Find("ProfilePanel")->property("wallet").toString(), "5");
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
+}
+
+TEST_F(Login, ARestartSignsInWithTheSessionInTheKeyring) {
+    Open();
+    SignInWith(7);
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    auto flush = stores_->Flush();
+    ASSERT_TRUE(RunUntil([&] { return flush.Done(); }));
+
+    // A new run: the stores are read from the keyring while the first screen starts, as
+    // the program starts them.
+    view_.reset();
+    stores_.reset();
+    stores_ = std::make_unique<Platform::Storage::Stores>(dir_, "quillo-test." + dir_.filename().string());
+    Core::Owner loading;
+    loading.Spawn(stores_->Load());
+    Render::Apis::MobileRequest::Install(server_->Settings(),
+                                         {&http_, &stores_->preferences, &clock_, [this] { return unixNow_; }});
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_EQ(Find("ProfilePanel")->property("wallet").toString(), "7");
 }
 
 TEST_F(Login, ARefusedStoredSessionLeavesAUsableForm) {
