@@ -180,6 +180,12 @@ Core::Task<void> VelLoginPanel::PostSignIn() {
     if (auto* profile = qobject_cast<VelProfilePanel*>(manager->ProfilePanel())) {
         profile->SetSignedIn(player.uuid, player.balance, player.nickname, player.avatarUrl);
     }
+    // This family shows the home panel after every sign-in, also after a game; the mark
+    // of the return is taken all the same, so that it is not read again.
+    if (auto* stores = Platform::Storage::Stores::Current()) {
+        stores->preferences.DeleteKey("Platform.restore-view");
+        stores->preferences.Save();
+    }
     manager->ShowPanel(manager->HomePanel());
 }
 

@@ -77,8 +77,41 @@ TEST_F(Login, AReturnFromAGameReplaysTheSavedTrailOnlyWhenThereIsOne) {
         Open();
         SignInWith();
         EXPECT_EQ(Manager().CurrentPanel(), saved ? "StorePanel" : "HomePanel");
-        EXPECT_EQ(stores_->preferences.HasKey("Platform.restore-view"), !saved);
+        // Read once, replayed or not.
+        EXPECT_FALSE(stores_->preferences.HasKey("Platform.restore-view"));
+        EXPECT_TRUE(stores_->checked.GetStringList("FootSteps").empty());
     }
+}
+
+TEST_F(Login, TheTrailOfAGameIsDroppedWhenTheLauncherComesBackOnItsOwnScreens) {
+    {
+        // The program's stage, on which the launcher scene comes back after a game.
+        engine_ = std::make_unique<QQmlEngine>();
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(585, 1040);
+        Platform::Scene::Stage stage(*window_);
+        stage.Scenes().Register("Mobile", [](Platform::Scene::Scene&) {});
+        view_ = ShowLauncher(*engine_, *window_);
+        window_->show();
+        Settle();
+        SignInWith();
+        ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+
+        // What a launch from the store page and the game's end leave behind.
+        stores_->checked.SetStringList("FootSteps", {"HomePanel", "StorePanel"});
+        stores_->preferences.SetInt("PanelManager.lastPanel.StoreDetail", 6);
+        stores_->preferences.SetInt("Platform.restore-view", 1);
+        stage.Scenes().Load("Mobile");
+        stage.Scenes().ProcessLoads();
+        EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+        EXPECT_FALSE(stores_->preferences.HasKey("Platform.restore-view"));
+        EXPECT_TRUE(stores_->checked.GetStringList("FootSteps").empty());
+        view_.reset();
+    }
+
+    // The next start signs in with the stored session and does not replay the old trail.
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
 }
 
 TEST_F(Login, AStoredSessionSignsInWithoutTheFields) {
