@@ -1,29 +1,15 @@
 #include <map>
 
-#include "Launcher/Panel/CartPanel.h"
 #include "Launcher/Panel/SearchContent.h"
-#include "Launcher/Panel/SearchPanel.h"
 #include "StoreFixture.h"
-#include "Storefront/MobileRequest.h"
 
 namespace LauncherTests {
 namespace {
 
-using ::Launcher::Panel::CartPanel;
 using ::Launcher::Panel::SearchContent;
-using ::Launcher::Panel::SearchPanel;
-using Render::Apis::MobileRequest;
 
 class Logout : public Shop {
 protected:
-    CartPanel& Cart() { return *FindAs<CartPanel>("CartPanel"); }
-    SearchPanel& Search() { return *FindAs<SearchPanel>("SearchPanel"); }
-
-    void Put(int storeId) {
-        auto task = MobileRequest::AddCartStore(storeId);
-        ASSERT_TRUE(RunUntil([&] { return task.Done(); }));
-        task.Result();
-    }
     void LogOut() {
         Click("Bar_Home");
         Click("Button_HomeMenu");
@@ -46,15 +32,9 @@ protected:
 TEST_F(Logout, NothingOfTheAccountReachesTheNextUser) {
     // The first user owns one game, has another in the cart, and left the search listing both.
     SignedIn(500);
-    OpenStore(6);
-    Page().AddCartAndCheckOut();
-    Settle();
-    ASSERT_TRUE(Page().Bought());
+    ASSERT_NO_FATAL_FAILURE(Buy(6));
     Put(2);
-    Manager().ShowPanel(&Search());
-    Type("InputField_SearchKeyword", "a");
-    Search().OnSubmit();
-    Settle();
+    SearchFor("a");
     ASSERT_EQ(Marks()[6], "save");
     ASSERT_EQ(Marks()[2], "gotoCart");
 
@@ -76,9 +56,7 @@ TEST_F(Logout, NothingOfTheAccountReachesTheNextUser) {
         EXPECT_NE(mark, "play") << "store " << store << " is offered as owned";
         EXPECT_NE(mark, "gotoCart") << "store " << store << " is offered as in the cart";
     }
-    Type("InputField_SearchKeyword", "a");
-    Search().OnSubmit();
-    Settle();
+    SearchFor("a");
     EXPECT_EQ(Marks()[6], "cart");
     EXPECT_EQ(Marks()[2], "cart");
     Click("Bar_Cart");
