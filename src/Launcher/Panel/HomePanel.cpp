@@ -183,10 +183,10 @@ void HomePanel::ShowLanguageOptionPopup() {
 }
 
 void HomePanel::Logout() {
-    Launcher::Shared::ForgetSession();
+    // The screens are made afresh once this click has been handled.
+    Launcher::Shared::Logout();
     HideTooltip();
     if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
-    emit loggedOut();
 }
 
 void HomePanel::OpenStore(const StoreEntry& store) {

@@ -57,8 +57,9 @@ public:
     Q_INVOKABLE void ShowSwitch();
     Q_INVOKABLE void HideTooltip();
     Q_INVOKABLE void ShowLanguageOptionPopup();
-    /// Forgets the session (the tokens, also those inside the stored user) and shows the
-    /// login panel; the user's record and the token time stay.
+    /// Shows the login panel and logs out (Shared::Logout): the session and what was kept
+    /// for the account are forgotten, and the screens are made afresh; the stored user's
+    /// record (without its tokens) and the token time stay.
     Q_INVOKABLE void Logout();
 
     /// Opens the store page of `store` with this panel as its back target.
@@ -70,8 +71,6 @@ signals:
     void userChanged();
     void sectionsChanged();
     void tooltipShownChanged();
-    /// After a logout: the program may rebuild the launcher's screens.
-    void loggedOut();
 
 protected:
     void OnShown() override;

@@ -64,6 +64,8 @@ Core::Task<void> LoginPanel::Init() {
     Shared::SetEnabledOf(signinButton_, true);
     SetErrorTerm("");
     co_await GetConfig();
+    // The stored session comes from the keyring, which may not have answered yet.
+    if (auto* stores = Platform::Storage::Stores::Current()) co_await stores->Loaded();
     auto* preferences = Preferences();
     if (!preferences || preferences->GetString("token").empty()) {
         Core::Log::Info("No token found");
@@ -154,9 +156,9 @@ Core::Task<void> LoginPanel::PostSignIn() {
     if (auto* profile = qobject_cast<ProfilePanel*>(manager->ProfilePanel())) {
         profile->SetSignedIn(player.uuid, player.balance, player.nickname, player.avatarUrl);
     }
-    auto* preferences = Preferences();
-    const bool fromGame = preferences && preferences->GetInt("Platform.restore-view", 0) == 1;
-    if (!fromGame || !manager->RestoreToLastPanel()) manager->ShowPanel(manager->HomePanel());
+    // Taken whether or not it is replayed, so that no later sign-in replays it.
+    const auto trail = manager->TakeSavedTrail();
+    if (!trail || !trail->fromGame || !manager->Replay(trail)) manager->ShowPanel(manager->HomePanel());
     for (Panel* panel : manager->Panels()) {
         if (panel) panel->OnSignedIn();
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
 #include "Storefront/Language.h"
 
@@ -50,6 +52,14 @@ std::vector<BtnAndPanel*> HUD_Bottom::BAPs() const {
     return baps;
 }
 
+BtnAndPanel* HUD_Bottom::EntryFor(const Panel* panel) const {
+    if (!panel) return nullptr;
+    for (BtnAndPanel* entry : BAPs()) {
+        if (entry->TargetPanel() == panel) return entry;
+    }
+    return nullptr;
+}
+
 void HUD_Bottom::SelectBtn(BtnAndPanel* bap) {
     for (BtnAndPanel* entry : BAPs()) {
         if (entry != bap) {
@@ -85,6 +95,11 @@ void PanelManager::componentComplete() {
     });
     Current() = this;
     if (auto* stores = StoresOrWarn()) stores->preferences.SetString(kPreviousScene, kLauncherSceneName);
+    if (auto* stage = Platform::Scene::Stage::Current()) {
+        sceneLoaded_ = stage->Scenes().SceneLoaded().Connect([this](Platform::Scene::Scene& scene) {
+            if (scene.Name() == kLauncherSceneName) TakeSavedTrail();
+        });
+    }
 }
 
 Panel* PanelManager::PanelNamed(std::string_view name) const {
@@ -149,23 +164,40 @@ void PanelManager::SaveFootSteps() {
     }
 }
 
-bool PanelManager::RestoreToLastPanel() {
+std::optional<PanelManager::SavedTrail> PanelManager::TakeSavedTrail() {
     auto* stores = StoresOrWarn();
-    if (!stores) return false;
+    if (!stores) return std::nullopt;
     auto& plain = stores->preferences;
     auto& checked = stores->checked;
-    const auto saved = checked.GetStringList(kFootSteps);
-    RestoreDetails details;
-    details.storeId = plain.GetInt(kStoreDetail, 0);
-    details.keyword = plain.GetString(kSearchDetail, "");
-    details.showBought = checked.GetInt(kShowBought, 0) == 1;
+    SavedTrail trail;
+    trail.names = checked.GetStringList(kFootSteps);
+    trail.details.storeId = plain.GetInt(kStoreDetail, 0);
+    trail.details.keyword = plain.GetString(kSearchDetail, "");
+    trail.details.showBought = checked.GetInt(kShowBought, 0) == 1;
+    trail.fromGame = plain.GetInt(kRestoreView, 0) == 1;
+    // Read once: a trail left stored would be replayed again by a later sign-in or start.
+    checked.DeleteKey(kFootSteps);
+    checked.DeleteKey(kShowBought);
+    plain.DeleteKey(kStoreDetail);
+    plain.DeleteKey(kSearchDetail);
+    plain.DeleteKey(kRestoreView);
+    checked.Save();
+    plain.Save();
+    return trail;
+}
+
+bool PanelManager::RestoreToLastPanel() { return Replay(TakeSavedTrail()); }
+
+bool PanelManager::Replay(const std::optional<SavedTrail>& trail) {
+    if (!trail) return false;
+    const auto& details = trail->details;
     std::string joined;
-    for (const auto& name : saved) joined += (joined.empty() ? "" : ",") + name;
+    for (const auto& name : trail->names) joined += (joined.empty() ? "" : ",") + name;
     Core::Log::Info(joined + "|" + std::to_string(details.storeId) + "|" + details.keyword);
-    if (saved.empty()) return false;
+    if (trail->names.empty()) return false;
     Core::Log::Info("Should restore");
 
-    for (const auto& name : saved) {
+    for (const auto& name : trail->names) {
         Core::Log::Info(name);
         Panel* panel = PanelNamed(name);
         for (Panel* other : panels_) {
@@ -173,12 +205,7 @@ bool PanelManager::RestoreToLastPanel() {
         }
         if (!panel) continue;
         if ((name == "HomePanel" || name == "SearchPanel" || name == "CartPanel") && botHUD_) {
-            for (BtnAndPanel* bap : botHUD_->BAPs()) {
-                if (bap->TargetPanel() && bap->TargetPanel()->Name() == name) {
-                    botHUD_->SelectBtn(bap);
-                    break;
-                }
-            }
+            if (BtnAndPanel* entry = botHUD_->EntryFor(panel)) botHUD_->SelectBtn(entry);
         }
         if (panel == storePanel_ || panel == searchPanel_ || panel == cartPanel_) {
             RestoreDetails shown = details;
@@ -188,14 +215,6 @@ bool PanelManager::RestoreToLastPanel() {
         ShowPanel(panel);
         SetBarShown(panel);
     }
-
-    checked.DeleteKey(kFootSteps);
-    checked.DeleteKey(kShowBought);
-    plain.DeleteKey(kStoreDetail);
-    plain.DeleteKey(kSearchDetail);
-    plain.DeleteKey(kRestoreView);
-    checked.Save();
-    plain.Save();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     using QQuickItem::QQuickItem;
 
     std::vector<BtnAndPanel*> BAPs() const;
+    /// The first entry that opens `panel`; none when no entry does.
+    BtnAndPanel* EntryFor(const Panel* panel) const;
     /// Marks `bap` selected and the others not; shows its panel unless it is shown already.
     Q_INVOKABLE void SelectBtn(Launcher::Panel::BtnAndPanel* bap);
 
@@ -60,7 +63,9 @@ private:
 /// One per launcher scene, made by its QML with the ten panels and the bar. It shows one
 /// panel at a time and keeps the trail of panels shown since the trail last went back to
 /// a panel no deeper than its end. The trail is saved before a game starts and replayed
-/// after the next sign-in once the launcher is re-entered from the game.
+/// after the next sign-in once the launcher is re-entered from the game. The program
+/// keeps this scene alive across a game, so its screens still show the trail when the
+/// launcher scene comes back: the saved trail is then dropped unplayed.
 ///
 /// Stored keys: "PanelManager.lastPanel" and the detail keys (plain preferences),
 /// "FootSteps" and the cart flag (tamper-evident store). Without the program's stores
@@ -110,7 +115,20 @@ public:
     Q_INVOKABLE void ShowPanel(Launcher::Panel::Panel* targetPanel);
     /// Writes the trail under "FootSteps".
     void SaveFootSteps();
-    /// Replays the saved trail; false, changing nothing, when none was saved.
+
+    /// What a launch stored for the return: the trail, its details, and whether the
+    /// launcher was re-entered from the game since ("Platform.restore-view").
+    struct SavedTrail {
+        std::vector<std::string> names;
+        RestoreDetails details;
+        bool fromGame = false;
+    };
+    /// Reads the stored trail and deletes it, so that it is replayed at most once; none
+    /// without the program's stores.
+    std::optional<SavedTrail> TakeSavedTrail();
+    /// Shows the panels of a saved trail again; false, changing no panel, when it is empty.
+    bool Replay(const std::optional<SavedTrail>& trail);
+    /// Takes the saved trail and replays it.
     bool RestoreToLastPanel();
     /// Shows the panel named by "PanelManager.lastPanel"; false when none is stored.
     Q_INVOKABLE bool BackToLastPanel();
@@ -130,6 +148,7 @@ private:
     std::vector<Panel*> panels_;
     std::vector<QPointer<Panel>> footSteps_;
     Core::Connection languageApplied_;
+    Core::Connection sceneLoaded_;
 };
 
 }  // namespace Launcher::Panel

@@ -170,9 +170,14 @@ void SearchContent::GotoStorePanel() {
 
 void SearchContent::GotoCartPanel() {
     PanelManager* manager = Manager();
-    if (!manager || !manager->BotHUD()) return;
-    const auto entries = manager->BotHUD()->BAPs();
-    if (entries.size() > 2) manager->BotHUD()->SelectBtn(entries[2]);
+    if (!manager) return;
+    // The bar's entry of the cart, wherever the bar puts it; without one the cart opens alone.
+    HUD_Bottom* bar = manager->BotHUD();
+    if (BtnAndPanel* entry = bar ? bar->EntryFor(manager->CartPanel()) : nullptr) {
+        bar->SelectBtn(entry);
+    } else {
+        manager->ShowPanel(manager->CartPanel());
+    }
 }
 
 void SearchContent::AddCartStore() {

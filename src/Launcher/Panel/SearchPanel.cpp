@@ -1,5 +1,7 @@
 #include "Launcher/Panel/SearchPanel.h"
 
+#include <set>
+
 #include "Core/Log.h"
 #include "Launcher/Panel/SearchContent.h"
 #include "Launcher/Shared/Controls.h"
@@ -110,11 +112,18 @@ void SearchPanel::RefreshStoreStatus() { Spawn(MarkOwned(generation_), "marking 
 Core::Task<void> SearchPanel::MarkOwned(int generation) {
     const Core::Json reply = co_await MobileRequest::FindStoreOrder(UserUuid(), 1);
     if (generation != generation_) co_return;
+    std::set<int> owned;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {
         const int id = JSON::IntGet(order, "store_id");
         Core::Log::Info("Bought" + std::to_string(id));
-        for (SearchContent* row : rows_) {
-            if (row->Store().StoreId() == id) row->ShowPlayOrInstallBtn();
+        owned.insert(id);
+    }
+    for (SearchContent* row : rows_) {
+        if (owned.contains(row->Store().StoreId())) {
+            row->ShowPlayOrInstallBtn();
+        } else if (row->Action() == "play" || row->Action() == "save") {
+            // Owned by whoever asked before, not by this user: it can be bought again.
+            row->ShowCartBtn();
         }
     }
 }

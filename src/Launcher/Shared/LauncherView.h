@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include "Core/Signal.h"
+
 class QQmlEngine;
 class QQuickWindow;
 
@@ -17,8 +19,12 @@ inline constexpr double kLayoutWidth = 1170;
 /// The launcher scene in a window: the root item made from a QML file, laid out
 /// kLayoutWidth units wide and scaled to the window as it resizes (a game turns the
 /// window to landscape and back; the scene follows). Destroying the view destroys the
-/// scene. The scene's texts are retranslated whenever the UI language changes. Fails
-/// with std::runtime_error, naming the QML errors, when the file does not load.
+/// scene. The scene's texts are retranslated whenever the UI language changes. Fails with std::runtime_error, naming
+/// the QML errors, when the file does not load.
+///
+/// A logout (Shared::LoggedOut) makes the scene afresh once the event that logged out has
+/// been handled, so that no screen keeps what it showed the account; Root() is then the
+/// new scene's.
 class LauncherView : public QObject {
     Q_OBJECT
 public:
@@ -28,10 +34,17 @@ public:
     QQuickItem* Root() const { return root_; }
     /// Lays the scene out over the window again.
     void Fit();
+    /// Destroys the scene and makes it afresh from its file. Fails as the constructor does.
+    void Rebuild();
 
 private:
+    void Build();
+
+    QQmlEngine& engine_;
     QQuickWindow& window_;
+    QUrl url_;
     QPointer<QQuickItem> root_;
+    Core::Connection loggedOut_;
 };
 
 /// Adds the import path of the scenes built into the program (qrc:/scenes).

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
 
 namespace Launcher::Shared {
 
@@ -33,6 +34,32 @@ void ForgetSession() {
         }
     }
     preferences.Save();
+}
+
+void Logout() {
+    ForgetSession();
+    Render::View::CommonUtilities::quilloUser.reset();
+    if (auto* stores = Platform::Storage::Stores::Current()) {
+        auto& plain = stores->preferences;
+        plain.DeleteKeysStartingWith("GamePurchased_");
+        for (const char* key :
+             {"StorePlayTimeUUID", "Platform.restore-view", "ActivePanelName", "PanelManager.lastPanel",
+              "PanelManager.lastPanel.StoreDetail", "PanelManager.lastPanel.SearchDetail"}) {
+            plain.DeleteKey(key);
+        }
+        for (const char* key : {"FootSteps", "SavedWishList", "PanelManager.lastPanel.CartDetail.ShowBought"}) {
+            stores->checked.DeleteKey(key);
+        }
+        stores->credentials.Remove(kRememberedPassword);
+        plain.Save();
+        stores->checked.Save();
+    }
+    LoggedOut().Emit();
+}
+
+Core::Signal<>& LoggedOut() {
+    static Core::Signal<> signal;
+    return signal;
 }
 
 }  // namespace Launcher::Shared

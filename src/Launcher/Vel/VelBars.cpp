@@ -78,7 +78,8 @@ Core::Signal<>& VelHUD_Top::OnLogout() {
 }
 
 void VelHUD_Top::Logout() {
-    Shared::ForgetSession();
+    // The screens are made afresh once this click has been handled.
+    Shared::Logout();
     if (OnLogout().HasHandlers()) OnLogout().Emit();
     VelGamePanel::UserLoggedOut = true;
     if (auto* login = VelLoginPanel::Singleton()) login->HideError();

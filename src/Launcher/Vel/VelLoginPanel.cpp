@@ -82,6 +82,8 @@ void VelLoginPanel::SetBusy(bool busy) {
 Core::Task<void> VelLoginPanel::Init() {
     auto* stores = Platform::Storage::Stores::Current();
     if (stores) {
+        // The stored session and language come from the keyring, which may not have answered yet.
+        co_await stores->Loaded();
         Shared::SetTextOf(usernameInput_, Q(stores->preferences.GetString(kLastUsername)));
         const Core::Text password = co_await stores->credentials.Read(kLastPassword);
         Shared::SetTextOf(passwordInput_, Q(password.Str()));
@@ -177,6 +179,12 @@ Core::Task<void> VelLoginPanel::PostSignIn() {
     if (!manager) co_return;
     if (auto* profile = qobject_cast<VelProfilePanel*>(manager->ProfilePanel())) {
         profile->SetSignedIn(player.uuid, player.balance, player.nickname, player.avatarUrl);
+    }
+    // This family shows the home panel after every sign-in, also after a game; the mark
+    // of the return is taken all the same, so that it is not read again.
+    if (auto* stores = Platform::Storage::Stores::Current()) {
+        stores->preferences.DeleteKey("Platform.restore-view");
+        stores->preferences.Save();
     }
     manager->ShowPanel(manager->HomePanel());
 }

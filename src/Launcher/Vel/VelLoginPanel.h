@@ -9,6 +9,7 @@
 #include "Core/Task.h"
 #include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/LanguagePopups.h"
+#include "Launcher/Shared/Session.h"
 #include "Launcher/Vel/VelPanel.h"
 
 namespace Launcher::Vel {
@@ -34,7 +35,7 @@ class VelLoginPanel : public VelPanel {
 
 public:
     static constexpr const char* kLastUsername = "LastUsername";
-    static constexpr const char* kLastPassword = "LastPassword";
+    static constexpr const char* kLastPassword = Shared::kRememberedPassword;
 
     explicit VelLoginPanel(QQuickItem* parent = nullptr);
     ~VelLoginPanel() override;

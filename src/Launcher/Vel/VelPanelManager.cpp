@@ -111,12 +111,13 @@ bool VelPanelManager::RestoreToLastPanel() {
     auto* stores = Platform::Storage::Stores::Current();
     if (!stores) return false;
     const auto saved = stores->checked.GetStringList(kFootSteps);
+    // Read once: a trail left stored would be replayed again later.
+    ClearPanelManagerPrefs();
     if (saved.empty()) return false;
     for (const auto& name : saved) {
         auto found = panelDictionary_.find(name);
         if (found != panelDictionary_.end() && found->second) ShowPanel(found->second);
     }
-    ClearPanelManagerPrefs();
     return true;
 }
 

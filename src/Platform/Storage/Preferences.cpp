@@ -101,6 +101,17 @@ void Preferences::DeleteKey(std::string_view key) {
     if (values_.erase(std::string(key)) > 0) dirty_ = true;
 }
 
+void Preferences::DeleteKeysStartingWith(std::string_view prefix) {
+    for (auto it = values_.begin(); it != values_.end();) {
+        if (std::string_view(it.key()).starts_with(prefix)) {
+            it = values_.erase(it);
+            dirty_ = true;
+        } else {
+            ++it;
+        }
+    }
+}
+
 void Preferences::Save() {
     if (!dirty_) return;
     // Text that is not UTF-8 (a server's, say) is kept with its bad bytes replaced

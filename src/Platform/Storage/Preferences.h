@@ -45,6 +45,8 @@ public:
     void SetInt(std::string_view key, std::int64_t value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    /// Deletes every plain key that starts with `prefix` (the secret keys are left alone).
+    void DeleteKeysStartingWith(std::string_view prefix);
 
     /// Writes the plain values when they changed since the last save.
     void Save();

@@ -1,5 +1,7 @@
 #include "Platform/Storage/Stores.h"
 
+#include <utility>
+
 namespace Platform::Storage {
 namespace {
 Stores* current = nullptr;
@@ -23,6 +25,16 @@ Stores* Stores::Current() { return current; }
 Core::Task<void> Stores::Load() {
     co_await preferences.Load();
     co_await checked.Load();
+    loaded_ = true;
+    auto waiters = std::exchange(loadWaiters_, {});
+    for (auto& waiter : waiters) waiter.Resolve();
+}
+
+Core::Task<void> Stores::Loaded() {
+    if (loaded_) co_return;
+    loadWaiters_.emplace_back();
+    auto future = loadWaiters_.back().GetFuture();
+    co_await future;
 }
 
 Core::Task<void> Stores::Flush() {

@@ -8,21 +8,10 @@
 namespace LauncherTests {
 namespace {
 
-using ::Launcher::Panel::CartPanel;
 using ::Launcher::Panel::SearchContent;
-using ::Launcher::Panel::SearchPanel;
-using Render::Apis::MobileRequest;
 
 class Lists : public Shop {
 protected:
-    CartPanel& Cart() { return *FindAs<CartPanel>("CartPanel"); }
-    SearchPanel& Search() { return *FindAs<SearchPanel>("SearchPanel"); }
-
-    void Put(int storeId) {
-        auto task = MobileRequest::AddCartStore(storeId);
-        ASSERT_TRUE(RunUntil([&] { return task.Done(); }));
-        task.Result();
-    }
     SearchContent* RowOf(const std::vector<SearchContent*>& rows, int storeId) {
         for (SearchContent* row : rows) {
             if (row->Store().StoreId() == storeId) return row;
@@ -122,16 +111,10 @@ TEST_F(Lists, AReplayedTrailShowsTheCollectionThatTheGameWasLaunchedFrom) {
 
 TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     SignedIn(500);
-    OpenStore(6);
-    Page().AddCartAndCheckOut();
-    Settle();
-    ASSERT_TRUE(Page().Bought());
+    ASSERT_NO_FATAL_FAILURE(Buy(6));
     Put(2);
 
-    Manager().ShowPanel(&Search());
-    Type("InputField_SearchKeyword", "a");
-    Search().OnSubmit();
-    Settle();
+    SearchFor("a");
     Snap("search");
     SearchContent* owned = RowOf(Search().Rows(), 6);
     SearchContent* inCart = RowOf(Search().Rows(), 2);
@@ -150,6 +133,20 @@ TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     owned->LaunchGame(false);
     ASSERT_TRUE(RunUntil([&] { return launched_.has_value(); }));
     EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel.SearchDetail"), "a");
+}
+
+TEST_F(Lists, InCartOnASearchRowOpensTheCartWhereverTheBarPutsIt) {
+    SignedIn(0);
+    Put(2);
+    SearchFor("a");
+    SearchContent* inCart = RowOf(Search().Rows(), 2);
+    ASSERT_NE(inCart, nullptr);
+    ASSERT_EQ(inCart->Action(), "gotoCart");
+    inCart->GotoCartPanel();
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel().toStdString(), "CartPanel");
+    EXPECT_TRUE(Find("Bar_Cart")->property("selected").toBool());
+    EXPECT_FALSE(Find("Bar_News")->property("selected").toBool());
 }
 
 TEST_F(Lists, ALateReplyOfAnEarlierSearchIsDropped) {

@@ -4,6 +4,9 @@
 
 #include "Launcher/Panel/LoginPanel.h"
 #include "Launcher/Shared/LanguagePopups.h"
+#include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/Stage.h"
+#include "Storefront/MobileRequest.h"
 
 namespace LauncherTests {
 namespace {
@@ -74,8 +77,41 @@ TEST_F(Login, AReturnFromAGameReplaysTheSavedTrailOnlyWhenThereIsOne) {
         Open();
         SignInWith();
         EXPECT_EQ(Manager().CurrentPanel(), saved ? "StorePanel" : "HomePanel");
-        EXPECT_EQ(stores_->preferences.HasKey("Platform.restore-view"), !saved);
+        // Read once, replayed or not.
+        EXPECT_FALSE(stores_->preferences.HasKey("Platform.restore-view"));
+        EXPECT_TRUE(stores_->checked.GetStringList("FootSteps").empty());
     }
+}
+
+TEST_F(Login, TheTrailOfAGameIsDroppedWhenTheLauncherComesBackOnItsOwnScreens) {
+    {
+        // The program's stage, on which the launcher scene comes back after a game.
+        engine_ = std::make_unique<QQmlEngine>();
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(585, 1040);
+        Platform::Scene::Stage stage(*window_);
+        stage.Scenes().Register("Mobile", [](Platform::Scene::Scene&) {});
+        view_ = ShowLauncher(*engine_, *window_);
+        window_->show();
+        Settle();
+        SignInWith();
+        ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+
+        // What a launch from the store page and the game's end leave behind.
+        stores_->checked.SetStringList("FootSteps", {"HomePanel", "StorePanel"});
+        stores_->preferences.SetInt("PanelManager.lastPanel.StoreDetail", 6);
+        stores_->preferences.SetInt("Platform.restore-view", 1);
+        stage.Scenes().Load("Mobile");
+        stage.Scenes().ProcessLoads();
+        EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+        EXPECT_FALSE(stores_->preferences.HasKey("Platform.restore-view"));
+        EXPECT_TRUE(stores_->checked.GetStringList("FootSteps").empty());
+        view_.reset();
+    }
+
+    // The next start signs in with the stored session and does not replay the old trail.
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
 }
 
 TEST_F(Login, AStoredSessionSignsInWithoutTheFields) {
@@ -89,6 +125,27 @@ TEST_F(Login, AStoredSessionSignsInWithoutTheFields) {
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
     EXPECT_EQ(Find("ProfilePanel")->property("wallet").toString(), "5");
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
+}
+
+TEST_F(Login, ARestartSignsInWithTheSessionInTheKeyring) {
+    Open();
+    SignInWith(7);
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    auto flush = stores_->Flush();
+    ASSERT_TRUE(RunUntil([&] { return flush.Done(); }));
+
+    // A new run: the stores are read from the keyring while the first screen starts, as
+    // the program starts them.
+    view_.reset();
+    stores_.reset();
+    stores_ = std::make_unique<Platform::Storage::Stores>(dir_, "quillo-test." + dir_.filename().string());
+    Core::Owner loading;
+    loading.Spawn(stores_->Load());
+    Render::Apis::MobileRequest::Install(server_->Settings(),
+                                         {&http_, &stores_->preferences, &clock_, [this] { return unixNow_; }});
+    Open();
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_EQ(Find("ProfilePanel")->property("wallet").toString(), "7");
 }
 
 TEST_F(Login, ARefusedStoredSessionLeavesAUsableForm) {

@@ -167,6 +167,7 @@ TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
     Open();
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
     EXPECT_EQ(TextOf("InputField_Account").toStdString(), email);
+    EXPECT_EQ(TextOf("InputField_Password").toStdString(), "");
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
 }
 
@@ -175,6 +176,30 @@ TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
 
 namespace VelTests {
 namespace {
+
+TEST_F(VelLauncher, ALogoutFromTheProfileLeavesAFreshLauncherForTheNextSignIn) {
+    Open();
+    const std::string email = SignInWith(30);
+    Click("Bar_Profile");
+    ASSERT_EQ(Manager().CurrentPanel(), "ProfilePanel");
+    stores_->preferences.SetInt("GamePurchased_3", 1);
+    Click("Button_Logout");
+    Settle();
+    EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_EQ(TextOf("InputField_Account").toStdString(), email);
+    EXPECT_EQ(TextOf("InputField_Password").toStdString(), "") << "the password is there for the eye button to show";
+    EXPECT_FALSE(stores_->credentials.Get("LastPassword").HasValue());
+    EXPECT_FALSE(stores_->preferences.HasKey("GamePurchased_3"));
+    EXPECT_FALSE(Render::View::CommonUtilities::quilloUser.has_value());
+
+    DismissReminder();
+    Type("InputField_Password", QString::fromStdString(password_));
+    Click("Button_Login");
+    Settle();
+    ASSERT_EQ(Manager().CurrentPanel().toStdString(), "HomePanel");
+    EXPECT_TRUE(Find("Bar_Home")->property("selected").toBool());
+    EXPECT_FALSE(Find("Bar_Profile")->property("selected").toBool()) << "the bar lights the profile over the home list";
+}
 
 TEST_F(VelLauncher, ASignUpSignsTheNewAccountInOnTheHomePanel) {
     Open();
