@@ -19,8 +19,8 @@ inline constexpr double kLayoutWidth = 1170;
 /// The launcher scene in a window: the root item made from a QML file, laid out
 /// kLayoutWidth units wide and scaled to the window as it resizes (a game turns the
 /// window to landscape and back; the scene follows). Destroying the view destroys the
-/// scene. The scene's texts are retranslated whenever the UI language changes. Fails with std::runtime_error, naming
-/// the QML errors, when the file does not load.
+/// scene. The scene's texts are retranslated whenever the UI language changes. Fails
+/// with std::runtime_error, naming the QML errors, when the file does not load.
 ///
 /// A logout (Shared::LoggedOut) makes the scene afresh once the event that logged out has
 /// been handled, so that no screen keeps what it showed the account; Root() is then the
