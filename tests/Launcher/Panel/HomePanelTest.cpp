@@ -130,6 +130,13 @@ TEST_F(HomePage, TheNewsSearchListsTheArticlesFound) {
     ASSERT_FALSE(news->Rows().empty());
     for (auto* row : news->Rows()) EXPECT_FALSE(row->Title().isEmpty());
     Snap("news");
+
+    // An article no browser opens says so on its row.
+    Render::View::CommonUtilities::ENV.Platform.baseUrl = "";
+    EXPECT_FALSE(Seen(Find("News_OpenFailure")));
+    Click("News_Row", "News_Results");
+    EXPECT_EQ(news->Rows().front()->property("openFailure").toString(), "No web browser could open this page.");
+    EXPECT_TRUE(Seen(Find("News_OpenFailure")));
 }
 
 TEST(Keywords, SplitAtEverySpaceKeepingEmptyPieces) {
