@@ -195,6 +195,21 @@ TEST_F(Accounts, APageNoBrowserOpensIsSaidSo) {
     }
 }
 
+TEST_F(Accounts, ASignUpLeavesTheLoginFormWithoutItsOldError) {
+    Open();
+    Click("Button_Login");
+    Settle();
+    ASSERT_FALSE(TextOf("ErrorMsg", "LoginPanel").isEmpty());
+    Click("Button_CreateNewAccount");
+    Type("InputField_Account", QString::fromStdString("later." + dir_.filename().string() + "@example.com"));
+    Type("InputField_Password", "quill-and-ink-42");
+    Type("InputField_RetypePassword", "quill-and-ink-42");
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_EQ(TextOf("ErrorMsg", "LoginPanel"), "");
+}
+
 TEST_F(Accounts, TheAccountPagesCarryTheLanguageAndTheTokenInsideTheirData) {
     Render::View::CommonUtilities::ENV.Account.baseUrl = "https://account.example";
     Render::View::CommonUtilities::ENV.Pay.baseUrl = "https://pay.example";
