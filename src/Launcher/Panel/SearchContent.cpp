@@ -102,6 +102,11 @@ void SearchContent::ShowPlayOrInstallBtn() {
     }
 }
 
+bool SearchContent::TrialPlayable() const {
+    const int storeId = StoreIdOf();
+    return storeId != 0 && action_ != "play" && CommonUtilities::CheckTrialInstalled(storeId);
+}
+
 void SearchContent::ToggleSelected() {
     selected_ = !selected_;
     emit selectedChanged();

@@ -50,6 +50,10 @@ class SearchContent : public QObject {
     Q_PROPERTY(bool selected READ Selected NOTIFY selectedChanged)
     /// "installed" or "installable" in the collection; "" elsewhere.
     Q_PROPERTY(QString section READ Section NOTIFY actionChanged)
+    /// A row of the cart that can be taken out of it (DelCartStore).
+    Q_PROPERTY(bool removable READ Removable NOTIFY actionChanged)
+    /// The trial package is on the device and the full one is not: the trial can be played.
+    Q_PROPERTY(bool trialPlayable READ TrialPlayable NOTIFY actionChanged)
 
 public:
     /// `owner` is the panel that lists the entry; `uuid` the cart row's or order's uuid.
@@ -74,6 +78,8 @@ public:
     bool Selectable() const { return selectable_; }
     bool Selected() const { return selected_; }
     QString Section() const { return section_; }
+    bool Removable() const { return selectable_ && !uuid_.empty() && section_.isEmpty() && action_ != "cart"; }
+    bool TrialPlayable() const;
     const std::optional<StoreAssetBundleUrlData>& BundleUrlData() const { return bundleUrl_; }
 
     void SetSection(QString section);
