@@ -11,6 +11,7 @@
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelPanelManager.h"
+#include "Launcher/Vel/VelUIManager.h"
 #include "Platform/Device/Locale.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
@@ -142,6 +143,10 @@ QString VelStorePanel::LanguagesLine(const std::vector<std::string>& codes, cons
         return pattern.arg(Q(GetLanguageTitleByCode(culture))).arg(codes.size() - 1);
     }
     return pattern.arg("繁體中文").arg(codes.size());
+}
+
+void VelStorePanel::GoBack() {
+    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelOrigin();
 }
 
 void VelStorePanel::UpdateUI(const Core::Json& data, const StoreInfo& storeInfo) {
