@@ -13,7 +13,7 @@ Item {
     // Each opening starts from an empty amount. The field is emptied as the dialog closes:
     // its change reaches back into the dialog's state, which the next opening then sets
     // afresh, so every opening offers the same button as the first.
-    onVisibleChanged: if (!visible) amount.text = ""
+    onVisibleChanged: if (!visible) Qt.callLater(() => amount.text = "")
 
     Keys.onEscapePressed: dialog.page.ClosePayBillPanel()
     Rectangle { anchors.fill: parent; color: VelTheme.scrim; MouseArea { anchors.fill: parent } }

@@ -431,7 +431,7 @@ Core::Task<void> VelStorePanel::RunPurchase(int amount, int type) {
         }
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Exception during purchase: ") + e.what());
-        payMessage_ = Shared::TermText(e.what());
+        payMessage_ = Shared::FailureText(std::current_exception());
     }
     purchasing_ = false;
     emit payBillChanged();

@@ -16,6 +16,7 @@ TEST_F(VelShop, TheStorePageLeadsBackWhereItWasOpened) {
     SignedIn(100);
     ShowCard(1);
     Click("Button_Image", Card(1));
+    Settle();
     ASSERT_TRUE(Seen(Find("StorePanel")));
     Click("Button_Back", "StorePanel");
     Settle();
@@ -25,6 +26,7 @@ TEST_F(VelShop, TheStorePageLeadsBackWhereItWasOpened) {
     // Escape closes the pay dialog first, then leaves the page.
     ShowCard(1);
     Click("Button_Image", Card(1));
+    Settle();
     Click("Button_Donate");
     ASSERT_TRUE(Seen(Find("PayBillPanel")));
     QTest::keyClick(window_.get(), Qt::Key_Escape);
@@ -60,6 +62,20 @@ TEST_F(VelShop, ThePayDialogHoldsStillAndEachOpeningOffersWhatTheFirstDid) {
     EXPECT_TRUE(Seen(Find("Button_Pay"))) << "the second opening did not offer what the first did";
     EXPECT_FALSE(Seen(Find("Button_Cancel")));
     EXPECT_EQ(TextOf("PayMessage"), "");
+}
+
+TEST_F(VelShop, ADonationThatCannotReachTheStoreSaysSoInWords) {
+    SignedIn(100);
+    ShowCard(2);
+    Click("Button_Purchase", Card(2));
+    Type("InputField_DonateAmount", "95");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+    Click("Button_Pay");
+    Settle();
+    server_->ClearFaults();
+    EXPECT_TRUE(Seen(Find("PayBillPanel")));
+    EXPECT_EQ(TextOf("PayMessage"), "The store cannot be reached. Try again in a moment.");
+    EXPECT_FALSE(Page().IsPurchased());
 }
 
 TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
