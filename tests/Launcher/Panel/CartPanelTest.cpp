@@ -65,6 +65,26 @@ TEST_F(Lists, TheCartBillsTheSelectedRowsAndAPurchaseRereadsTheBalance) {
     for (SearchContent* row : Cart().CartResult()) EXPECT_EQ(row->Action(), "save");
 }
 
+TEST_F(Lists, TheCartsActionsThatCannotReachTheStoreSaySo) {
+    SignedIn(200);
+    Put(2);
+    Click("Bar_Cart");
+    Settle();
+    ASSERT_EQ(Cart().CartResult().size(), 1u);
+    Cart().CartResult().front()->ToggleSelected();
+    for (const char* control : {"Button_DelFromCart", "Button_Purchase"}) {
+        SCOPED_TRACE(control);
+        server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+        Click(control, "CartPanel");
+        Settle();
+        server_->ClearFaults();
+        EXPECT_TRUE(Seen(Find("Cart_InfoPopup")));
+        EXPECT_EQ(Cart().InfoMessage(), "The store cannot be reached. Try again in a moment.");
+        Click("InfoPopup_Button", "Cart_InfoPopup");
+    }
+    EXPECT_EQ(Render::View::CommonUtilities::quilloUser->Balance, 200);
+}
+
 TEST_F(Lists, ACartRowCanBeTakenOutOfTheCartAndItsTrialPlayed) {
     SignedIn(0);
     OpenStore(1);
