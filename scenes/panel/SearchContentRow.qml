@@ -132,7 +132,18 @@ Rectangle {
             }
         }
     }
+    MessageLine {
+        objectName: "Row_Failure"
+        anchors.left: cover.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.bottom: actions.top
+        horizontalAlignment: Text.AlignRight
+        text: row.entry ? row.entry.failure : ""
+    }
     Row {
+        id: actions
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.bottom: parent.bottom

@@ -25,14 +25,26 @@ SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, b
 
 SearchContent::~SearchContent() { tasks_.CancelAll(); }
 
-void SearchContent::Spawn(Core::Task<void> task, std::string step) {
-    tasks_.Spawn([](Core::Task<void> task, std::string step) -> Core::Task<void> {
+void SearchContent::Spawn(Core::Task<void> task, std::string step, bool asked) {
+    if (asked && !failure_.isEmpty()) {
+        failure_.clear();
+        emit failureChanged();
+    }
+    tasks_.Spawn([](SearchContent* entry, Core::Task<void> task, std::string step, bool asked) -> Core::Task<void> {
+        std::exception_ptr failure;
         try {
             co_await task;
-        } catch (const std::exception& e) {
-            Core::Log::Error(step + " failed: " + e.what());
+        } catch (...) {
+            failure = std::current_exception();
         }
-    }(std::move(task), std::move(step)));
+        if (!failure) co_return;
+        Core::Log::Error(step + " failed: " + Shared::ErrorMessage(failure));
+        // What the user asked for says on the row why it did not happen.
+        if (asked) {
+            entry->failure_ = Shared::FailureText(failure);
+            emit entry->failureChanged();
+        }
+    }(this, std::move(task), std::move(step), asked));
 }
 
 PanelManager* SearchContent::Manager() const { return owner_ ? owner_->Manager() : nullptr; }
@@ -178,7 +190,7 @@ void SearchContent::GotoCartPanel() {
 
 void SearchContent::AddCartStore() {
     if (busy_) return;
-    Spawn(RunAddCart(), "adding the game to the cart");
+    Spawn(RunAddCart(), "adding the game to the cart", true);
 }
 
 Core::Task<void> SearchContent::RunAddCart() {
@@ -194,7 +206,7 @@ Core::Task<void> SearchContent::RunAddCart() {
 
 void SearchContent::DelCartStore() {
     if (busy_) return;
-    Spawn(RunDelCart(), "taking the game out of the cart");
+    Spawn(RunDelCart(), "taking the game out of the cart", true);
 }
 
 Core::Task<void> SearchContent::RunDelCart() {

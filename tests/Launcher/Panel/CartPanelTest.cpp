@@ -83,6 +83,25 @@ TEST_F(Lists, TheCartsActionsThatCannotReachTheStoreSaySo) {
         Click("InfoPopup_Button", "Cart_InfoPopup");
     }
     EXPECT_EQ(Render::View::CommonUtilities::quilloUser->Balance, 200);
+
+    // A search row says it on the row, and clears it when the next try goes through.
+    Click("Bar_Search");
+    Type("InputField_SearchKeyword", "lanterns");
+    Search().OnSubmit();
+    Settle();
+    ASSERT_EQ(Search().Rows().size(), 1u);
+    SearchContent* row = Search().Rows().front();
+    ASSERT_EQ(row->Action(), "cart");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+    Click("Button_Row_cart", "SearchPanel");
+    ASSERT_TRUE(RunUntil([&] { return !row->Failure().isEmpty(); }));
+    server_->ClearFaults();
+    EXPECT_TRUE(Seen(Find("Row_Failure", "SearchPanel")));
+    EXPECT_EQ(TextOf("Row_Failure", "SearchPanel"), "The store cannot be reached. Try again in a moment.");
+    EXPECT_EQ(row->Action(), "cart");
+    Click("Button_Row_cart", "SearchPanel");
+    ASSERT_TRUE(RunUntil([&] { return row->Action() == "gotoCart"; }));
+    EXPECT_EQ(row->Failure(), "");
 }
 
 TEST_F(Lists, ACartRowCanBeTakenOutOfTheCartAndItsTrialPlayed) {
