@@ -26,25 +26,16 @@ SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, b
 SearchContent::~SearchContent() { tasks_.CancelAll(); }
 
 void SearchContent::Spawn(Core::Task<void> task, std::string step, bool asked) {
-    if (asked && !failure_.isEmpty()) {
+    if (!asked) return tasks_.Spawn(Shared::Logged(std::move(task), std::move(step)));
+    if (!failure_.isEmpty()) {
         failure_.clear();
         emit failureChanged();
     }
-    tasks_.Spawn([](SearchContent* entry, Core::Task<void> task, std::string step, bool asked) -> Core::Task<void> {
-        std::exception_ptr failure;
-        try {
-            co_await task;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure) co_return;
-        Core::Log::Error(step + " failed: " + Shared::ErrorMessage(failure));
-        // What the user asked for says on the row why it did not happen.
-        if (asked) {
-            entry->failure_ = Shared::FailureText(failure);
-            emit entry->failureChanged();
-        }
-    }(this, std::move(task), std::move(step), asked));
+    // What the user asked for says on the row why it did not happen.
+    tasks_.Spawn(Shared::Reported(std::move(task), std::move(step), [this](const QString& words) {
+        failure_ = words;
+        emit failureChanged();
+    }));
 }
 
 PanelManager* SearchContent::Manager() const { return owner_ ? owner_->Manager() : nullptr; }

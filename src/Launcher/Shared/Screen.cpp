@@ -30,19 +30,7 @@ Screen::~Screen() = default;
 void Screen::Spawn(Core::Task<void> task, std::string step) { tasks_.Spawn(Logged(std::move(task), std::move(step))); }
 
 void Screen::SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
-    tasks_.Spawn(
-        [](Core::Task<void> task, std::string step, std::function<void(const QString&)> report) -> Core::Task<void> {
-            std::exception_ptr failure;
-            try {
-                co_await task;
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!failure) co_return;
-            Core::Log::Error(step + " failed: " + ErrorMessage(failure));
-            // A session that cannot be renewed takes the user to the sign-in, which says why.
-            if (report && !IsSessionLost(failure)) report(FailureText(failure));
-        }(std::move(task), std::move(step), std::move(report)));
+    tasks_.Spawn(Reported(std::move(task), std::move(step), std::move(report)));
 }
 
 Core::Task<void> Logged(Core::Task<void> task, std::string step) {
@@ -51,6 +39,19 @@ Core::Task<void> Logged(Core::Task<void> task, std::string step) {
     } catch (...) {
         Core::Log::Error(step + " failed: " + ErrorMessage(std::current_exception()));
     }
+}
+
+Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
+    std::exception_ptr failure;
+    try {
+        co_await task;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    Core::Log::Error(step + " failed: " + ErrorMessage(failure));
+    // A session that cannot be renewed takes the user to the sign-in, which says why.
+    if (report && !IsSessionLost(failure)) report(FailureText(failure));
 }
 
 void Screen::itemChange(ItemChange change, const ItemChangeData& value) {

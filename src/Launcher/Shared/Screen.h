@@ -69,6 +69,9 @@ private:
 
 /// Awaits `task` and logs its failure as an error of `step`.
 Core::Task<void> Logged(Core::Task<void> task, std::string step);
+/// Awaits `task`, logs its failure as an error of `step` and hands the words for it
+/// (FailureText) to `report`; a session that cannot be renewed is only logged.
+Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);
 
 /// The text of a localization term in the current language: its login text, else the
 /// Default table's, else the term itself (a server's message without a text of ours).
