@@ -61,11 +61,14 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.smallSize
         }
+        // The price, then the platforms in what room is left: a narrow card elides them.
         Row {
+            width: parent.width - parent.padding * 2
             spacing: Theme.unit
             height: Theme.iconSize
-            Icon { visible: card.known && card.cover.price !== ""; name: "coin"; color: Theme.accent; width: Theme.iconSize * 0.75; height: width; anchors.verticalCenter: parent.verticalCenter }
+            Icon { id: coin; visible: card.known && card.cover.price !== ""; name: "coin"; color: Theme.accent; width: Theme.iconSize * 0.75; height: width; anchors.verticalCenter: parent.verticalCenter }
             Text {
+                id: price
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.known ? card.cover.price : ""
                 textFormat: Text.PlainText
@@ -74,18 +77,16 @@ Item {
                 font.pixelSize: Theme.smallSize
                 font.bold: true
             }
-            Repeater {
-                model: card.known ? card.cover.platforms : []
-                delegate: Text {
-                    required property string modelData
-                    height: Theme.iconSize
-                    verticalAlignment: Text.AlignVCenter
-                    text: modelData
-                    textFormat: Text.PlainText
-                    color: Theme.mutedText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.smallSize * 0.8
-                }
+            Text {
+                objectName: "Card_Platforms"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, parent.width - (coin.visible ? coin.width + parent.spacing : 0) - price.width - parent.spacing)
+                text: card.known ? card.cover.platforms.join("  ") : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.mutedText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.smallSize * 0.8
             }
         }
     }

@@ -61,10 +61,13 @@ Column {
                 }
                 Text {
                     width: parent.width
-                    text: row.modelData.category + "  ·  " + row.modelData.date
+                    objectName: "Log_RowDetail"
+                    // Where the page did not open, the row says so in place of its date.
+                    text: row.modelData.openFailure !== "" ? row.modelData.openFailure
+                        : row.modelData.category + "  ·  " + row.modelData.date
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    color: Theme.mutedText
+                    color: row.modelData.openFailure !== "" ? Theme.danger : Theme.mutedText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.smallSize
                 }

@@ -39,6 +39,7 @@ NewsPanel {
         model: panel.results
         delegate: Rectangle {
             id: article
+            objectName: "News_Row"
             required property var modelData
             width: ListView.view.width
             height: column.implicitHeight + Theme.gap * 2
@@ -55,6 +56,7 @@ NewsPanel {
                 Text { width: parent.width; text: article.modelData.title; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodySize; font.bold: true }
                 Text { width: parent.width; text: article.modelData.date; textFormat: Text.PlainText; color: Theme.mutedText; font.family: Theme.fontFamily; font.pixelSize: Theme.smallSize }
                 Text { width: parent.width; text: article.modelData.description; textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 3; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.smallSize }
+                MessageLine { objectName: "News_OpenFailure"; width: parent.width; text: article.modelData.openFailure }
             }
             MouseArea { id: articlePress; anchors.fill: parent; onClicked: article.modelData.OpenArticle() }
         }

@@ -69,7 +69,8 @@ ProfilePanel {
                     spacing: Theme.unit
                     Text {
                         width: parent.width
-                        text: nickname.text !== "" ? nickname.text : qsTr("Reader")
+                        objectName: "Text_Nickname"
+                        text: panel.nickname !== "" ? panel.nickname : qsTr("Reader")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 2

@@ -56,10 +56,22 @@ Rectangle {
             font.bold: true
         }
     }
+    IconButton {
+        id: remove
+        objectName: "Button_Row_remove"
+        visible: row.entry !== null && row.entry.removable
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.unit
+        anchors.top: cover.top
+        iconName: "close"
+        color: Theme.mutedText
+        accessibleName: qsTr("Remove from cart")
+        onClicked: row.entry.DelCartStore()
+    }
     Column {
         anchors.left: cover.right
         anchors.leftMargin: Theme.gap
-        anchors.right: parent.right
+        anchors.right: remove.visible ? remove.left : parent.right
         anchors.rightMargin: Theme.gap
         anchors.top: cover.top
         spacing: Theme.unit
@@ -120,7 +132,18 @@ Rectangle {
             }
         }
     }
+    MessageLine {
+        objectName: "Row_Failure"
+        anchors.left: cover.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.bottom: actions.top
+        horizontalAlignment: Text.AlignRight
+        text: row.entry ? row.entry.failure : ""
+    }
     Row {
+        id: actions
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.bottom: parent.bottom
@@ -136,6 +159,15 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodySize
             font.bold: true
+        }
+        TextButton {
+            objectName: "Button_Row_trial"
+            visible: row.entry !== null && row.entry.trialPlayable
+            enabled: row.entry !== null && !row.entry.downloading
+            flat: true
+            iconName: "play"
+            text: qsTr("Play trial")
+            onClicked: row.entry.LaunchGame(true)
         }
         TextButton {
             objectName: "Button_Row_" + (row.entry ? row.entry.action : "")

@@ -13,6 +13,9 @@ StorePanel {
     showBotHUD: false
     focus: visible
     Keys.onEscapePressed: panel.blockBase ? panel.HideBlockBase() : panel.BackToLastPanel()
+    // A message takes the keys while it is shown; once it closes they come back to the page,
+    // unless the comment form is open for typing.
+    onOverlayChanged: if (visible && !infoPopup && !commentPopup) forceActiveFocus()
 
     readonly property color ratingColor: panel.ratingLevel === "good" ? Theme.success
                                        : panel.ratingLevel === "bad" ? Theme.danger : Theme.mutedText

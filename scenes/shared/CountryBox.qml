@@ -34,11 +34,22 @@ Basic.ComboBox {
         color: Theme.mutedText
     }
     popup.background: Rectangle { radius: Theme.radius; color: Theme.surface; border.width: 2; border.color: Theme.line }
+    // The list opens on the window's overlay, outside the scaled scene. It takes the
+    // scene's scale as it opens and drops from the box at the box's width, a few rows
+    // high, so it neither covers the window nor runs past its edge.
+    popup.transformOrigin: Basic.Popup.TopLeft
+    popup.y: box.height
+    popup.width: box.width
+    popup.height: Math.min(popup.contentItem.implicitHeight + popup.topPadding + popup.bottomPadding, Theme.controlHeight * 7)
+    popup.onAboutToShow: {
+        const origin = box.mapToItem(null, 0, 0)
+        popup.scale = (box.mapToItem(null, box.width, 0).x - origin.x) / box.width
+    }
     delegate: Basic.ItemDelegate {
         id: option
         required property int index
         required property string modelData
-        width: box.width
+        width: box.popup.availableWidth
         height: Theme.controlHeight
         highlighted: box.highlightedIndex === index
         background: Rectangle { color: option.highlighted || option.down ? Theme.surfaceSunken : "transparent" }

@@ -10,14 +10,20 @@ Item {
     property VelStorePanel page
     property VelAddCreditPanel addCreditPanel
     visible: page && page.payBillShown
-    // Each opening starts from an empty amount; emptied after the opening, since the
-    // field's change reaches back into the dialog's state.
-    onVisibleChanged: if (visible) Qt.callLater(() => amount.text = "")
+    // Each opening starts from an empty amount. The field is emptied as the dialog closes:
+    // its change reaches back into the dialog's state, which the next opening then sets
+    // afresh, so every opening offers the same button as the first.
+    onVisibleChanged: if (!visible) Qt.callLater(() => amount.text = "")
 
     Keys.onEscapePressed: dialog.page.ClosePayBillPanel()
     Rectangle { anchors.fill: parent; color: VelTheme.scrim; MouseArea { anchors.fill: parent } }
     Rectangle {
-        anchors.centerIn: parent
+        objectName: "PayBillBox"
+        // Held by its top: a message line that comes and goes grows the box downwards only,
+        // and the buttons above it stay where they are.
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Math.round(parent.height / 8)
         width: parent.width - VelTheme.margin * 2
         height: content.implicitHeight + VelTheme.gap * 2
         radius: VelTheme.radius
@@ -63,14 +69,31 @@ Item {
                 // Enter pays when the amount can be paid.
                 onSubmitted: if (dialog.page && dialog.page.payButtonShown) dialog.page.PurchaseGame()
             }
-            VelLabel { objectName: "PayMessage"; visible: text !== ""; width: parent.width; wrapMode: Text.Wrap; color: VelTheme.danger; text: dialog.page ? dialog.page.payMessage : "" }
-            TextButton {
-                objectName: "Button_Pay"
-                visible: dialog.page && dialog.page.payButtonShown
+            // Pay and Cancel each keep their own half of the row, so the one that comes
+            // never lands under the pointer where the other just was.
+            Item {
                 width: parent.width
-                text: qsTr("Pay")
-                busy: dialog.page && dialog.page.purchasing
-                onClicked: dialog.page.PurchaseGame()
+                height: Theme.controlHeight
+                TextButton {
+                    objectName: "Button_Cancel"
+                    visible: dialog.page && !dialog.page.payButtonShown
+                    anchors.left: parent.left
+                    width: (parent.width - VelTheme.gap) / 2
+                    height: parent.height
+                    flat: true
+                    text: qsTr("Cancel")
+                    onClicked: dialog.page.ClosePayBillPanel()
+                }
+                TextButton {
+                    objectName: "Button_Pay"
+                    visible: dialog.page && dialog.page.payButtonShown
+                    anchors.right: parent.right
+                    width: (parent.width - VelTheme.gap) / 2
+                    height: parent.height
+                    text: qsTr("Pay")
+                    busy: dialog.page && dialog.page.purchasing
+                    onClicked: dialog.page.PurchaseGame()
+                }
             }
             TextButton {
                 objectName: "Button_TopUp"
@@ -83,14 +106,7 @@ Item {
                     dialog.addCreditPanel.OpenFrom(dialog.page)
                 }
             }
-            TextButton {
-                objectName: "Button_Cancel"
-                visible: dialog.page && !dialog.page.payButtonShown
-                width: parent.width
-                flat: true
-                text: qsTr("Cancel")
-                onClicked: dialog.page.ClosePayBillPanel()
-            }
+            VelLabel { objectName: "PayMessage"; visible: text !== ""; width: parent.width; wrapMode: Text.Wrap; color: VelTheme.danger; text: dialog.page ? dialog.page.payMessage : "" }
         }
     }
 }

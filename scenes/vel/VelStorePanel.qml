@@ -14,6 +14,8 @@ VelStorePanel {
     property VelAddCreditPanel addCreditPanel
     // Each store opens at the top of its page.
     onStoreChanged: scroll.contentY = 0
+    focus: visible
+    Keys.onEscapePressed: page.payBillShown ? page.ClosePayBillPanel() : page.GoBack()
 
     Rectangle { anchors.fill: parent; color: VelTheme.background }
 
@@ -41,6 +43,17 @@ VelStorePanel {
                     anchors.fill: parent
                     source: page.coverUrl
                     onFailed: page.OnImageFailed(source)
+                }
+                IconButton {
+                    objectName: "Button_Back"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.margins: VelTheme.gap
+                    iconName: "back"
+                    color: VelTheme.text
+                    accessibleName: qsTr("Back")
+                    background: Rectangle { radius: width / 2; color: VelTheme.surface; opacity: 0.85 }
+                    onClicked: page.GoBack()
                 }
                 Rectangle {
                     objectName: "PurchasedMask"
@@ -148,6 +161,8 @@ VelStorePanel {
                 VelLabel { objectName: "Text_Author"; text: page.author }
                 VelLabel { text: qsTr("Publisher"); muted: true }
                 VelLabel { objectName: "Text_Company"; text: page.company }
+                VelLabel { text: qsTr("Co-author"); muted: true }
+                VelLabel { objectName: "Text_CoAuthor"; text: page.coAuthor }
                 VelLabel { text: qsTr("Released"); muted: true }
                 VelLabel { objectName: "Text_ReleaseDate"; text: page.releaseDate }
                 VelLabel { text: qsTr("Languages"); muted: true }

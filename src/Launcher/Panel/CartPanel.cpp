@@ -242,7 +242,8 @@ void CartPanel::DelCartStore() {
     std::vector<std::string> uuids;
     for (SearchContent* row : Selected()) uuids.push_back(row->Uuid());
     if (uuids.empty()) return;
-    Spawn(RunDelCart(std::move(uuids)), "removing from the cart");
+    SpawnReported(RunDelCart(std::move(uuids)), "removing from the cart",
+                  [this](const QString& words) { ShowInfoPopUp(words); });
 }
 
 Core::Task<void> CartPanel::RunDelCart(std::vector<std::string> uuids) {
@@ -278,18 +279,23 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
             emit panel->billChanged();
         }
     } done{this};
+    bool ordered = false;
     try {
         const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
         Core::Log::Info(JSON::Stringify(reply));
         // Only an order is a purchase: a reply without one bought nothing.
         const Core::Json* order = JSON::Get(reply, "data.addCartCheckout.uuid");
-        if (!order || !order->is_string() || order->get<std::string>().empty())
-            throw std::runtime_error("The purchase was not completed.");
-        Core::Log::Info("Purchase Success");
-    } catch (const std::exception& e) {
-        ShowInfoPopUp(Q(e.what()));
+        ordered = order && order->is_string() && !order->get<std::string>().empty();
+    } catch (...) {
+        Core::Log::Error("the purchase failed: " + Shared::ErrorMessage(std::current_exception()));
+        ShowInfoPopUp(Shared::FailureText(std::current_exception()));
         co_return;
     }
+    if (!ordered) {
+        ShowInfoPopUp(QStringLiteral("The purchase was not completed."));
+        co_return;
+    }
+    Core::Log::Info("Purchase Success");
     // The balance fell by the total; the bill and the other screens show it from here on.
     try {
         const Core::Json me = co_await MobileRequest::QueryMe("player");

@@ -196,6 +196,8 @@ class LogRow : public QObject {
     Q_PROPERTY(QString category READ CategoryText NOTIFY shownChanged)
     /// Rows alternate dark and light by their place among the rows shown.
     Q_PROPERTY(bool dark READ Dark NOTIFY shownChanged)
+    /// Why the article's page did not open; "" until an opening fails.
+    Q_PROPERTY(QString openFailure READ OpenFailure NOTIFY shownChanged)
 
 public:
     LogRow(ArticleContentData article, bool searched, QObject* parent);
@@ -206,12 +208,13 @@ public:
     QString Description() const;
     QString CategoryText() const { return categoryText_; }
     bool Dark() const { return dark_; }
+    QString OpenFailure() const { return openFailure_; }
 
     /// The category the configuration files the article under ("" when none).
     std::string category;
     void SetShown(QString categoryText, bool dark);
 
-    /// Opens the article's page in the system browser.
+    /// Opens the article's page in the system browser; when it cannot, the row says so.
     Q_INVOKABLE void OpenArticle();
 
 signals:
@@ -222,6 +225,7 @@ private:
     bool searched_;
     QString categoryText_;
     bool dark_ = true;
+    QString openFailure_;
 };
 
 /// The home page's news: category buttons over the rows of the articles that the

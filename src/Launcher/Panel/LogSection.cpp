@@ -33,8 +33,10 @@ void LogRow::SetShown(QString categoryText, bool dark) {
 }
 
 void LogRow::OpenArticle() {
-    Platform::Device::OpenInBrowser(Render::View::CommonUtilities::ENV.Platform.baseUrl.Str() + "/article/" +
-                                    article_.uuid.Str());
+    const bool opened = Platform::Device::OpenInBrowser(Render::View::CommonUtilities::ENV.Platform.baseUrl.Str() +
+                                                        "/article/" + article_.uuid.Str());
+    openFailure_ = opened ? QString() : Shared::BrowserFailureText();
+    emit shownChanged();
 }
 
 LogSection::LogSection(HomePanel* home, const GameDataRoot_Log& section)

@@ -38,6 +38,8 @@ public:
     bool Busy() const { return busy_ > 0; }
     /// The term shown on the error line ("" when none).
     const std::string& ErrorTerm() const { return errorTerm_; }
+    /// Empties the error line: what it said no longer holds (an account was just made).
+    void ClearError() { SetErrorTerm(""); }
 
     /// Signs in with the fields as they stand; a tap while a sign-in runs is ignored.
     Q_INVOKABLE void SignIn();

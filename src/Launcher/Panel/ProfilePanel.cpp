@@ -31,13 +31,14 @@ void ProfilePanel::SetSignedIn(const QString& uuid, double balance, const QStrin
     uuid_ = uuid;
     wallet_ = PlainNumber(balance);
     avatarUrl_ = avatarUrl;
+    nickname_ = nickname;
     Shared::SetTextOf(nicknameInput_, nickname);
     emit userChanged();
 }
 
 void ProfilePanel::SetUser() {
     if (saving_) return;
-    Spawn(RunSetUser(), "saving the profile");
+    SpawnReported(RunSetUser(), "saving the profile", [this](const QString& words) { ShowInfoPopUp(words); });
 }
 
 Core::Task<void> ProfilePanel::RunSetUser() {
@@ -51,10 +52,12 @@ Core::Task<void> ProfilePanel::RunSetUser() {
         }
     } done{this};
     const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
-    const Core::Json reply =
-        co_await MobileRequest::SetUser(uuid, Shared::StdTextOf(nicknameInput_), avatarUrl_.toStdString());
+    const QString nickname = Shared::TextOf(nicknameInput_);
+    const Core::Json reply = co_await MobileRequest::SetUser(uuid, nickname.toStdString(), avatarUrl_.toStdString());
     if (JSON::IntGet(reply, "code") == 0) {
         Core::Log::Info("SetUser Success");
+        nickname_ = nickname;
+        emit userChanged();
         ShowInfoPopUp(QStringLiteral("修改成功"));
     }
 }
@@ -83,11 +86,13 @@ std::string ProfilePanel::ResetPasswordUrl() {
 void ProfilePanel::OpenResetPassword() {
     const std::string url = ResetPasswordUrl();
     Core::Log::Info(url);
-    Platform::Device::OpenInBrowser(url);
+    if (!Platform::Device::OpenInBrowser(url)) ShowInfoPopUp(Shared::BrowserFailureText());
 }
 
 std::string ProfilePanel::DepositHistoryUrl() { return Shared::SignedInDepositHistoryUrl(); }
 
-void ProfilePanel::OpenDepositHistory() { Platform::Device::OpenInBrowser(DepositHistoryUrl()); }
+void ProfilePanel::OpenDepositHistory() {
+    if (!Platform::Device::OpenInBrowser(DepositHistoryUrl())) ShowInfoPopUp(Shared::BrowserFailureText());
+}
 
 }  // namespace Launcher::Panel

@@ -17,13 +17,16 @@ namespace Launcher::Panel {
 /// recovery page and the deposit history in the browser. The avatar is loaded by the QML
 /// from `avatarUrl`; until it has loaded, or when it cannot be, the default avatar shows.
 ///
-/// A failed save is logged and shows nothing. The deposit-history address carries the
-/// user's token and is never logged.
+/// A failed save, or a page the browser cannot open, says why in the message; the
+/// nickname shown above the field stays the one last saved. The deposit-history address
+/// carries the user's token and is never logged.
 class ProfilePanel : public Panel {
     Q_OBJECT
     Q_PROPERTY(QString uuid READ Uuid NOTIFY userChanged)
     Q_PROPERTY(QString wallet READ Wallet NOTIFY userChanged)
     Q_PROPERTY(QString avatarUrl READ AvatarUrl NOTIFY userChanged)
+    /// The nickname the store has: from the sign-in, then from each accepted save.
+    Q_PROPERTY(QString nickname READ Nickname NOTIFY userChanged)
     Q_PROPERTY(QQuickItem* nicknameInput MEMBER nicknameInput_)
     Q_PROPERTY(QString infoMessage READ InfoMessage NOTIFY infoChanged)
     Q_PROPERTY(bool infoShown READ InfoShown NOTIFY infoChanged)
@@ -35,6 +38,7 @@ public:
     QString Uuid() const { return uuid_; }
     QString Wallet() const { return wallet_; }
     QString AvatarUrl() const { return avatarUrl_; }
+    QString Nickname() const { return nickname_; }
     QString InfoMessage() const { return infoMessage_; }
     bool InfoShown() const { return infoShown_; }
     bool Saving() const { return saving_; }
@@ -71,6 +75,7 @@ private:
     QString uuid_;
     QString wallet_;
     QString avatarUrl_;
+    QString nickname_;
     QString infoMessage_;
     bool infoShown_ = false;
     bool saving_ = false;

@@ -29,14 +29,17 @@ SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, b
 
 SearchContent::~SearchContent() { tasks_.CancelAll(); }
 
-void SearchContent::Spawn(Core::Task<void> task, std::string step) {
-    tasks_.Spawn([](Core::Task<void> task, std::string step) -> Core::Task<void> {
-        try {
-            co_await task;
-        } catch (const std::exception& e) {
-            Core::Log::Error(step + " failed: " + e.what());
-        }
-    }(std::move(task), std::move(step)));
+void SearchContent::Spawn(Core::Task<void> task, std::string step, bool asked) {
+    if (!asked) return tasks_.Spawn(Shared::Logged(std::move(task), std::move(step)));
+    if (!failure_.isEmpty()) {
+        failure_.clear();
+        emit failureChanged();
+    }
+    // What the user asked for says on the row why it did not happen.
+    tasks_.Spawn(Shared::Reported(std::move(task), std::move(step), [this](const QString& words) {
+        failure_ = words;
+        emit failureChanged();
+    }));
 }
 
 PanelManager* SearchContent::Manager() const { return owner_ ? owner_->Manager() : nullptr; }
@@ -104,6 +107,11 @@ void SearchContent::ShowPlayOrInstallBtn() {
     } else {
         ShowSaveBtn();
     }
+}
+
+bool SearchContent::TrialPlayable() const {
+    const int storeId = StoreIdOf();
+    return storeId != 0 && action_ != "play" && CommonUtilities::CheckTrialInstalled(storeId);
 }
 
 void SearchContent::ToggleSelected() {
@@ -182,7 +190,7 @@ void SearchContent::GotoCartPanel() {
 
 void SearchContent::AddCartStore() {
     if (busy_) return;
-    Spawn(RunAddCart(), "adding the game to the cart");
+    Spawn(RunAddCart(), "adding the game to the cart", true);
 }
 
 Core::Task<void> SearchContent::RunAddCart() {
@@ -198,7 +206,7 @@ Core::Task<void> SearchContent::RunAddCart() {
 
 void SearchContent::DelCartStore() {
     if (busy_) return;
-    Spawn(RunDelCart(), "taking the game out of the cart");
+    Spawn(RunDelCart(), "taking the game out of the cart", true);
 }
 
 Core::Task<void> SearchContent::RunDelCart() {

@@ -26,7 +26,7 @@ class PanelManager;
 ///
 /// Entries are rebuilt on every refresh of their panel: an entry owns its steps, and a
 /// step still waiting when the entry goes ends without touching anything. A failed
-/// request is logged and leaves the entry as it was.
+/// request is logged and leaves the entry as it was; a cart action also says why on the row.
 class SearchContent : public QObject {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreIdOf CONSTANT)
@@ -50,6 +50,12 @@ class SearchContent : public QObject {
     Q_PROPERTY(bool selected READ Selected NOTIFY selectedChanged)
     /// "installed" or "installable" in the collection; "" elsewhere.
     Q_PROPERTY(QString section READ Section NOTIFY actionChanged)
+    /// A row of the cart that can be taken out of it (DelCartStore).
+    Q_PROPERTY(bool removable READ Removable NOTIFY actionChanged)
+    /// The trial package is on the device and the full one is not: the trial can be played.
+    Q_PROPERTY(bool trialPlayable READ TrialPlayable NOTIFY actionChanged)
+    /// Why the cart action last asked for did not happen; "" once another is asked for.
+    Q_PROPERTY(QString failure READ Failure NOTIFY failureChanged)
 
 public:
     /// `owner` is the panel that lists the entry; `uuid` the cart row's or order's uuid.
@@ -74,6 +80,9 @@ public:
     bool Selectable() const { return selectable_; }
     bool Selected() const { return selected_; }
     QString Section() const { return section_; }
+    bool Removable() const { return selectable_ && !uuid_.empty() && section_.isEmpty() && action_ != "cart"; }
+    bool TrialPlayable() const;
+    QString Failure() const { return failure_; }
     const std::optional<StoreAssetBundleUrlData>& BundleUrlData() const { return bundleUrl_; }
 
     void SetSection(QString section);
@@ -112,12 +121,14 @@ signals:
     void actionChanged();
     void downloadChanged();
     void selectedChanged();
+    void failureChanged();
     /// A download of this entry's package has finished and the package is in place.
     void downloaded();
 
 private:
     void SetAction(QString action);
-    void Spawn(Core::Task<void> task, std::string step);
+    /// Runs a step of the entry; one the user `asked` for says on the row why it failed.
+    void Spawn(Core::Task<void> task, std::string step, bool asked = false);
     PanelManager* Manager() const;
     Core::Task<void> RunAddCart();
     Core::Task<void> RunDelCart();
@@ -136,6 +147,7 @@ private:
     Core::Connection progress_;
     Core::Connection languageApplied_;
     bool busy_ = false;
+    QString failure_;
     Core::Owner tasks_;
 };
 

@@ -34,7 +34,11 @@ Core::Task<void> SignUpPanel::RunSignUp() {
     SetBusy(true);
     try {
         co_await Register();
-        if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
+        if (Manager()) {
+            // The login form's last error was about an account that did not exist yet.
+            if (auto* login = qobject_cast<LoginPanel*>(Manager()->LoginPanel())) login->ClearError();
+            Manager()->ShowPanel(Manager()->LoginPanel());
+        }
     } catch (const std::exception& e) {
         SetErrorTerm(e.what());
     }

@@ -60,7 +60,7 @@ void StorePanel::LeaveComment(bool thumbUp, bool thumbDown, const QString& text)
     // A second send before the first has answered would add a second comment.
     if (commenting_) return;
     HideBuyingPopup();
-    Spawn(RunLeaveComment(epoch_, thumbUp ? 1 : -1, text.toStdString()), "sending the comment");
+    Report(RunLeaveComment(epoch_, thumbUp ? 1 : -1, text.toStdString()), "sending the comment");
 }
 
 Core::Task<void> StorePanel::RunLeaveComment(int epoch, int vote, std::string text) {

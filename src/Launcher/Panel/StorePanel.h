@@ -83,8 +83,8 @@ struct AddWishlistData {
 /// The looks follow that state: a game not owned offers the buy bar, the cart control,
 /// the wish list and the trial (download or play); an owned game offers download or
 /// play of the full package and the comment form. Play is offered only while the
-/// package file is there. A failed request is logged and changes nothing; the
-/// messages the page shows are its own texts.
+/// package file is there. A failed action changes nothing and says why in the message
+/// box; the other messages the page shows are its own texts.
 ///
 /// Downloads outlive the page (Shared::StartPackageDownload); the page follows the one
 /// of the game shown. "SavedWishList" (tamper-evident store) keeps the wish-list entries
@@ -243,6 +243,8 @@ private:
     void Watch(Render::View::DownloadRequest request, bool trial);
     void StopWatching();
     void SetOverlays(bool block, bool bill, bool language, bool comment);
+    /// Runs an action the user asked for; its failure is said in the message box.
+    void Report(Core::Task<void> task, std::string step);
     Core::Task<void> RunApplyStoreID(int storeId, int epoch);
     Core::Task<void> RunAddCart(int epoch);
     Core::Task<void> RunDelCart(int epoch);

@@ -32,12 +32,16 @@ Platform::Storage::Stores* Stores() { return Platform::Storage::Stores::Current(
 
 }  // namespace
 
+void StorePanel::Report(Core::Task<void> task, std::string step) {
+    SpawnReported(std::move(task), std::move(step), [this](const QString& words) { ShowInfoPopUp(words); });
+}
+
 // The cart.
 
 void StorePanel::AddCartStore() {
     if (bought_) return ShowInfoPopUp(kOwnedAlready);
     if (cartBusy_) return;
-    Spawn(RunAddCart(epoch_), "adding the game to the cart");
+    Report(RunAddCart(epoch_), "adding the game to the cart");
 }
 
 Core::Task<void> StorePanel::RunAddCart(int epoch) {
@@ -59,7 +63,7 @@ Core::Task<void> StorePanel::RunAddCart(int epoch) {
     emit stateChanged();
 }
 
-void StorePanel::SaveGame() { Spawn(RunSaveGame(), "saving the game into the cart"); }
+void StorePanel::SaveGame() { Report(RunSaveGame(), "saving the game into the cart"); }
 
 Core::Task<void> StorePanel::RunSaveGame() {
     const int storeId = storeId_;
@@ -71,7 +75,7 @@ Core::Task<void> StorePanel::RunSaveGame() {
 void StorePanel::DelCartStore() {
     if (bought_) return ShowInfoPopUp(kOwnedAlready);
     if (cartBusy_ || !InCart()) return;
-    Spawn(RunDelCart(epoch_), "taking the game out of the cart");
+    Report(RunDelCart(epoch_), "taking the game out of the cart");
 }
 
 Core::Task<void> StorePanel::RunDelCart(int epoch) {
@@ -95,7 +99,7 @@ void StorePanel::AddCartAndCheckOut() {
     if (bought_) return ShowInfoPopUp(kOwnedAlready);
     // A second tap while the purchase is under way would buy twice.
     if (purchasing_) return;
-    Spawn(RunPurchase(epoch_), "the purchase");
+    Report(RunPurchase(epoch_), "the purchase");
 }
 
 Core::Task<void> StorePanel::RunPurchase(int epoch) {
@@ -127,6 +131,8 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     // The balance fell by the price; the page and the other screens show it from here on.
     co_await RefreshBalance();
     if (epoch != epoch_) co_return;
+    // The sheet offered the purchase that is now done: it closes under the message.
+    SetOverlays(false, false, false, false);
     ShowInfoPopUp(QStringLiteral("Purchase Success"));
     bought_ = true;
     RefreshLooks();
@@ -169,7 +175,7 @@ void StorePanel::RestoreWishList() {
 
 void StorePanel::AddWishList() {
     if (wishBusy_ || currentWish_) return;
-    Spawn(RunAddWish(epoch_), "adding the game to the wish list");
+    Report(RunAddWish(epoch_), "adding the game to the wish list");
 }
 
 Core::Task<void> StorePanel::RunAddWish(int epoch) {
@@ -199,7 +205,7 @@ Core::Task<void> StorePanel::RunAddWish(int epoch) {
 
 void StorePanel::DelWishList() {
     if (wishBusy_ || !currentWish_) return;
-    Spawn(RunDelWish(epoch_), "taking the game off the wish list");
+    Report(RunDelWish(epoch_), "taking the game off the wish list");
 }
 
 Core::Task<void> StorePanel::RunDelWish(int epoch) {

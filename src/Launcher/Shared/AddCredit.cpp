@@ -167,7 +167,17 @@ Core::Task<void> AddCredit::LoadWapMethods() {
     }
 }
 
-void AddCredit::OpenPanel() { Spawn(RunOpenPanel(), "opening the top-up screen"); }
+void AddCredit::OpenPanel() {
+    screen_.SpawnReported(RunOpenPanel(), "opening the top-up screen", [this](const QString& words) {
+        // The screen opens all the same, with the balance last read, and says why that
+        // balance may be old and a payment may not go through.
+        screen_.Show();
+        SetLoading(false);
+        selected_.reset();
+        changed_(Change::Plans);
+        ShowMessage(words);
+    });
+}
 
 Core::Task<void> AddCredit::RunOpenPanel() {
     const Core::Json me = co_await MobileRequest::QueryMe("player");

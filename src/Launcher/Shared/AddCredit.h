@@ -127,6 +127,8 @@ public:
 
     /// Starts the steps below on this object's behalf, each failure logged.
     void GetAddCreditOptions();
+    /// When the balance cannot be read the screen opens all the same, and its message
+    /// says why.
     void OpenPanel();
     void SelectPaymentMethod(int button);
 

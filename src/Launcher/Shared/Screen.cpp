@@ -1,10 +1,27 @@
 #include "Launcher/Shared/Screen.h"
 
+#include <QCoreApplication>
+
 #include "Core/Log.h"
+#include "Render/Apis/GraphqlTransport.h"
 #include "Render/App/LoginTexts.h"
 #include "Storefront/Language.h"
 
 namespace Launcher::Shared {
+
+namespace {
+
+bool IsSessionLost(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Render::Apis::RequestError& e) {
+        return e.kind == Render::Apis::RequestError::Kind::Session;
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
 
 Screen::Screen(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -12,12 +29,29 @@ Screen::~Screen() = default;
 
 void Screen::Spawn(Core::Task<void> task, std::string step) { tasks_.Spawn(Logged(std::move(task), std::move(step))); }
 
+void Screen::SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
+    tasks_.Spawn(Reported(std::move(task), std::move(step), std::move(report)));
+}
+
 Core::Task<void> Logged(Core::Task<void> task, std::string step) {
     try {
         co_await task;
     } catch (...) {
         Core::Log::Error(step + " failed: " + ErrorMessage(std::current_exception()));
     }
+}
+
+Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
+    std::exception_ptr failure;
+    try {
+        co_await task;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    Core::Log::Error(step + " failed: " + ErrorMessage(failure));
+    // A session that cannot be renewed takes the user to the sign-in, which says why.
+    if (report && !IsSessionLost(failure)) report(FailureText(failure));
 }
 
 void Screen::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -42,6 +76,18 @@ QString TermText(std::string_view term) {
     }
     return Q(term);
 }
+
+QString FailureText(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Render::Apis::RequestError& e) {
+        if (e.kind == Render::Apis::RequestError::Kind::Reply && *e.what()) return TermText(e.what());
+    } catch (...) {
+    }
+    return QCoreApplication::translate("Screen", "The store cannot be reached. Try again in a moment.");
+}
+
+QString BrowserFailureText() { return QCoreApplication::translate("Screen", "No web browser could open this page."); }
 
 std::string ErrorMessage(std::exception_ptr error) {
     try {

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,10 @@ public:
     /// Runs `task` on the screen's behalf: cancelled when the screen goes, and its
     /// failure logged as an error of `step`.
     void Spawn(Core::Task<void> task, std::string step);
+    /// Runs `task` as Spawn does, and hands the words for its failure (FailureText) to
+    /// `report`, so that an action the user asked for never fails in silence. A session
+    /// that cannot be renewed is not reported: the sign-in it leads to says so.
+    void SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);
     /// Drops every task still running.
     void CancelTasks() { tasks_.CancelAll(); }
     size_t PendingTasks() const { return tasks_.Pending(); }
@@ -63,6 +69,9 @@ private:
 
 /// Awaits `task` and logs its failure as an error of `step`.
 Core::Task<void> Logged(Core::Task<void> task, std::string step);
+/// Awaits `task`, logs its failure as an error of `step` and hands the words for it
+/// (FailureText) to `report`; a session that cannot be renewed is only logged.
+Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);
 
 /// The text of a localization term in the current language: its login text, else the
 /// Default table's, else the term itself (a server's message without a text of ours).
@@ -71,6 +80,13 @@ QString TermText(std::string_view term);
 /// The text of an error for the screen's error line: the message of a std::exception,
 /// else a generic text.
 std::string ErrorMessage(std::exception_ptr error);
+
+/// The words for a failed request, for a message the user reads: the text of the
+/// server's reason when it refused, else that the store cannot be reached.
+QString FailureText(std::exception_ptr error);
+
+/// The words for a page that the system's browser did not open.
+QString BrowserFailureText();
 
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string S(const QString& text) { return text.toStdString(); }

@@ -42,7 +42,11 @@ void VelProfilePanel::CopyUUIDToClipboard() {
     ShowInfoPopUp(QStringLiteral("UUID copied to clipboard."));
 }
 
-void VelProfilePanel::OpenDepositHistory() { Platform::Device::OpenInBrowser(Shared::SignedInDepositHistoryUrl()); }
+void VelProfilePanel::OpenDepositHistory() {
+    if (!Platform::Device::OpenInBrowser(Shared::SignedInDepositHistoryUrl())) {
+        ShowInfoPopUp(Shared::BrowserFailureText());
+    }
+}
 
 void VelProfilePanel::ShowInfoPopUp(const QString& message) {
     infoMessage_ = message;

@@ -49,10 +49,13 @@ bool ShopBox::Initialize(const Core::Json& store, bool isPurchased) {
     }
     storeId_ = storeInfo_->store_id;
     title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str()) : QString("Unknown Title");
-    const std::string author = AuthorOf(store);
-    author_ = JSON::Get(store, "user.profile.nickname.value") ? Q(author) : QString("Unknown Author");
-    company_ =
-        JSON::Get(store, "store_agent.user.profile.nickname.value") ? Q(CompanyOf(store)) : QString("Unknown Company");
+    // A key that is there but null names nobody either.
+    auto named = [&](std::string_view path) {
+        const Core::Json* value = JSON::Get(store, path);
+        return value && !value->is_null();
+    };
+    author_ = named("user.profile.nickname.value") ? Q(AuthorOf(store)) : QString("Unknown Author");
+    company_ = named("store_agent.user.profile.nickname.value") ? Q(CompanyOf(store)) : QString("Unknown Company");
     lastUpdated_ = ShortDate(storeInfo_->updated_at);
     const std::string cover = storeInfo_->data->cover.Str();
     coverPath_ = cover;

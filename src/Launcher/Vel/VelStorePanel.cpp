@@ -13,6 +13,7 @@
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelPanelManager.h"
+#include "Launcher/Vel/VelUIManager.h"
 #include "Platform/Device/Locale.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
@@ -144,6 +145,10 @@ QString VelStorePanel::LanguagesLine(const std::vector<std::string>& codes, cons
         return pattern.arg(Q(GetLanguageTitleByCode(culture))).arg(codes.size() - 1);
     }
     return pattern.arg("繁體中文").arg(codes.size());
+}
+
+void VelStorePanel::GoBack() {
+    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelOrigin();
 }
 
 void VelStorePanel::UpdateUI(const Core::Json& data, const StoreInfo& storeInfo) {
@@ -432,7 +437,7 @@ Core::Task<void> VelStorePanel::RunPurchase(int amount, int type) {
         }
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Exception during purchase: ") + e.what());
-        payMessage_ = Shared::TermText(e.what());
+        payMessage_ = Shared::FailureText(std::current_exception());
     }
     purchasing_ = false;
     emit payBillChanged();

@@ -38,6 +38,8 @@ class VelStorePanel : public VelPanel {
     Q_PROPERTY(QString introduction MEMBER introduction_ NOTIFY storeChanged)
     Q_PROPERTY(QString author MEMBER author_ NOTIFY storeChanged)
     Q_PROPERTY(QString company MEMBER company_ NOTIFY storeChanged)
+    /// The store's agent, as the co-author: the same name as the company.
+    Q_PROPERTY(QString coAuthor READ CoAuthor NOTIFY storeChanged)
     Q_PROPERTY(QString releaseDate MEMBER releaseDate_ NOTIFY storeChanged)
     Q_PROPERTY(QString languagesSupported MEMBER languagesSupported_ NOTIFY storeChanged)
     Q_PROPERTY(QStringList labels MEMBER labels_ NOTIFY storeChanged)
@@ -111,6 +113,9 @@ public:
     Q_INVOKABLE void OpenPayBillPanel();
     Q_INVOKABLE void ClosePayBillPanel() { SetPayBillShown(false); }
     void HidePayBillPanel() { SetPayBillShown(false); }
+    QString CoAuthor() const { return company_; }
+    /// Returns to the screen the page was opened from.
+    Q_INVOKABLE void GoBack();
     /// The amount field changed.
     Q_INVOKABLE void UpdateDonationAmount(const QString& text);
     bool CheckIfDonationIsValid(float donationAmount) const;

@@ -79,7 +79,16 @@ void UIManager::ShowStoreInstead(QQuickItem* from) {
     }
     storePanel_->setVisible(true);
     if (from) from->setVisible(false);
+    storeOrigin_ = from;
     if (auto* page = VelStorePanel::Instance()) page->HidePayBillPanel();
+}
+
+void UIManager::ShowStorePanelOrigin() {
+    QQuickItem* back = storeOrigin_ ? storeOrigin_.data() : homePanel_.data();
+    if (!back || !storePanel_) return;
+    if (auto* page = VelStorePanel::Instance()) page->HidePayBillPanel();
+    back->setVisible(true);
+    storePanel_->setVisible(false);
 }
 
 void UIManager::ShowStorePanelFromHome() { ShowStoreInstead(homePanel_); }

@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void ShowStorePanelFromHome();
     /// Shows the store screen in place of the owned-games screen and closes the pay dialog.
     Q_INVOKABLE void ShowStorePanelFromGame();
+    /// Leaves the store screen for the screen it was shown in place of (the home screen
+    /// when it was shown otherwise), and closes the pay dialog.
+    void ShowStorePanelOrigin();
 
     const std::optional<std::string>& LastActivePanel() const { return lastActivePanel_; }
 
@@ -50,6 +53,7 @@ private:
 
     QPointer<QQuickItem> homePanel_, gamePanel_, storePanel_, topHUD_, botHUD_;
     std::optional<std::string> lastActivePanel_;
+    QPointer<QQuickItem> storeOrigin_;
 };
 
 }  // namespace Launcher::Vel

@@ -140,15 +140,74 @@ TEST_F(Accounts, TheProfileSavesTheNicknameAndCopiesTheId) {
     EXPECT_EQ(panel->InfoMessage(), "UUID copied to clipboard.");
 }
 
-TEST_F(Accounts, AFailedSaveShowsNothing) {
+TEST_F(Accounts, ASaveThatFailsSaysWhyAndTheSavedNicknameStaysShown) {
     Open();
     SignInWith();
     Click("Bar_Profile");
-    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    auto* panel = FindAs<ProfilePanel>("ProfilePanel");
+    const QString saved = TextOf("Text_Nickname");
+    ASSERT_FALSE(saved.isEmpty());
+    struct Row {
+        const char* what;
+        Json fault;
+        QString nickname;
+        QString says;
+    };
+    const Row rows[] = {
+        {"too long", nullptr, QString(65, 'n'), "The nickname is a text of at most 64 characters"},
+        {"unreachable",
+         {{"mode", "status"}, {"status", 503}, {"count", 50}},
+         "Ferryman",
+         "The store cannot be reached. Try again in a moment."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (!row.fault.is_null()) server_->Fault(row.fault);
+        Type("Input_Nickname", row.nickname);
+        Click("Button_SaveProfile");
+        Settle();
+        server_->ClearFaults();
+        EXPECT_TRUE(panel->InfoShown());
+        EXPECT_EQ(panel->InfoMessage(), row.says);
+        EXPECT_EQ(TextOf("Text_Nickname"), saved) << "an unsaved nickname is shown as the user's";
+        Click("InfoPopup_Button", "ProfilePanel");
+    }
     Click("Button_SaveProfile");
     Settle();
-    server_->ClearFaults();
-    EXPECT_FALSE(FindAs<ProfilePanel>("ProfilePanel")->InfoShown());
+    EXPECT_EQ(panel->InfoMessage(), "修改成功");
+    EXPECT_EQ(TextOf("Text_Nickname"), "Ferryman");
+}
+
+TEST_F(Accounts, APageNoBrowserOpensIsSaidSo) {
+    Open();
+    SignInWith();
+    Click("Bar_Profile");
+    auto* panel = FindAs<ProfilePanel>("ProfilePanel");
+    // Addresses that no browser takes.
+    Render::View::CommonUtilities::ENV.Account.baseUrl = "";
+    Render::View::CommonUtilities::ENV.Pay.baseUrl = "";
+    for (const char* control : {"Button_ResetPassword", "Button_DepositHistory"}) {
+        SCOPED_TRACE(control);
+        Click(control, "ProfilePanel");
+        EXPECT_TRUE(panel->InfoShown());
+        EXPECT_EQ(panel->InfoMessage(), "No web browser could open this page.");
+        Click("InfoPopup_Button", "ProfilePanel");
+    }
+}
+
+TEST_F(Accounts, ASignUpLeavesTheLoginFormWithoutItsOldError) {
+    Open();
+    Click("Button_Login");
+    Settle();
+    ASSERT_FALSE(TextOf("ErrorMsg", "LoginPanel").isEmpty());
+    Click("Button_CreateNewAccount");
+    Type("InputField_Account", QString::fromStdString("later." + dir_.filename().string() + "@example.com"));
+    Type("InputField_Password", "quill-and-ink-42");
+    Type("InputField_RetypePassword", "quill-and-ink-42");
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_EQ(Manager().CurrentPanel(), "LoginPanel");
+    EXPECT_EQ(TextOf("ErrorMsg", "LoginPanel"), "");
 }
 
 TEST_F(Accounts, TheAccountPagesCarryTheLanguageAndTheTokenInsideTheirData) {

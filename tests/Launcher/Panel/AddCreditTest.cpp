@@ -29,6 +29,17 @@ TEST_F(TopUp, ThePublishedPlansAndEveryMethodCurrencyGetAButton) {
     Snap("add-credit");
 }
 
+TEST_F(TopUp, OpeningWhileTheStoreCannotBeReachedSaysSo) {
+    Click("Button_Back", "AddCreditPanel");
+    ASSERT_FALSE(Seen(panel_));
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+    OpenTopUp();
+    server_->ClearFaults();
+    EXPECT_TRUE(Seen(panel_)) << "the tap on Add credit did nothing";
+    EXPECT_TRUE(Seen(Find("MessageBase")));
+    EXPECT_EQ(panel_->property("message").toString(), "The store cannot be reached. Try again in a moment.");
+}
+
 TEST_F(TopUp, AMethodDoesNothingUntilAPlanIsChosen) {
     panel_->SelectPaymentMethod(0);
     Settle();

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "Core/File.h"
+#include "Platform/Storage/Package.h"
 #include "Launcher/Panel/CartPanel.h"
 #include "Launcher/Panel/SearchContent.h"
 #include "Launcher/Panel/SearchPanel.h"
@@ -49,6 +52,79 @@ TEST_F(Lists, TheCartBillsTheSelectedRowsAndAPurchaseRereadsTheBalance) {
     EXPECT_EQ(Cart().InstallableRows().size(), 2);
     EXPECT_TRUE(Cart().InstalledRows().isEmpty());
     for (SearchContent* row : Cart().CartResult()) EXPECT_EQ(row->Action(), "save");
+}
+
+TEST_F(Lists, TheCartsActionsThatCannotReachTheStoreSaySo) {
+    SignedIn(200);
+    Put(2);
+    Click("Bar_Cart");
+    Settle();
+    ASSERT_EQ(Cart().CartResult().size(), 1u);
+    Cart().CartResult().front()->ToggleSelected();
+    for (const char* control : {"Button_DelFromCart", "Button_Purchase"}) {
+        SCOPED_TRACE(control);
+        server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+        Click(control, "CartPanel");
+        Settle();
+        server_->ClearFaults();
+        EXPECT_TRUE(Seen(Find("Cart_InfoPopup")));
+        EXPECT_EQ(Cart().InfoMessage(), "The store cannot be reached. Try again in a moment.");
+        Click("InfoPopup_Button", "Cart_InfoPopup");
+    }
+    EXPECT_EQ(Render::View::CommonUtilities::quilloUser->Balance, 200);
+
+    // A search row says it on the row, and clears it when the next try goes through.
+    Click("Bar_Search");
+    Type("InputField_SearchKeyword", "lanterns");
+    Search().OnSubmit();
+    Settle();
+    ASSERT_EQ(Search().Rows().size(), 1u);
+    SearchContent* row = Search().Rows().front();
+    ASSERT_EQ(row->Action(), "cart");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+    Click("Button_Row_cart", "SearchPanel");
+    ASSERT_TRUE(RunUntil([&] { return !row->Failure().isEmpty(); }));
+    server_->ClearFaults();
+    EXPECT_TRUE(Seen(Find("Row_Failure", "SearchPanel")));
+    EXPECT_EQ(TextOf("Row_Failure", "SearchPanel"), "The store cannot be reached. Try again in a moment.");
+    EXPECT_EQ(row->Action(), "cart");
+    Click("Button_Row_cart", "SearchPanel");
+    ASSERT_TRUE(RunUntil([&] { return row->Action() == "gotoCart"; }));
+    EXPECT_EQ(row->Failure(), "");
+}
+
+TEST_F(Lists, ACartRowCanBeTakenOutOfTheCartAndItsTrialPlayed) {
+    SignedIn(0);
+    OpenStore(1);
+    Page().DownloadAssetBundle();
+    AwaitDownload();
+    ASSERT_TRUE(std::filesystem::exists(Package("Trial_1.ab")));
+    Put(1);
+    Manager().ShowPanel(&Cart());
+    Settle();
+    SearchContent* row = RowOf(Cart().CartResult(), 1);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* shown = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (qvariant_cast<SearchContent*>(item->property("entry")) == row) shown = item;
+        for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(Find("CartPanel"));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(Seen(FindItem(shown, "Button_Row_trial")));
+    Click("Button_Row_trial", "CartPanel");
+    ASSERT_TRUE(RunUntil([&] { return launched_.has_value(); })) << "the trial did not start";
+    EXPECT_EQ(launched_->bundle->Name(), "Trial_1.ab");
+
+    ASSERT_TRUE(Seen(FindItem(shown, "Button_Row_remove")));
+    Click("Button_Row_remove", "CartPanel");
+    ASSERT_TRUE(RunUntil([&] { return row->Action() == "cart"; })) << "the row still shows the game in the cart";
+    EXPECT_FALSE(Seen(FindItem(shown, "Button_Row_remove")));
+    auto cart = MobileRequest::FindCartStore(Render::View::CommonUtilities::quilloUser->UUID.Str());
+    ASSERT_TRUE(RunUntil([&] { return cart.Done(); }));
+    for (const auto& entry : cart.Result()["data"]["findCartStore"]["list"]) {
+        EXPECT_NE(entry["store_id"], 1) << "the store is still in the cart";
+    }
 }
 
 TEST_F(Lists, TheCleanUpKeepsTheCollectionsPackagesAndWaitsForItToLoad) {

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include <functional>
 #include <set>
 
 #include "Launcher/Panel/HomeSection.h"
@@ -23,6 +24,35 @@ T* SectionOf(::Launcher::Panel::HomePanel& home, const QString& kind) {
         if (section->Kind() == kind) return qobject_cast<T*>(section);
     }
     return nullptr;
+}
+
+TEST_F(HomePage, EveryTextOfACoverCardStaysOnItsCard) {
+    SignedIn(0);
+    std::vector<QQuickItem*> cards;
+    std::function<void(QQuickItem*)> findCards = [&](QQuickItem* item) {
+        auto* cover = qvariant_cast<HomeCover*>(item->property("cover"));
+        if (cover && cover->HasStore() && item->isVisible() && item->width() > 0) cards.push_back(item);
+        for (QQuickItem* child : item->childItems()) findCards(child);
+    };
+    findCards(Find("HomePanel"));
+    ASSERT_FALSE(cards.empty());
+    int platforms = 0;
+    for (QQuickItem* card : cards) {
+        auto* cover = qvariant_cast<HomeCover*>(card->property("cover"));
+        if (!cover->Platforms().isEmpty()) ++platforms;
+        std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+                const QRectF shown = item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height()));
+                EXPECT_LE(shown.right(), card->width() + 0.5)
+                    << '"' << item->property("text").toString().toStdString() << "\" runs past the card of "
+                    << cover->Title().toStdString();
+            }
+            for (QQuickItem* child : item->childItems()) check(child);
+        };
+        check(card);
+    }
+    EXPECT_GT(platforms, 0) << "no card shows its platforms";
 }
 
 TEST_F(HomePage, TheConfiguredSectionsStackInTheirOrderAndEachCoverShowsItsOwnStore) {
@@ -130,6 +160,13 @@ TEST_F(HomePage, TheNewsSearchListsTheArticlesFound) {
     ASSERT_FALSE(news->Rows().empty());
     for (auto* row : news->Rows()) EXPECT_FALSE(row->Title().isEmpty());
     Snap("news");
+
+    // An article no browser opens says so on its row.
+    Render::View::CommonUtilities::ENV.Platform.baseUrl = "";
+    EXPECT_FALSE(Seen(Find("News_OpenFailure")));
+    Click("News_Row", "News_Results");
+    EXPECT_EQ(news->Rows().front()->property("openFailure").toString(), "No web browser could open this page.");
+    EXPECT_TRUE(Seen(Find("News_OpenFailure")));
 }
 
 TEST(Keywords, SplitAtEverySpaceKeepingEmptyPieces) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "Core/Json.h"
 #include "Launcher/Panel/StoreLaunch.h"
@@ -60,6 +61,58 @@ TEST_F(StorePage, APurchaseIsSentOnceAndChargedOnce) {
     Settle();
     EXPECT_TRUE(Page().Bought());
     EXPECT_EQ(Page().PlayerCoin(), "440");
+}
+
+TEST_F(StorePage, APurchaseClosesItsSheetAndLeavesTheKeysWithThePage) {
+    SignedIn(500);
+    OpenStore(5);
+    Page().SetLastPanel(&Home());
+    Click("Button_Buy");
+    Click("Button_ConfirmBuy");
+    Settle();
+    ASSERT_TRUE(Page().Bought());
+    EXPECT_EQ(Page().InfoMessage(), "Purchase Success");
+    EXPECT_FALSE(Seen(Find("Store_BuyingSheet"))) << "the sheet still offers a purchase that is done";
+    EXPECT_TRUE(Seen(Find("Button_Download")));
+    EXPECT_FALSE(Seen(Find("Button_Buy")));
+    Click("InfoPopup_Button", "Store_InfoPopup");
+    EXPECT_FALSE(Page().BlockBase());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_EQ(Manager().CurrentPanel(), "HomePanel") << "Escape went nowhere once the message had closed";
+}
+
+TEST_F(StorePage, AnActionThatCannotReachTheStoreSaysSoAndChangesNothing) {
+    SignedIn(500);
+    OpenStore(4);
+    struct Action {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Action actions[] = {
+        {"wish list", [&] { Click("Button_WishList"); }},
+        {"cart", [&] { Click("Button_Cart"); }},
+        {"buy",
+         [&] {
+             Click("Button_Buy");
+             Click("Button_ConfirmBuy");
+         }},
+    };
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.what);
+        server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+        action.act();
+        Settle();
+        server_->ClearFaults();
+        EXPECT_TRUE(Seen(Find("Store_InfoPopup")));
+        EXPECT_EQ(Page().InfoMessage(), "The store cannot be reached. Try again in a moment.");
+        EXPECT_FALSE(Page().InWishList());
+        EXPECT_FALSE(Page().InCart());
+        EXPECT_FALSE(Page().Bought());
+        Click("InfoPopup_Button", "Store_InfoPopup");
+        // What was open under the message is still there, and Escape closes it.
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        EXPECT_FALSE(Page().BlockBase());
+    }
 }
 
 TEST_F(StorePage, AGameNotOwnedOffersItsTrialAndTheCartButRefusesCartChangesOnceOwned) {

@@ -12,6 +12,72 @@ namespace {
 
 using ::Launcher::Vel::UIManager;
 
+TEST_F(VelShop, TheStorePageLeadsBackWhereItWasOpened) {
+    SignedIn(100);
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    Settle();
+    ASSERT_TRUE(Seen(Find("StorePanel")));
+    Click("Button_Back", "StorePanel");
+    Settle();
+    EXPECT_TRUE(Seen(Find("HomePanel")));
+    EXPECT_FALSE(Seen(Find("StorePanel")));
+
+    // Escape closes the pay dialog first, then leaves the page.
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    Settle();
+    Click("Button_Donate");
+    ASSERT_TRUE(Seen(Find("PayBillPanel")));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(Seen(Find("PayBillPanel")));
+    EXPECT_TRUE(Seen(Find("StorePanel")));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Seen(Find("HomePanel")));
+    EXPECT_FALSE(Seen(Find("StorePanel")));
+}
+
+TEST_F(VelShop, ThePayDialogHoldsStillAndEachOpeningOffersWhatTheFirstDid) {
+    SignedIn(100);
+    ShowCard(2);  // 90 credit
+    Click("Button_Purchase", Card(2));
+    ASSERT_TRUE(Seen(Find("PayBillPanel")));
+    ASSERT_TRUE(Seen(Find("Button_Pay")));
+    auto rect = [&](const QString& name) {
+        QQuickItem* item = Find(name);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF box = rect("PayBillBox");
+    const QRectF pay = rect("Button_Pay");
+    Type("InputField_DonateAmount", "abc");
+    ASSERT_FALSE(TextOf("PayMessage").isEmpty());
+    ASSERT_TRUE(Seen(Find("Button_Cancel")));
+    EXPECT_EQ(rect("PayBillBox").top(), box.top()) << "the dialog moved as its message came";
+    EXPECT_FALSE(rect("Button_Cancel").intersects(pay)) << "Cancel came up under the pointer that was on Pay";
+    Snap("vel-paybill-message");
+    Click("Button_Cancel");
+    ASSERT_FALSE(Seen(Find("PayBillPanel")));
+
+    Click("Button_Donate");
+    EXPECT_TRUE(Seen(Find("Button_Pay"))) << "the second opening did not offer what the first did";
+    EXPECT_FALSE(Seen(Find("Button_Cancel")));
+    EXPECT_EQ(TextOf("PayMessage"), "");
+}
+
+TEST_F(VelShop, ADonationThatCannotReachTheStoreSaysSoInWords) {
+    SignedIn(100);
+    ShowCard(2);
+    Click("Button_Purchase", Card(2));
+    Type("InputField_DonateAmount", "95");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+    Click("Button_Pay");
+    Settle();
+    server_->ClearFaults();
+    EXPECT_TRUE(Seen(Find("PayBillPanel")));
+    EXPECT_EQ(TextOf("PayMessage"), "The store cannot be reached. Try again in a moment.");
+    EXPECT_FALSE(Page().IsPurchased());
+}
+
 TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
     SignedIn(100);
     // The trial of store 1 (120 credit): downloaded from its page, then played.

@@ -13,6 +13,7 @@
 #include "Launcher/Vel/AssetBundleEvents.h"
 #include "Launcher/Vel/SpaceDisplayManager.h"
 #include "Launcher/Vel/StoreText.h"
+#include "Launcher/Vel/VelGamePanel.h"
 #include "Launcher/Vel/VelHomePanel.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Platform/Device/Folders.h"
@@ -78,6 +79,35 @@ TEST_F(StorePage, OnlyTheOpenStoresPicturesAreShown) {
     EXPECT_EQ(page_.property("coverUrl").toString(), "https://cdn.test/three.png");
     ASSERT_TRUE(page_.InitializeStorePanel(Store(4, {Entry(4, "en-US", "Four")}), false));
     EXPECT_EQ(page_.property("coverUrl").toString(), "");
+}
+
+TEST_F(StorePage, TheAgentIsNamedAsPublisherAndCoAuthorAndANullNameIsUnknownOnTheCard) {
+    Json store = Store(1, {Entry(1, "en-US", "One")});
+    store["user"] = {{"profile", {{"nickname", {{"value", "Ink"}}}}}};
+    store["store_agent"] = {{"user", {{"profile", {{"nickname", {{"value", "Quill House"}}}}}}}};
+    ASSERT_TRUE(page_.InitializeStorePanel(store, false));
+    EXPECT_EQ(page_.property("company").toString(), "Quill House");
+    EXPECT_EQ(page_.property("coAuthor").toString(), "Quill House");
+
+    struct Row {
+        const char* what;
+        Json user, agent;
+    };
+    const Row rows[] = {
+        {"absent", nullptr, nullptr},
+        {"null",
+         {{"profile", {{"nickname", {{"value", nullptr}}}}}},
+         {{"user", {{"profile", {{"nickname", {{"value", nullptr}}}}}}}}},
+    };
+    for (const Row& row : rows) {
+        Json owned = Store(1, {Entry(1, "en-US", "One")});
+        if (!row.user.is_null()) owned["user"] = row.user;
+        if (!row.agent.is_null()) owned["store_agent"] = row.agent;
+        Launcher::Vel::ShopBox card;
+        ASSERT_TRUE(card.Initialize(owned, true)) << row.what;
+        EXPECT_EQ(card.Author(), "Unknown Author") << row.what;
+        EXPECT_EQ(card.Company(), "Unknown Company") << row.what;
+    }
 }
 
 TEST_F(StorePage, ButtonsFollowOwnershipAndThePackagesOnTheDevice) {
