@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>Der Shop ist nicht erreichbar. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Kein Webbrowser konnte diese Seite öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>Im Warenkorb</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Aus dem Warenkorb entfernen</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Demo spielen</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>Die Bestellung wurde nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Mitautor</translation>
     </message>
 </context>
 <context>

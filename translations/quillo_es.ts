@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>No se puede conectar con la tienda. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Ningún navegador web pudo abrir esta página.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>En el carrito</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Quitar del carrito</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Jugar la demo</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>No se ha aceptado el pedido.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Coautor</translation>
     </message>
 </context>
 <context>

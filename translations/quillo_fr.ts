@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>Impossible de joindre la boutique. Réessaie dans un instant.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Aucun navigateur web n’a pu ouvrir cette page.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>Dans le panier</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Retirer du panier</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Jouer à la démo</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>La commande n’a pas été acceptée.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Coauteur</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>ストアに接続できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>このページを開けるウェブブラウザが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>カートに追加済み</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>カートから削除</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>体験版をプレイ</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>注文を受け付けられませんでした。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>共著者</translation>
     </message>
 </context>
 <context>

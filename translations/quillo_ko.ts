@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>스토어에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>이 페이지를 열 수 있는 웹 브라우저가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>장바구니에 있음</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>장바구니에서 삭제</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>체험판 플레이</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>주문이 접수되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>공동 저자</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>Não foi possível acessar a loja. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Nenhum navegador conseguiu abrir esta página.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>No carrinho</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Remover do carrinho</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Jogar demo</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>O pedido não foi aceito.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Coautor</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>Магазин недоступен. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Не удалось открыть эту страницу ни в одном браузере.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>В корзине</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Убрать из корзины</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Играть в демо</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>Заказ не принят.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Соавтор</translation>
     </message>
 </context>
 <context>

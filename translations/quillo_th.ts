@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>เชื่อมต่อร้านค้าไม่ได้ โปรดลองอีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>ไม่มีเว็บเบราว์เซอร์ที่เปิดหน้านี้ได้</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>อยู่ในรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>นำออกจากรถเข็น</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>เล่นเดโม</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>คำสั่งซื้อไม่ได้รับการยอมรับ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>ผู้เขียนร่วม</translation>
     </message>
 </context>
 <context>

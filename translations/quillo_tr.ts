@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>Mağazaya ulaşılamıyor. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Bu sayfayı açabilecek bir web tarayıcısı bulunamadı.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>Sepette</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Sepetten çıkar</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Demoyu oyna</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>Sipariş kabul edilmedi.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Ortak yazar</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>Không thể kết nối tới cửa hàng. Vui lòng thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>Không có trình duyệt nào mở được trang này.</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>Đã có trong giỏ</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Xóa khỏi giỏ hàng</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>Chơi bản dùng thử</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>Đơn hàng không được chấp nhận.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>Đồng tác giả</translation>
     </message>
 </context>
 <context>

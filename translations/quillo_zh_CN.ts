@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>无法连接商店，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>没有可以打开此页面的浏览器。</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>已在购物车</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>从购物车移除</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>试玩</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>订单未被接受。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>合著者</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,17 @@
     </message>
 </context>
 <context>
+    <name>Screen</name>
+    <message>
+        <source>The store cannot be reached. Try again in a moment.</source>
+        <translation>無法連線到商店，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>No web browser could open this page.</source>
+        <translation>沒有可開啟此頁面的瀏覽器。</translation>
+    </message>
+</context>
+<context>
     <name>SearchContentRow</name>
     <message>
         <source>Selected</source>
@@ -373,6 +384,14 @@
     <message>
         <source>In cart</source>
         <translation>已在購物車</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>從購物車移除</translation>
+    </message>
+    <message>
+        <source>Play trial</source>
+        <translation>試玩</translation>
     </message>
 </context>
 <context>
@@ -812,6 +831,14 @@
     <message>
         <source>The order was not accepted.</source>
         <translation>訂單未被接受。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Co-author</source>
+        <translation>共同作者</translation>
     </message>
 </context>
 <context>
