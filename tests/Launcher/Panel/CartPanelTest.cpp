@@ -12,6 +12,7 @@ namespace LauncherTests {
 namespace {
 
 using ::Launcher::Panel::SearchContent;
+using Render::Apis::MobileRequest;
 
 class Lists : public Shop {
 protected:
