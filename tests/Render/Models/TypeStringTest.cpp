@@ -207,9 +207,13 @@ TEST_F(Templates, StoryLogText) {
 }
 
 TEST_F(Templates, PagedDatabaseValuesAndTheGallery) {
-    Render::Database::Sys::Save().Set(Json::parse(R"([{"key": "4", "snapshot": "four.png"}])"));
+    Render::Database::Sys::Save().Set(
+        Json::parse(R"([{"key": "4", "snapshot": "four.png", "updated_at": "2026-12-29T23:18:51.46Z"}])"));
     EXPECT_EQ(Expand("/getDbValueByPagination(sys.save.snapshot, 2, 3, 1)"), "four.png");
     EXPECT_EQ(Expand("/getDbValueByPagination(sys.save.snapshot, 1, 3, 1)"), "");
+    // A slot's time stamp is a date-time, whatever format the template asks for.
+    EXPECT_EQ(Expand("/getDbValueByPagination(sys.save.updated_at, 2, 3, 1, YYYY/MM/DD)"), "12/29/2026 23:18:51");
+    EXPECT_EQ(Expand("$${sys.save.updated_at.4}"), "12/29/2026 23:18:51");
 
     Render::Database::Sys::Cg().Set(Json::parse(R"([{"id": "1", "unlock": true}, {"id": "2", "unlock": false}])"));
     struct Row {
