@@ -88,6 +88,25 @@ TEST_F(AudioStory, MusicThatAnElementJobShowsAfterMountingAlsoGoesOnAcrossScenes
     EXPECT_EQ(Render::App::audios.size(), 1u);
 }
 
+TEST_F(AudioStory, MusicInsideAComponentGoesOnAcrossScenes) {
+    Story::Play(R"({"app":{"uuid":"audio-story","name":"Audio","default_lang":"en"},
+      "components":[{"id":"jukebox","meta":{"editorConfig":{"width":400,"height":400}},"elements":[
+        {"_cid":"bgm","type":"music","url":"long.wav","volume":"1","autoplay":"true"}]}],
+      "scenes":[
+        {"uuid":"s1","type":"to","seq":0,
+         "elements":[{"_cid":"box","type":"component","from":"jukebox","style":{"left":"0","top":"0"}}],
+         "mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]},
+        {"uuid":"s2","type":"stay","seq":1}]})",
+                {{"Assets/AssetBundleResources/long.wav", Wav(6)}});
+    Frames(3);
+    EXPECT_NEAR(Heard(), 0.6, 0.01);
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
+    EXPECT_NEAR(Heard(), 0.6, 0.01) << "the component went with its scene, its music did not";
+    EXPECT_EQ(Render::App::audios.size(), 1u);
+}
+
 TEST_F(AudioStory, AnElementJobThatGivesMusicAFileThatCannotLoadLeavesItSilent) {
     Play(R"(
       {"uuid":"s1","type":"stay","seq":0,
