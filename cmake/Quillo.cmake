@@ -7,8 +7,13 @@
 set(QUILLO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
 
 if(QUILLO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # GCC's "undefined" leaves out the check of a floating-point value converted to a type that cannot hold it
+  # (1e300 to int or float), which is what a reader of a server or package number is most likely to do.
+  # Its other left-out check, float-divide-by-zero, stays out: on the IEEE floats we build for, a division
+  # by zero is defined (an infinity or NaN), and clang's "undefined" leaves it out as well.
+  set(QUILLO_UBSAN undefined,float-cast-overflow)
+  add_compile_options(-fsanitize=address,${QUILLO_UBSAN} -fno-sanitize-recover=${QUILLO_UBSAN} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,${QUILLO_UBSAN})
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
                   OUTPUT_VARIABLE QUILLO_ASAN_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
   find_file(QUILLO_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)

@@ -1,6 +1,8 @@
 // Quillo: the storefront of illustrated story games, and their player.
 // This file reads the command line and the settings file and wires the floors together.
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -34,6 +36,7 @@
 #include "Render/App/PopupSigninSignup.h"
 #include "Render/App/RenderScene.h"
 #include "Render/Database/LocalDb.h"
+#include "Render/Utils/LogLog.h"
 #include "Settings.h"
 #include "Storefront/Language.h"
 #include "Storefront/MobileRequest.h"
@@ -196,6 +199,12 @@ int main(int argc, char** argv) {
     tasks.Spawn(stores.Load());
     // The platform string picks the store's configuration entries and the "steam" endpoint rule.
     Render::Apis::EnginePlatform::platform = options.settings.platform;
+    // "dev" turns the engine's debug lines on.
+    Render::EngineEnvironment::env = options.settings.environment;
+    // The system-information overlay names this build: its version, and the time the program was linked.
+    ::RenderScene::programVersion = QUILLO_VERSION;
+    ::RenderScene::programTime =
+        QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toString(Qt::ISODate).toStdString();
     InstallClients(options.settings, stores);
 
     QQuickWindow window;

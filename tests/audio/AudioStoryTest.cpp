@@ -72,6 +72,54 @@ TEST_F(AudioStory, MusicGoesOnAcrossScenesAndAChannelCommandChangesItsLevel) {
     EXPECT_EQ(Value("sys.env.music.1"), "0.25");
 }
 
+TEST_F(AudioStory, MusicThatAnElementJobShowsAfterMountingAlsoGoesOnAcrossScenes) {
+    Play(R"(
+      {"uuid":"s1","type":"to","seq":0,
+       "elements":[{"_cid":"bgm","type":"music","url":"long.wav","volume":"1","isActive":"False"}],
+       "mounted":[{"type":"element","element":"bgm","action":"play","payload":{"isActive":"True"}},
+                  {"type":"scene","for":"to","event":"click","to":"s2"}]},
+      {"uuid":"s2","type":"stay","seq":1})");
+    Frames(3);
+    EXPECT_NEAR(Heard(), 0.6, 0.01);
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
+    EXPECT_NEAR(Heard(), 0.6, 0.01) << "the music of the scene before plays on";
+    EXPECT_EQ(Render::App::audios.size(), 1u);
+}
+
+TEST_F(AudioStory, MusicInsideAComponentGoesOnAcrossScenes) {
+    Story::Play(R"({"app":{"uuid":"audio-story","name":"Audio","default_lang":"en"},
+      "components":[{"id":"jukebox","meta":{"editorConfig":{"width":400,"height":400}},"elements":[
+        {"_cid":"bgm","type":"music","url":"long.wav","volume":"1","autoplay":"true"}]}],
+      "scenes":[
+        {"uuid":"s1","type":"to","seq":0,
+         "elements":[{"_cid":"box","type":"component","from":"jukebox","style":{"left":"0","top":"0"}}],
+         "mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]},
+        {"uuid":"s2","type":"stay","seq":1}]})",
+                {{"Assets/AssetBundleResources/long.wav", Wav(6)}});
+    Frames(3);
+    EXPECT_NEAR(Heard(), 0.6, 0.01);
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
+    EXPECT_NEAR(Heard(), 0.6, 0.01) << "the component went with its scene, its music did not";
+    EXPECT_EQ(Render::App::audios.size(), 1u);
+}
+
+TEST_F(AudioStory, AnElementJobThatGivesMusicAFileThatCannotLoadLeavesItSilent) {
+    Play(R"(
+      {"uuid":"s1","type":"stay","seq":0,
+       "elements":[{"_cid":"bgm","type":"music","url":"long.wav","volume":"1","isActive":"False"}],
+       "mounted":[{"type":"element","element":"bgm","action":"play","payload":{"isActive":"True"}},
+                  {"type":"element","element":"bgm","action":"play","payload":{"isActive":"True","url":"gone.wav"},
+                   "delay":"200"}]})");
+    Frames(3);
+    EXPECT_NEAR(Heard(), 0.6, 0.01);
+    Wait(0.4);
+    EXPECT_NEAR(Heard(), 0, 0.01) << "the new file has no sound, and the old one is not its";
+}
+
 // The music that plays when a game is saved plays again when the save is loaded,
 // also when a job (not the element's autoplay) had started it.
 TEST_F(AudioStory, ALoadBringsBackTheMusicThatWasPlayingAtTheSave) {

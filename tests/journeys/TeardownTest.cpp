@@ -59,6 +59,51 @@ TEST_F(Story, ASaveWhoseScreenshotCannotBeReadKeepsThePlaceholderAndShowsThePlug
     EXPECT_EQ((*row)["snapshot"], std::string(Render::Models::Db::kEmptySnapshot));
 }
 
+// A save waits half a second for its screenshot; the scene or plugin that asked for it may be gone by then.
+TEST_F(Story, ASaveWhoseSceneMovesOnOrWhosePluginClosesStillStoresItsSlotAndShowsThePluginsAgain) {
+    const std::string plugins = R"(,"plugins":[{"id":"hud","type":"stay"},{"id":"saves","type":"stay","mounted":[
+        {"type":"sys","command":"save","args":{"key":"k"}},{"type":"plugin","to":"saves","action":"close"}]}])";
+    const std::string next = R"(,{"uuid":"s2","type":"stay","seq":1})";
+    const struct {
+        const char* name;
+        std::string game;
+    } rows[] = {
+        {"save, then go on", Game(R"({"uuid":"s1","type":"to","seq":0,"mounted":[
+            {"type":"plugin","to":"hud","action":"open"},{"type":"sys","command":"save","args":{"key":"k"}},
+            {"type":"scene","for":"to","event":"auto","to":"s2"}]})" +
+                                      next,
+                                  plugins)},
+        {"save and close", Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[
+            {"type":"plugin","to":"hud","action":"open"},{"type":"plugin","to":"saves","action":"open"}]})",
+                                plugins)},
+    };
+    for (const auto& row : rows) {
+        Play(row.game);
+        Wait(1);
+        EXPECT_TRUE(Render::Models::Db::HasSaveKey("k")) << row.name;
+        const auto file = Core::ReadFile(data_.path().toStdString() + "/ends-sys");
+        EXPECT_TRUE(file && file->find(R"("key": "k")") != std::string::npos) << row.name;
+        const auto hud = app_->FindPluginByUuid("hud");
+        ASSERT_TRUE(hud) << row.name;
+        EXPECT_TRUE(hud->GetRootGameObject().ActiveSelf()) << row.name;
+        app_.reset();
+        Frame();
+        std::filesystem::remove(data_.path().toStdString() + "/ends-sys");
+    }
+}
+
+TEST_F(Story, APluginThatClosesItselfAndThenGoesOnAfterADelayMovesTheStory) {
+    Play(Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[{"type":"plugin","to":"menu","action":"open"}]},
+                 {"uuid":"s2","type":"stay","seq":1})",
+              R"(,"plugins":[{"id":"menu","type":"to","mounted":[{"type":"plugin","to":"menu","action":"close"},
+                  {"type":"scene","for":"to","event":"auto","delay":"300","to":"s2"}]}])"));
+    Frames(3);
+    EXPECT_TRUE(app_->Plugins().empty());
+    EXPECT_EQ(SceneNow(), "s1");
+    Wait(0.5);
+    EXPECT_EQ(SceneNow(), "s2");
+}
+
 TEST_F(Story, ACgReplayEndsAtTheNextClickOnAStayScene) {
     Play(Game(
         R"({"uuid":"home","type":"to","seq":0,"mounted":[{"type":"scene","for":"to","event":"click","to":"other"}]},

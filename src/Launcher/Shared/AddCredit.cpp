@@ -1,5 +1,8 @@
 #include "Launcher/Shared/AddCredit.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Launcher/Shared/PayPage.h"
@@ -18,9 +21,20 @@ using Render::View::CommonUtilities;
 
 namespace {
 
+/// The whole number at `key`; 0 when it is absent, not a number, a fraction or beyond 64 bits.
 int64_t IntOr(const Core::Json& value, const char* key) {
     const Core::Json* found = JSON::Get(value, key);
-    return found && found->is_number() ? found->get<int64_t>() : 0;
+    if (!found) return 0;
+    if (found->is_number_unsigned()) {
+        const auto number = found->get<uint64_t>();
+        return number <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? static_cast<int64_t>(number) : 0;
+    }
+    if (found->is_number_integer()) return found->get<int64_t>();
+    if (!found->is_number_float()) return 0;
+    // 2^63 is the first double past the range; every double below it and at or above -2^63 converts.
+    const double number = found->get<double>();
+    constexpr double kLimit = 9223372036854775808.0;
+    return number == std::trunc(number) && number >= -kLimit && number < kLimit ? static_cast<int64_t>(number) : 0;
 }
 
 double NumberOr(const Core::Json& value, std::string_view path) {

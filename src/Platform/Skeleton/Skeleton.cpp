@@ -144,8 +144,11 @@ void Skeleton::SortPathAttachment(const Attachment* attachment, Bone* slotBone) 
 
 void Skeleton::UpdateCache() {
     cache_.clear();
-    auto inSkin = [&](const std::vector<int>& list, int index) {
-        return skin_ && std::find(list.begin(), list.end(), index) != list.end();
+    // A constraint that needs a skin runs only while the skin in use names it; without a skin it never runs.
+    auto inSkin = [&](std::vector<int> Skin::*list, int index) {
+        if (!skin_) return false;
+        const auto& named = (*skin_).*list;
+        return std::find(named.begin(), named.end(), index) != named.end();
     };
     for (size_t i = 0; i < bones_.size(); ++i) {
         auto& bone = bones_[i];
@@ -176,7 +179,7 @@ void Skeleton::UpdateCache() {
         switch (p.step.kind) {
             case Step::IkStep: {
                 auto& c = ik_[i];
-                c.active = c.target->active && (!c.data->skinRequired || inSkin(skin_->ik, i));
+                c.active = c.target->active && (!c.data->skinRequired || inSkin(&Skin::ik, i));
                 for (auto* bone : c.bones) c.active = c.active && bone->active;
                 if (!c.active) break;
                 SortBone(c.target);
@@ -196,7 +199,7 @@ void Skeleton::UpdateCache() {
             }
             case Step::TransformStep: {
                 auto& c = transforms_[i];
-                c.active = c.target->active && (!c.data->skinRequired || inSkin(skin_->transforms, i));
+                c.active = c.target->active && (!c.data->skinRequired || inSkin(&Skin::transforms, i));
                 if (!c.active) break;
                 SortBone(c.target);
                 for (auto* bone : c.bones) {
@@ -210,7 +213,7 @@ void Skeleton::UpdateCache() {
             }
             case Step::PathStep: {
                 auto& c = paths_[i];
-                c.active = c.target->bone->active && (!c.data->skinRequired || inSkin(skin_->paths, i));
+                c.active = c.target->bone->active && (!c.data->skinRequired || inSkin(&Skin::paths, i));
                 if (!c.active) break;
                 int slot = c.data->target;
                 Bone* slotBone = c.target->bone;

@@ -211,7 +211,7 @@ void App::CheckIfPopupSignAd() {
 }
 
 void App::Update(double deltaSeconds) {
-    retired_.clear();
+    std::erase_if(retired_, [](const auto& scene) { return !scene->HasPendingSteps(); });
     IncreasePlayTime(deltaSeconds * 1000);
     HandleFastForward(deltaSeconds);
     Components::GameObjects::LumAudio::UpdateAll();

@@ -8,8 +8,9 @@
 //
 // Only the dispatcher switches scenes. Scenes and plugins it retires are kept
 // until the next frame begins, so a job that navigates, reloads or exits from
-// inside a scene never frees the scene it runs in. The host destroys the
-// instance between frames too.
+// inside a scene never frees the scene it runs in, and after that for as long
+// as a delayed step of their own is pending (a save's wait for its screenshot,
+// a delayed request to go on). The host destroys the instance between frames too.
 #include <functional>
 #include <map>
 #include <memory>

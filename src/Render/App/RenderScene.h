@@ -37,10 +37,14 @@ class Package;
 
 class RenderScene : public Platform::Scene::Component {
 public:
+    /// What the program knows of its own build, set once at start; every host shows it in its overlay.
+    static inline std::string programVersion = "0.0.0";
+    static inline std::string programTime;
+
     // Settings of the scene data.
-    std::string version = "0.0.0";
-    std::string updatedAt;
-    std::string buildTime;
+    std::string version = programVersion;
+    std::string updatedAt = programTime;
+    std::string buildTime = programTime;
     std::string platform;
     /// Inside the launcher: exit returns to it, and the handed-over package plays from the
     /// first frame after the start.

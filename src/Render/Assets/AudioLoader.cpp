@@ -1,4 +1,4 @@
-// The audio loader. A clip comes from Base64 text in the URL, from the package in
+// The audio loader. A clip comes from Base64 text of a sound in the URL, from the package in
 // bundle mode, else from a fresh cache file, else from the network (the bytes
 // are kept in the cache as they came). Encoded sound (MP3, Ogg, Opus, WAV, AAC,
 // FLAC) is recognised by its content, never by its name, and decoded while it
@@ -53,9 +53,13 @@ Clip FromPackage(std::string_view url) {
     }
 }
 
-Clip FromBase64(std::string_view text) {
-    const QByteArray bytes = QByteArray::fromBase64(QByteArray(text.data(), qsizetype(text.size())));
-    return FromEncoded(std::make_shared<const std::string>(bytes.toStdString()), "Base64 sound");
+/// The sound that a url of Base64 text holds; none for any other url. Many asset paths without an
+/// extension ("bgm/rain") are Base64 text by their alphabet, so only text whose bytes are a sound counts.
+std::shared_ptr<const std::string> Base64Sound(std::string_view url) {
+    if (!IsBase64String(url)) return nullptr;
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray(url.data(), qsizetype(url.size())));
+    auto sound = std::make_shared<const std::string>(bytes.toStdString());
+    return Platform::Media::AudioClip::IsEncodedAudio(*sound) ? sound : nullptr;
 }
 
 Clip FromCacheFile(const std::filesystem::path& file) {
@@ -90,7 +94,7 @@ void Request::LoadAudioCallback(std::string_view url, AudioCallback callback, Fa
 
 Core::Task<std::shared_ptr<AudioClip>> Request::LoadAudioAsync(std::string url) {
     if (IsBlankUrl(url)) co_return nullptr;
-    if (IsBase64String(url)) co_return FromBase64(url);
+    if (auto sound = Base64Sound(url)) co_return Platform::Media::AudioClip::Decode(std::move(sound), "Base64 sound");
     if (useBundle) co_return FromPackage(url);
     const auto cached = CachePath(url);
     if (IsFresh(cached)) co_return FromCacheFile(cached);

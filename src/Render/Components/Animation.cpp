@@ -225,7 +225,10 @@ void Animation::OnEffectCompleted(const Effect& config, LumGameObject& component
     const std::string name = Lower(config.forString.View());
 
     Element partial;
-    if (config.toAlpha.HasValue()) partial.style.opacity = partial.style.alpha = config.toAlpha;
+    // A fade ends on `toAlpha`, or on the tween's own alpha when it gives only that; the record keeps it,
+    // or the next render would show the faded object again.
+    const Core::Text& endAlpha = config.toAlpha.HasValue() || !name.starts_with("fade") ? config.toAlpha : props.alpha;
+    if (endAlpha.HasValue()) partial.style.opacity = partial.style.alpha = endAlpha;
     if (props.x.HasValue()) {
         partial.x = std::to_string(int64_t(Utils::Number::FromString(props.x)) + Utils::Number::FromString(current.x));
     }

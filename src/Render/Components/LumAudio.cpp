@@ -139,18 +139,40 @@ void LumAudio::PatchConfig(const Element& newConfig) {
         const float level = Utils::Float::FromString(newConfig.volume) * channel;
         _config.newVolume = std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 0.0f;
     }
+    const std::string before = _audioConfig.url;
     Element::Merge(_config, newConfig);
     SetConfig();
+    // The clip is that of the url: a new url (an element job's, followed by "play") must not play the old
+    // clip, nor keep it when the new one cannot load.
+    if (audioSource && _audioConfig.url != before) {
+        audioSource->SetClip(nullptr);
+        LoadClip();
+    }
 }
 
 void LumAudio::Render(const Structs::JsonMap&, bool, bool) {
     if (!audioSource) audioSource = std::make_unique<Platform::Media::AudioPlayer>();
     const Element own = _config;
     PatchConfig(own);
+    // A render with the clip of its url in place leaves it playing.
+    if (clipUrl_ != _audioConfig.url) LoadClip();
+}
+
+void LumAudio::LoadClip() {
     const std::string url = _audioConfig.url;
+    clipUrl_ = url;
     Request::LoadAudioCallback(
-        url, [this](std::shared_ptr<Assets::AudioClip> clip) { OnClip(std::move(clip)); },
-        [url](std::exception_ptr error) { LogLog::Error(LogLog::ToText(error) + ", URL:" + url); }, _loads);
+        url,
+        [this, url](std::shared_ptr<Assets::AudioClip> clip) {
+            // A url without a clip is tried again at the next render.
+            if (!clip && clipUrl_ == url) clipUrl_.reset();
+            OnClip(std::move(clip));
+        },
+        [this, url](std::exception_ptr error) {
+            LogLog::Error(LogLog::ToText(error) + ", URL:" + url);
+            if (clipUrl_ == url) clipUrl_.reset();
+        },
+        _loads);
 }
 
 void LumAudio::OnClip(std::shared_ptr<Assets::AudioClip> clip) {

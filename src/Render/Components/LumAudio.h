@@ -91,6 +91,8 @@ private:
     LumAudio(IStageScene& scene, const Element& element);
 
     bool HasClip() const { return audioSource && audioSource->Clip(); }
+    /// Loads the clip of the url; OnClip receives it, or none.
+    void LoadClip();
     void OnClip(std::shared_ptr<Assets::AudioClip> clip);
     void StopNow();
     void DefaultOnComplete();
@@ -106,6 +108,8 @@ private:
     LumAudioConfig _audioConfig;
     std::unique_ptr<Platform::Media::AudioPlayer> audioSource;
     std::string sceneId_;
+    /// The url whose clip the player holds or is loading.
+    std::optional<std::string> clipUrl_;
     /// Update() asked for a poll at the clock's next step.
     bool pollDue_ = false;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Platform/Tween/Service.h"
+#include "Render/Components/LumAudio.h"
 #include "Render/Components/ComponentServices.h"
 #include "Render/Components/LumElementConfig.h"
 #include "Render/Models/AppStatics.h"
@@ -213,7 +214,8 @@ GameObjectPtr LumComponent::AddGameObject(const Element& element) {
     if (!element.IsActive() || !_scene) return nullptr;
     Element record = element;
     GameObjectPtr child = _scene->CreateGameObject(record, cloneElements);
-    if (!child) return nullptr;
+    // Audio belongs to the app-wide list alone, so it outlives the component and its scene.
+    if (!child || dynamic_cast<LumAudio*>(child.get())) return child;
     if (auto container = child->GetGameObject()) container.SetParent(_container, false);
     if (!_elements.AddElement(child)) unheld_.push_back(child);
     if (record.effects && !record.effects->empty()) PrepareElementEffects(child, record.effects);

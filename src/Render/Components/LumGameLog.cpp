@@ -150,15 +150,22 @@ void LumGameLog::ScrollToBottom() {
     OnScrollY(static_cast<float>(std::max(0.0, h - y - 350)));
 }
 
-void LumGameLog::OnScrollY(float deltaY) {
+void LumGameLog::StopQuickPlay() {
     EnginePlayState::preventQuickPlay = true;
     if (HideQuickPlayRing) HideQuickPlayRing();
-    if (_elements.empty()) return;
+}
+
+std::optional<LumGameLog::Room> LumGameLog::ScrollRoom() const {
+    if (_elements.empty()) return std::nullopt;
     const double top = _elements.front()->GetGameObject().AnchoredPosition().y;
     const auto last = _elements.back()->GetGameObject();
     const double bottom = last.AnchoredPosition().y + last.SizeDelta().y;
     const double half = elementConfig.height / 2;
-    if (top + deltaY < half || bottom + deltaY > half) return;
+    // The first row may not come down past the centre line, nor the last row go up past it.
+    return Room{half - top, half - bottom};
+}
+
+void LumGameLog::MoveRows(double deltaY) {
     for (const auto& row : _elements) {
         auto object = row->GetGameObject();
         auto at = object.AnchoredPosition();
@@ -167,7 +174,19 @@ void LumGameLog::OnScrollY(float deltaY) {
     }
 }
 
-void LumGameLog::OnMouseWheel(float scrollY) { OnScrollY(scrollY); }
+void LumGameLog::OnScrollY(float deltaY) {
+    StopQuickPlay();
+    const auto room = ScrollRoom();
+    if (room && deltaY >= room->least && deltaY <= room->greatest) MoveRows(deltaY);
+}
+
+void LumGameLog::OnMouseWheel(float notches) {
+    StopQuickPlay();
+    // A notch is a large step, so the last one towards either end goes as far as there is room.
+    const auto room = ScrollRoom();
+    if (room && room->least <= room->greatest)
+        MoveRows(std::clamp(-double(notches) * kWheelStep, room->least, room->greatest));
+}
 
 void LumGameLog::OnBindingDefaultEventHandler(EventHandlers::PointerHandler*,
                                               EventHandlers::DragDropHandler* dragDropHandler) {

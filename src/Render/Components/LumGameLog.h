@@ -14,6 +14,7 @@
 // Main thread only.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,11 @@ public:
     /// Moves every row up by `deltaY` unless that would pull the first row down or push the
     /// last one out at the top.
     void OnScrollY(float deltaY);
-    void OnMouseWheel(float scrollY);
+    /// Wheel notches, positive away from the player: each scrolls kWheelStep towards the
+    /// earlier rows (negative towards the later ones), stopping at the first and last row.
+    void OnMouseWheel(float notches);
+    /// The distance of one wheel notch, about two rows.
+    static constexpr float kWheelStep = 240;
 
     const std::vector<std::shared_ptr<LumText>>& Rows() const { return _elements; }
 
@@ -64,6 +69,14 @@ public:
     int marginBottom = 50;
 
 private:
+    /// The room the column has to move, as the least and greatest deltaY that OnScrollY takes.
+    struct Room {
+        double least, greatest;
+    };
+    std::optional<Room> ScrollRoom() const;
+    void MoveRows(double deltaY);
+    void StopQuickPlay();
+
     QPointer<Platform::Ui::Image> _uImg_bg;
     QPointer<Platform::Ui::Mask> _mask;
     std::vector<std::shared_ptr<LumText>> _elements;

@@ -163,7 +163,8 @@ void LumSpine::Pause() {
 void LumSpine::Resume() {
     if (!IsPlayable()) return;
     RunAction(OnResume);
-    if (!_isPlaying) return;
+    // Only a paused figure goes on: one that plays, or waits for its delay, stays as it is.
+    if (!_isPlaying || !_isPause) return;
     player_->State().timeScale = 1;
     if (auto* track = player_->State().Current(0)) track->trackTime = savedTrackTime01;
     _isPause = false;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <chrono>
 #include <ctime>
 
 namespace Render::Database {
@@ -15,7 +16,67 @@ std::function<std::chrono::system_clock::time_point()>& WallClock() {
 
 bool IsInteger(const Core::Json& value) { return value.is_number_integer(); }
 
+/// `count` decimal digits at `at`, moving past them; none when they are not all digits.
+std::optional<int> Digits(std::string_view text, size_t& at, size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    int number = 0;
+    for (size_t end = at + count; at < end; ++at) {
+        if (text[at] < '0' || text[at] > '9') return std::nullopt;
+        number = number * 10 + (text[at] - '0');
+    }
+    return number;
+}
+
+bool Sign(std::string_view text, size_t at, char sign) { return at < text.size() && text[at] == sign; }
+
 }  // namespace
+
+std::optional<std::string> DateTimeText(std::string_view text) {
+    size_t at = 0;
+    const auto year = Digits(text, at, 4);
+    if (!year || !Sign(text, at++, '-')) return std::nullopt;
+    const auto month = Digits(text, at, 2);
+    if (!month || !Sign(text, at++, '-')) return std::nullopt;
+    const auto day = Digits(text, at, 2);
+    if (!day || !Sign(text, at++, 'T')) return std::nullopt;
+    const auto hour = Digits(text, at, 2);
+    if (!hour || !Sign(text, at++, ':')) return std::nullopt;
+    const auto minute = Digits(text, at, 2);
+    if (!minute || !Sign(text, at++, ':')) return std::nullopt;
+    const auto second = Digits(text, at, 2);
+    if (!second) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(unsigned(*month)),
+                                           std::chrono::day(unsigned(*day))};
+    if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    if (Sign(text, at, '.')) {
+        const size_t first = ++at;
+        while (at < text.size() && at - first < 7 && text[at] >= '0' && text[at] <= '9') ++at;
+        if (at == first) return std::nullopt;
+    }
+    std::tm when{};
+    when.tm_year = *year - 1900;
+    when.tm_mon = *month - 1;
+    when.tm_mday = *day;
+    when.tm_hour = *hour;
+    when.tm_min = *minute;
+    when.tm_sec = *second;
+    if (Sign(text, at, '+') || Sign(text, at, '-')) {
+        // An instant with its offset shows in local time.
+        const int sign = text[at++] == '-' ? -1 : 1;
+        const auto hours = Digits(text, at, 2);
+        if (!hours || !Sign(text, at++, ':')) return std::nullopt;
+        const auto minutes = Digits(text, at, 2);
+        if (!minutes || *hours > 14 || *minutes > 59 || at != text.size()) return std::nullopt;
+        const std::time_t instant = timegm(&when) - sign * (*hours * 3600 + *minutes * 60);
+        localtime_r(&instant, &when);
+    } else if (Sign(text, at, 'Z')) {
+        ++at;  // a time in UTC shows as written, as one without a zone does
+    }
+    if (at != text.size()) return std::nullopt;
+    char shown[32];
+    std::strftime(shown, sizeof shown, "%m/%d/%Y %H:%M:%S", &when);
+    return shown;
+}
 
 bool ValuesEqual(const Core::Json& a, const Core::Json& b) {
     if (IsInteger(a) || IsInteger(b)) {
@@ -59,7 +120,7 @@ bool RowMatches(const Core::Json& row, const Fields& conditions) {
 std::string ValueText(const Core::Json& value) {
     switch (value.type()) {
         case Core::Json::value_t::string:
-            return value.get<std::string>();
+            return DateTimeText(value.get_ref<const std::string&>()).value_or(value.get<std::string>());
         case Core::Json::value_t::boolean:
             return value.get<bool>() ? "True" : "False";
         case Core::Json::value_t::number_integer:

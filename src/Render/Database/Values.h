@@ -25,9 +25,16 @@ bool ValuesEqual(const Core::Json& a, const Core::Json& b);
 /// strictly equal value. An empty (or non-object) condition set matches nothing.
 bool RowMatches(const Core::Json& row, const Fields& conditions);
 
-/// The text of a value: a text as it is, numbers in their shortest invariant
-/// form (3, 2.5), booleans "True" or "False", null and anything else "".
+/// The text of a value: a text as it is, except that a date and time in ISO 8601
+/// shows as DateTimeText gives it; numbers in their shortest invariant form (3,
+/// 2.5), booleans "True" or "False", null and anything else "".
 std::string ValueText(const Core::Json& value);
+
+/// A text in the ISO 8601 form of the stamps that rows carry (2026-12-29T23:18:51.46+00:00;
+/// up to seven fractional digits, then Z, an offset or nothing) as the store shows a
+/// date-time: 12/29/2026 23:18:51, in local time when the text gives an offset. None for
+/// any other text. The stored text stays as it is.
+std::optional<std::string> DateTimeText(std::string_view text);
 
 /// A whole text read as a decimal 32-bit integer (blanks around it and a sign
 /// allowed); none otherwise.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Platform/Formula/Coercion.h"
 #include "Platform/Formula/Evaluator.h"
 #include "Render/Database/Values.h"
 #include "Render/Models/Db.h"
@@ -115,13 +116,9 @@ Formula::Value WithNumbers(Formula::Arguments arguments, double (*compute)(doubl
     return compute(*a, *b);
 }
 
-// x scaled by 10^digits, snapped to a whole number when it is one but for the binary
-// representation (1.1 × 10 is 11.000000000000002), so rounding up never overshoots.
-double Scaled(double x, double digits) {
-    const double scaled = x * std::pow(10.0, std::trunc(digits));
-    const double nearest = std::round(scaled);
-    return std::abs(scaled - nearest) <= 1e-9 * std::max(1.0, std::abs(scaled)) ? nearest : scaled;
-}
+// x scaled by 10^digits and snapped to the 15 significant digits results are shown with, so binary
+// noise (1.1 × 10 is 11.000000000000002) never rounds up, while 2.0000000001 still does.
+double Scaled(double x, double digits) { return Formula::Snap(x * std::pow(10.0, std::trunc(digits))); }
 
 void RegisterEngineFunctions(Formula::Evaluator& evaluator) {
     evaluator.Register("MOD", 2, 2, [](Formula::Arguments arguments) {

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "Platform/Device/Desktop.h"
+#include "Render/Apis/StoreReports.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Models/Condition.h"
 #include "Render/Models/Db.h"
@@ -26,12 +27,15 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// A query is form-encoded: "+" stands for a space, and a space is written back as "+".
 std::string Decode(const std::string& text) {
-    return QUrl::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
+    QByteArray bytes = QByteArray::fromStdString(text);
+    bytes.replace('+', ' ');
+    return QUrl::fromPercentEncoding(bytes).toStdString();
 }
 
 std::string Encode(const std::string& text) {
-    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+    return QUrl::toPercentEncoding(QString::fromStdString(text), " ").replace(' ', '+').toStdString();
 }
 
 /// The text of a JSON value that stands for a text; fails for an object or array.
@@ -107,7 +111,7 @@ void LumWebviewJob::Execute(LumScene&) {
     const auto url = Models::I18n::Trans("openURL", jobConfig.t, jobConfig.openURL);
     if (Structs::IsBlank(url)) return;
     const std::string source = "app_platform_" + AppStatics::platform;
-    const std::string medium = std::string("Linux") + "_" + std::to_string(AppStatics::storeId);
+    const std::string medium = std::string(Apis::DevicePlatformName()) + "_" + std::to_string(AppStatics::storeId);
     const auto target = TrackedUrl(url.Str(), source, medium);
     if (!Platform::Device::OpenInBrowser(target))
         LogLog::Error("Webview refused a URL that is not http, https or mailto");

@@ -144,7 +144,10 @@ void LumScene::Init() {
     if (_type == "scene") Models::Db::SetCurrentSnapshot("");
 
     if (_type == "plugin") {
-        DelayExecute(10, [this] { Spawn(Lifecycle()); });
+        // A plugin closed within these 10 ms never starts.
+        DelayExecute(10, [this] {
+            if (_lifecycle.empty()) Spawn(Lifecycle());
+        });
     } else {
         Spawn(Lifecycle());
     }
@@ -344,6 +347,10 @@ void LumScene::DelayExecute(double ms, std::function<void()> action) {
     delayed_.push_back(Core::Clock::Main().After(ms > 0 ? ms / 1000.0 : 0, [weak, action = std::move(action)] {
         if (auto self = weak.lock()) action();
     }));
+}
+
+bool LumScene::HasPendingSteps() const {
+    return std::any_of(delayed_.begin(), delayed_.end(), [](const Core::Timer& timer) { return timer.Pending(); });
 }
 
 JsonMap LumScene::GetMergedProps(const JsonMap& source) {

@@ -88,8 +88,10 @@ public:
     // Used by jobs.
     /// Runs a hook list: active jobs in order, then its scene entries. Never fails.
     Core::Task<void> RunJobsAsync(JobList jobs);
-    /// Runs `action` after `ms` milliseconds, never inside this call.
+    /// Runs `action` after `ms` milliseconds, never inside this call. The engine keeps a scene it has
+    /// left while such a step is pending (HasPendingSteps), so a save or a delayed request still happens.
     void DelayExecute(double ms, std::function<void()> action);
+    bool HasPendingSteps() const;
     /// Keeps `task` running for as long as the scene lives.
     template <class T>
     void Spawn(Core::Task<T> task) {

@@ -25,6 +25,10 @@ namespace {
 using Components::GameObjectPtr;
 using Maker = std::function<GameObjectPtr(Components::IStageScene&, const Element&)>;
 
+bool IsAppAudio(const Components::GameObjects::LumGameObject& object) {
+    return dynamic_cast<const Components::GameObjects::LumAudio*>(&object) != nullptr;
+}
+
 /// The kinds of stage object by element type, with what each needs of its record.
 template <class T>
 Maker Make() {
@@ -119,7 +123,10 @@ void LumSceneHelper::RunElementJob(const ElementJobOwner& owner, Structs::Game::
         if (Structs::ReadFlag(job.payload->isActive) && job.payload->isActive.HasValue() && owner.addGameObject) {
             Element shown = *raw;
             shown.isActive = "True";
-            if (auto made = owner.addGameObject(shown); made && owner.elements) {
+            if (auto made = owner.addGameObject(shown); made && IsAppAudio(*made)) {
+                // Audio belongs to the app-wide list alone, so it outlives its scene.
+                object = made;
+            } else if (made && owner.elements) {
                 owner.elements->AddElement(made);
                 object = owner.elements->GetElement(id);
             }

@@ -308,6 +308,9 @@ void OnFloat(void* field, const Event& event, Reader& reader) {
             value = static_cast<float>(event.unsignedInteger);
             break;
         case Event::Float:
+            // A number beyond single precision has no float.
+            if (std::abs(event.number) > std::numeric_limits<float>::max())
+                Unexpected(reader, event, "a 32-bit number");
             value = static_cast<float>(event.number);
             break;
         default:

@@ -128,7 +128,10 @@ int JSON::IntGet(const Core::Json* value, std::string_view path) {
 
 float JSON::FloatGet(const Core::Json* value, std::string_view path) {
     const Core::Json* found = Lookup(value, path);
-    return found && found->is_number() ? found->get<float>() : 0.0f;
+    if (!found || !found->is_number()) return 0.0f;
+    // A number beyond single precision has no float; it counts as absent, as IntGet's do.
+    const double number = found->get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0.0f;
 }
 
 }  // namespace Render::Utils

@@ -15,8 +15,8 @@
 namespace Render {
 
 /// Engine statics that the log reads. The engine instance inherits this, so the
-/// name stays App::env; nothing in the engine sets it, so debug output stays off
-/// unless the host (or a test) names the "dev" environment.
+/// name stays App::env. The program sets it from the settings file's "environment";
+/// debug output stays off unless that (or a test) names the "dev" environment.
 struct EngineEnvironment {
     static inline std::string env;
 };

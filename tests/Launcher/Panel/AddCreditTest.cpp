@@ -134,5 +134,26 @@ TEST(AddCreditRecords, PlansAndMethodsReadAsPublished) {
     EXPECT_EQ(read, std::vector<std::string>{"Local Card card"});
 }
 
+TEST(AddCreditRecords, AnIdThatIsNoWholeNumberOf64BitsIsAbsent) {
+    const struct {
+        const char* id;
+        int64_t read;
+    } rows[] = {{"7", 7},
+                {"7.0", 7},
+                {"-3", -3},
+                {"2.5", 0},
+                {"4e44", 0},
+                {"-4e44", 0},
+                {"9223372036854775808", 0},
+                {"9.3e18", 0},
+                {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+                {"\"7\"", 0}};
+    for (const auto& row : rows) {
+        const Json reply =
+            Json::parse(std::string(R"({"method":"card","support_currency":"USD","id":)") + row.id + "}");
+        EXPECT_EQ(::Launcher::Panel::PaymentProviderMethod::FromJson(reply).id, row.read) << row.id;
+    }
+}
+
 }  // namespace
 }  // namespace LauncherTests

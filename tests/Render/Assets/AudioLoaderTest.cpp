@@ -80,6 +80,14 @@ TEST_F(AudioLoads, Base64TextIsDecodedFromTheUrlItself) {
     EXPECT_EQ(clip->LengthFrames(), 800);
 }
 
+TEST_F(AudioLoads, AnAssetPathThatIsBase64TextByItsLettersIsStillAPath) {
+    OpenPackage({{"bgm/rain", Wav(11025, 1100)}});
+    ASSERT_TRUE(Render::Assets::IsBase64String("bgm/rain"));
+    Clip clip = LoadAtOnce("bgm/rain");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->SampleRate(), 11025);
+}
+
 // Encoded sound in the cache is decoded whatever its name; only what no decoder
 // recognises is read as headerless 16-bit samples at 44100 Hz.
 TEST_F(AudioLoads, CachedFilesAreDecodedWhenEncodedAndReadAsSamplesOtherwise) {

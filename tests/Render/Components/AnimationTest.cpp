@@ -4,6 +4,7 @@
 #include "Render/Components/EffectStage.h"
 #include "Render/Components/LumText.h"
 #include "Render/Structs/Binding.h"
+#include "Render/Utils/Number.h"
 
 namespace Testing {
 namespace {
@@ -99,6 +100,28 @@ TEST_F(Sequences, FadeRotateAndScaleKeepTheirEndInTheRecord) {
     EXPECT_NEAR(view.Alpha(), 0.5, 1e-6);
     EXPECT_NEAR(view.Rotation(), 270, 1e-6) << "the render keeps the turned angle";
     EXPECT_TRUE(Platform::Scene::Near(view.Scale(), {2, 0.5}));
+}
+
+TEST_F(Sequences, AFadeEndsOnItsTargetWhereverTheTargetIsGiven) {
+    const struct {
+        const char* effect;
+        double alpha;
+    } rows[] = {
+        {R"({"for":"fadeOut","toAlpha":"0.5","fromAlpha":"-1","tweenConfig":{"duration":"100"}})", 0.5},
+        {R"({"for":"fadeOut","fromAlpha":"-1","tweenConfig":{"duration":"100","props":{"alpha":"0"}}})", 0},
+        {R"({"for":"fadeIn","fromAlpha":"0","tweenConfig":{"duration":"100","props":{"alpha":"0.7"}}})", 0.7},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.effect);
+        auto probe = MakeProbe("fader");
+        auto animation = Play(probe, std::string("[") + row.effect + "]");
+        Run(0.15);
+        ASSERT_TRUE(animation->IsCompleted());
+        EXPECT_NEAR(Render::Utils::Float::FromString(probe->GetConfig().style.alpha), row.alpha, 1e-6);
+        EXPECT_NEAR(probe->GetGameObject().Alpha(), row.alpha, 1e-6);
+        probe->Render(nullptr, false, false);
+        EXPECT_NEAR(probe->GetGameObject().Alpha(), row.alpha, 1e-6) << "a later render keeps it";
+    }
 }
 
 TEST_F(Sequences, ABackAndForthEffectLeavesTheRecordAlone) {

@@ -118,23 +118,31 @@ TEST_F(GameLog, RowsStackByTheHeightOfTheirLines) {
 TEST_F(GameLog, ScrollingStopsAtTheFirstAndLastRows) {
     Rows(10);
     auto& log = Show("10", "asc", "desc");
-    const double start = Top(log, 0);
-    log.OnMouseWheel(-5);
-    EXPECT_EQ(Top(log, 0), start) << "the first row cannot be pulled down";
-    EXPECT_TRUE(Render::EnginePlayState::preventQuickPlay);
-    EXPECT_EQ(ringsHidden_, 1);
     log.OnMouseWheel(1);
-    EXPECT_NEAR(Top(log, 0), start + 1, 1e-6) << "one notch moves from the start";
-    log.OnMouseWheel(39);
-    EXPECT_NEAR(Top(log, 0), start + 40, 1e-6);
+    const double start = Top(log, 0);
+    EXPECT_NEAR(start, 300, 1e-3) << "the first row comes down as far as the centre line";
+    log.OnMouseWheel(1);
+    EXPECT_EQ(Top(log, 0), start) << "and no further";
+    EXPECT_TRUE(Render::EnginePlayState::preventQuickPlay);
+    EXPECT_EQ(ringsHidden_, 2);
+    log.OnMouseWheel(-1);
+    EXPECT_NEAR(Top(log, 0), start + LumGameLog::kWheelStep, 1e-3) << "a notch towards the player shows later rows";
+    log.OnMouseWheel(0.5);
+    EXPECT_NEAR(Top(log, 0), start + LumGameLog::kWheelStep / 2, 1e-3) << "and one away from the player earlier ones";
+    log.OnMouseWheel(-40);
+    auto last = log.Rows().back()->GetGameObject();
+    EXPECT_NEAR(last.AnchoredPosition().y + last.SizeDelta().y, 300, 1e-3)
+        << "the last notch goes as far as the last row";
+    const double end = Top(log, 0);
     log.OnScrollY(100000);
-    EXPECT_NEAR(Top(log, 0), start + 40, 1e-6) << "nor the last one pushed out at the top";
+    log.OnMouseWheel(-1);
+    EXPECT_NEAR(Top(log, 0), end, 1e-6) << "nor the last one pushed out at the top";
 
-    // Dragging scrolls the same way.
+    // Dragging scrolls the rows with the pointer.
     Platform::Scene::PointerEventData drag;
-    drag.delta = {0, 10};
+    drag.delta = {0, -10};
     log.GetDragDropHandler()->OnDrag(drag);
-    EXPECT_NEAR(Top(log, 0), start + 50, 1e-6);
+    EXPECT_NEAR(Top(log, 0), end - 10, 1e-6);
 }
 
 TEST_F(GameLog, OldestFirstScrollsToTheNewestRow) {

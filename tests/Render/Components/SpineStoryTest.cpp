@@ -32,6 +32,8 @@ const char* kStory = R"({"app":{"uuid":"figure","name":"Figure","default_lang":"
      "elements":[
        {"_cid":"hero","type":"spine","url":"hero","handoffKey":"hero","repeat":"1","anims":[{"key":"walk"}],
         "skins":["red"],"style":{"left":"0","top":"0","width":"100","height":"200"}},
+       {"_cid":"late","type":"spine","url":"hero","delay":"1000","anims":[{"key":"walk"}],
+        "skins":["red"],"style":{"left":"1500","top":"0","width":"100","height":"200"}},
        {"_cid":"pause","type":"btn","style":{"left":"0","top":"800","width":"300","height":"200"}},
        {"_cid":"resume","type":"btn","style":{"left":"400","top":"800","width":"300","height":"200"}},
        {"_cid":"blue","type":"btn","style":{"left":"800","top":"800","width":"300","height":"200"}},
@@ -99,6 +101,22 @@ TEST_F(SpineStory, ButtonsPauseResumeAndReskinTheFigureAndItWalksTwice) {
     Wait(1.5);
     EXPECT_TRUE(hero->IsCompleted());
     EXPECT_FLOAT_EQ(HatX(*hero), 100);
+}
+
+TEST_F(SpineStory, AResumeWithoutAPauseChangesNothing) {
+    auto hero = Figure("hero");
+    auto late = Figure("late");
+    ASSERT_TRUE(hero && late);
+    Frame(0.5);
+    const float walked = HatX(*hero);
+    const float waiting = HatX(*late);
+    ClickAt(550, 900);  // resume, while one walks and the other waits for its delay
+    late->Invoke("resume", {});
+    EXPECT_NEAR(HatX(*hero), walked + 100.0f / 30, 0.01) << "it walks on, not from the start";
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(HatX(*late), waiting) << "it still waits";
+    Wait(0.5);
+    EXPECT_GT(HatX(*late), waiting);
 }
 
 TEST_F(SpineStory, TheNextSceneTakesTheRunningFigureOverAndItWalksOn) {

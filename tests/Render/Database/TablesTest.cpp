@@ -45,6 +45,25 @@ TEST(Values, TextOfAValue) {
     EXPECT_EQ(ValueText(Json("x")), "x");
 }
 
+TEST(Values, DateTimesShowAsMonthDayYearAndTime) {
+    // A stamp of ours is in local time with its offset, so it shows with its own digits.
+    using namespace std::chrono;
+    const std::string stamp = FormatStamp(sys_days{year{2026} / 12 / 29} + hours{23} + minutes{18} + seconds{51});
+    const std::string local =
+        stamp.substr(5, 2) + "/" + stamp.substr(8, 2) + "/" + stamp.substr(0, 4) + " " + stamp.substr(11, 8);
+    const std::pair<std::string, std::string> rows[] = {
+        {stamp, local},
+        {"2026-12-29T23:18:51.4600000Z", "12/29/2026 23:18:51"},
+        {"2026-02-28T07:05:00", "02/28/2026 07:05:00"},
+        {"2026-02-29T07:05:00", "2026-02-29T07:05:00"},                      // no such day
+        {"2026-12-29T23:18:51.12345678Z", "2026-12-29T23:18:51.12345678Z"},  // eight fractional digits
+        {"2026-12-29 23:18:51", "2026-12-29 23:18:51"},
+        {"2026-12-29T23:18:51+0100", "2026-12-29T23:18:51+0100"},
+        {"2026-12-29", "2026-12-29"},
+    };
+    for (const auto& [text, shown] : rows) EXPECT_EQ(ValueText(Json(text)), shown) << text;
+}
+
 TEST(Values, StampsAreIsoWithTrimmedFractionAndOffset) {
     using namespace std::chrono;
     const auto instant = sys_days{year{2024} / 5 / 1} + hours{5} + milliseconds{500};

@@ -116,6 +116,10 @@ TEST_F(Templates, Formulas) {
              {"=ROUNDUP(1.1,1)", "1.1"},
              {"=ROUNDDOWN(1.29,1)", "1.2"},
              {"=ROUNDDOWN(-1.21,1)", "-1.3"},
+             {"=ROUNDDOWN(0.99999999999,0)", "0"},
+             {"=ROUNDUP(2.0000000001,0)", "3"},
+             {"=ROUNDUP(12345.00001,0)", "12346"},
+             {"=ROUNDDOWN(0.3/0.1,0)", "3"},
              {"=MOD(7,3)", "1"},
              {"=MOD(-7,3)", "-1"},
              {"=MOD(1,0)", "NaN"},
@@ -207,9 +211,13 @@ TEST_F(Templates, StoryLogText) {
 }
 
 TEST_F(Templates, PagedDatabaseValuesAndTheGallery) {
-    Render::Database::Sys::Save().Set(Json::parse(R"([{"key": "4", "snapshot": "four.png"}])"));
+    Render::Database::Sys::Save().Set(
+        Json::parse(R"([{"key": "4", "snapshot": "four.png", "updated_at": "2026-12-29T23:18:51.46Z"}])"));
     EXPECT_EQ(Expand("/getDbValueByPagination(sys.save.snapshot, 2, 3, 1)"), "four.png");
     EXPECT_EQ(Expand("/getDbValueByPagination(sys.save.snapshot, 1, 3, 1)"), "");
+    // A slot's time stamp is a date-time, whatever format the template asks for.
+    EXPECT_EQ(Expand("/getDbValueByPagination(sys.save.updated_at, 2, 3, 1, YYYY/MM/DD)"), "12/29/2026 23:18:51");
+    EXPECT_EQ(Expand("$${sys.save.updated_at.4}"), "12/29/2026 23:18:51");
 
     Render::Database::Sys::Cg().Set(Json::parse(R"([{"id": "1", "unlock": true}, {"id": "2", "unlock": false}])"));
     struct Row {

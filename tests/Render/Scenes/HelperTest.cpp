@@ -118,6 +118,8 @@ TEST(Webview, TrackingParametersReplaceTheOldOnesAtTheEnd) {
         {"https://a.example/p?UTM_SOURCE=x&k=a%26b", "https://a.example/p?k=a%26b&utm_source=src&utm_medium=med"},
         {"https://a.example/p?q=1?", "https://a.example/p?q=1%3F&utm_source=src&utm_medium=med"},
         {"https://a.example/p?", "https://a.example/p?utm_source=src&utm_medium=med"},
+        {"https://a.example/s?q=red+fox&t=a%2Bb%20c",
+         "https://a.example/s?q=red+fox&t=a%2Bb+c&utm_source=src&utm_medium=med"},
     };
     for (const auto& row : rows) EXPECT_EQ(LumWebviewJob::TrackedUrl(row.url, "src", "med"), row.opened) << row.url;
 }

@@ -99,6 +99,11 @@ TEST(Document, AFaultNamesItsPlace) {
     }
 }
 
+TEST(Document, ANumberBeyondSinglePrecisionIsNoFloat) {
+    EXPECT_THROW(FromJson<Game::Skeleton>(Json{{"x", -1e39}}), DocumentError);
+    EXPECT_FLOAT_EQ(FromJson<Game::Skeleton>(Json{{"x", 3.4e38}}).x, 3.4e38f);
+}
+
 TEST(Document, AbsurdNestingFailsLikeAnyBadDocument) {
     std::string deep = R"({"scenes": [{"elements": [{"params": {"p": )";
     for (int i = 0; i < 100000; ++i) deep += "[";

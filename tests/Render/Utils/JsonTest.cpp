@@ -84,6 +84,7 @@ TEST(Json, TypedReadsFallBack) {
     EXPECT_FLOAT_EQ(JSON::FloatGet(doc, "h"), 2.5f);
     EXPECT_FLOAT_EQ(JSON::FloatGet(doc, "f"), 1.0f);
     EXPECT_FLOAT_EQ(JSON::FloatGet(doc, "s"), 0.0f);
+    EXPECT_FLOAT_EQ(JSON::FloatGet(Json::parse(R"({"n": -1e39})"), "n"), 0.0f) << "beyond single precision";
     // A reply can hold a number or a list where a record belongs; its members are then absent.
     EXPECT_EQ(JSON::JArrayGet(Json(3), "arr"), Json::array());
     EXPECT_EQ(JSON::JObjectGet(doc["arr"], "o"), Json::object());
