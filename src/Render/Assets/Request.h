@@ -29,6 +29,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QSize>
 
 #include "Core/Task.h"
 #include "Platform/Storage/Package.h"
@@ -72,7 +73,9 @@ public:
     /// which gives the empty sprite) the network, cached once fetched. Otherwise the
     /// package's sprite, none when the package lacks it. A failed transfer delivers the
     /// empty sprite and caches nothing; a reply that is no picture delivers nothing.
-    static void LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner);
+    /// With a `shown` size, a picture from the package, Base64 or a cache file is decoded
+    /// no larger than it takes to cover that many pixels (see ImageAsset::KindFor).
+    static void LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner, QSize shown = {});
     /// As LoadSpriteCallback, except that bundle mode reads every non-Base64 URL from the package.
     static Core::Task<Sprite> LoadSpriteAsync(std::string url);
     /// LoadSpriteAsync for what is at hand; a load that would have to wait for the network
