@@ -22,6 +22,25 @@ std::string OneScene(const std::string& jobs, const std::string& watch = "[]", c
            watch + R"(,"mounted":)" + jobs + scene + "}]}";
 }
 
+size_t CountLines(const Testing::LogCapture& log, std::string_view part) {
+    size_t count = 0;
+    for (const auto& line : log.Texts(Core::LogLevel::Error)) count += line.find(part) != std::string::npos;
+    return count;
+}
+
+TEST_F(Story, ATextThatHoldsItselfFourTimesStopsAtTheBoundOfAText) {
+    // Fifteen quadruplings of two bytes would make two gigabytes.
+    Testing::LogCapture log;
+    std::string jobs = "[";
+    for (int i = 0; i < 15; ++i)
+        jobs += std::string(i ? "," : "") + R"({"type":"db","to":"t","from":{"from":"$${t}${t}${t}${t}"}})";
+    Play(OneScene(jobs + "]"));
+    EXPECT_EQ(CountLines(log, "expands past"), 1u);
+    const size_t length = Value("t").size();
+    EXPECT_LE(length, Core::Limits::kTextBytes);
+    EXPECT_GT(length, Core::Limits::kTextBytes / 4);
+}
+
 TEST_F(Story, BigPicturesDrawnSmallAreDecodedAtTheSizeShown) {
     // Whole, each would take 64 MB; a game with two dozen such pictures took gigabytes.
     constexpr int kPictures = 3;
