@@ -18,8 +18,8 @@ inline constexpr int kWatchRunsPerFrame = 1000;
 inline constexpr int kComponentDepth = 64;
 
 /// Stage objects one scene builds, its components' children included. A scene is built
-/// within one frame, and each object costs about 16 kB and 0.2 ms.
-inline constexpr size_t kStageObjectsPerScene = 5000;
+/// within one frame, and a text object costs some 70 kB and its share of the frame.
+inline constexpr size_t kStageObjectsPerScene = 2000;
 
 /// Saves written within one frame; each writes the system file. Later ones wait for the next frame.
 inline constexpr int kSavesPerFrame = 4;
