@@ -79,8 +79,8 @@ public:
     JsonMap GetProps() const override { return props; }
     JsonMap GetPropsT() const override { return propsT; }
     Components::IElementCollection& GetElements() override { return Elements; }
-    /// The element factory: the stage object of a record, or none. Past
-    /// Core::Limits::kStageObjectsPerScene objects made, none, with one error line.
+    /// The element factory: the stage object of a record, or none. While the scene has made
+    /// Core::Limits::kStageObjectsPerScene objects that are still alive, none, with one error line.
     GameObjectPtr CreateGameObject(Element& element, std::vector<Element>& ownerElements) override;
     Models::AbstractBaseScene& Model() const { return *model; }
     /// Sets the sorting order of the view (plugins, exit transitions).
@@ -255,7 +255,9 @@ private:
         std::optional<std::string> picture;
     };
     mutable std::optional<Shrunk> lastShrunk_;
-    size_t objectsMade_ = 0;
+    // The stage objects this scene made, so it makes no more than its bound alive at once.
+    std::vector<std::weak_ptr<Components::GameObjects::LumGameObject>> objectsMade_;
+    Core::FrameBudget objectsCounted_{1};
     bool objectsRefused_ = false;
     Core::Owner tasks_;
 };

@@ -44,8 +44,12 @@ void LumScene::DestroyElements() {
 }
 
 LumScene::GameObjectPtr LumScene::CreateGameObject(Element& element, std::vector<Element>& ownerElements) {
-    // Each object costs memory and time to build, and a scene is built within one frame.
-    if (objectsMade_ >= Core::Limits::kStageObjectsPerScene) {
+    // Each object costs memory and time to build, and a scene is built within one frame. Those
+    // gone since are looked for once a frame, when the bound is met.
+    if (objectsMade_.size() >= Core::Limits::kStageObjectsPerScene && objectsCounted_.Take()) {
+        std::erase_if(objectsMade_, [](const auto& made) { return made.expired(); });
+    }
+    if (objectsMade_.size() >= Core::Limits::kStageObjectsPerScene) {
         if (!std::exchange(objectsRefused_, true)) {
             LogLog::Error(GetId() + " asks for more than " + std::to_string(Core::Limits::kStageObjectsPerScene) +
                           " stage objects; the rest are not built");
@@ -53,7 +57,7 @@ LumScene::GameObjectPtr LumScene::CreateGameObject(Element& element, std::vector
         return nullptr;
     }
     auto object = Helpers::LumSceneHelper::CreateGameObject(*this, element, ownerElements);
-    if (object) ++objectsMade_;
+    if (object) objectsMade_.push_back(object);
     return object;
 }
 
