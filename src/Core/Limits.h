@@ -24,6 +24,10 @@ inline constexpr size_t kStageObjectsPerScene = 2000;
 /// Saves written within one frame; each writes the system file. Later ones wait for the next frame.
 inline constexpr int kSavesPerFrame = 4;
 
+/// Bytes of decoded pictures alive at one time: some hundred pictures the size of a 1920 x 1080
+/// screen. A picture that would pass it is not shown.
+inline constexpr size_t kDecodedPictureBytes = size_t(1) << 30;
+
 /// Bytes of one text that a template expands to or that is written to the game database:
 /// some five hundred pages of prose.
 inline constexpr size_t kTextBytes = size_t(1) << 20;

@@ -6,6 +6,8 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "Core/File.h"
 #include "Core/Log.h"
@@ -33,8 +35,39 @@ QSize DecodedSize(QSize full, QSize shown) {
     return {std::max(1, int(std::ceil(full.width() * scale))), std::max(1, int(std::ceil(full.height() * scale)))};
 }
 
-/// The picture in `bytes`, decoded at the size DecodedSize gives, or none with the
-/// decoder's reason in `why`.
+/// Pixels of a decoded picture, counted in Request::decodedPictureBytes until the last
+/// image that shares them goes.
+struct CountedPixels {
+    std::unique_ptr<uchar[]> pixels;
+    size_t bytes;
+};
+
+void ReleasePixels(void* info) {
+    auto* counted = static_cast<CountedPixels*>(info);
+    Request::decodedPictureBytes -= counted->bytes;
+    delete counted;
+}
+
+/// `image` in pixels of its own that count against the picture budget; none when they would pass it.
+std::optional<QImage> Counted(const QImage& image) {
+    const size_t bytes = size_t(image.sizeInBytes());
+    if (Request::decodedPictureBytes + bytes > Request::pictureBudget) return std::nullopt;
+    auto* counted = new CountedPixels{std::make_unique<uchar[]>(bytes), bytes};
+    std::memcpy(counted->pixels.get(), image.constBits(), bytes);
+    Request::decodedPictureBytes += bytes;
+    QImage kept(counted->pixels.get(), image.width(), image.height(), image.bytesPerLine(), image.format(),
+                ReleasePixels, counted);
+    if (kept.isNull()) {
+        ReleasePixels(counted);
+        return std::nullopt;
+    }
+    kept.setColorTable(image.colorTable());
+    kept.setDevicePixelRatio(image.devicePixelRatio());
+    return kept;
+}
+
+/// The picture in `bytes`, decoded at the size DecodedSize gives and counted against the
+/// picture budget, or none with the reason in `why`.
 std::optional<QImage> DecodeImage(const QByteArray& bytes, std::string* why = nullptr, QSize shown = {}) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -46,7 +79,11 @@ std::optional<QImage> DecodeImage(const QByteArray& bytes, std::string* why = nu
         if (why) *why = reader.errorString().toStdString();
         return std::nullopt;
     }
-    return image;
+    auto counted = Counted(image);
+    if (!counted && why) {
+        *why = "decoded pictures would take more than " + std::to_string(Request::pictureBudget >> 20) + " MB";
+    }
+    return counted;
 }
 
 Sprite SpriteOrEmpty(const std::optional<QImage>& image) { return image ? Sprite(*image) : Request::GetEmptySprite(); }

@@ -17,6 +17,7 @@
 //
 // One game runs at a time, so the loader's state is process-wide. Use on the
 // main thread only; cache files are written on worker threads.
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,7 @@
 #include <QFont>
 #include <QSize>
 
+#include "Core/Limits.h"
 #include "Core/Task.h"
 #include "Platform/Storage/Package.h"
 #include "Platform/Ui/Sprite.h"
@@ -62,6 +64,11 @@ public:
     static inline int expireDay = 7;
     /// Set while the program quits; the storefront's own image loader then drops what it fetched.
     static inline bool AppQuit = false;
+    /// Bytes of the pictures the loader decoded that are still alive, in any copy.
+    static inline std::atomic<size_t> decodedPictureBytes = 0;
+    /// A picture that would take decodedPictureBytes past this is refused: no sprite, and an
+    /// error line naming it.
+    static inline size_t pictureBudget = Core::Limits::kDecodedPictureBytes;
 
     /// Handed to a fault callback when a sheet or audio load is asked for without a callback.
     static std::exception_ptr CallbackNullException();
