@@ -1,5 +1,6 @@
 #include "Core/Clock.h"
 
+#include <utility>
 #include <vector>
 
 namespace Core {
@@ -62,6 +63,25 @@ void Clock::Step(double seconds) {
         callback();
     }
     stepped_.Emit(delta_);
+}
+
+bool FrameBudget::Take() {
+    Renew();
+    if (used_ >= units_) return false;
+    ++used_;
+    return true;
+}
+
+bool FrameBudget::FirstReport() {
+    Renew();
+    return !std::exchange(reported_, true);
+}
+
+void FrameBudget::Renew() {
+    if (clock_->Frame() == frame_) return;
+    frame_ = clock_->Frame();
+    used_ = 0;
+    reported_ = false;
 }
 
 }  // namespace Core

@@ -94,6 +94,28 @@ private:
     Signal<double> stepped_;
 };
 
+/// How many units of some work may be done within one frame of a clock; each new frame
+/// starts afresh. Its owner takes a unit before each piece of work and, when none is left,
+/// refuses the work or leaves it for a later frame.
+class FrameBudget {
+public:
+    explicit FrameBudget(int units, const Clock& clock = Clock::Main()) : units_(units), clock_(&clock) {}
+
+    /// Counts one unit; false, counting nothing, once the frame's units are spent.
+    bool Take();
+    /// True for the first call within a frame: a refusal is reported once a frame.
+    bool FirstReport();
+
+private:
+    void Renew();
+
+    int units_;
+    const Clock* clock_;
+    uint64_t frame_ = 0;
+    int used_ = 0;
+    bool reported_ = false;
+};
+
 namespace detail {
 struct DelayAwaiter {
     Clock* clock;

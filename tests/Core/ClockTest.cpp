@@ -81,4 +81,18 @@ TEST(Signal, ConnectionOutlivingItsSignalIsHarmless) {
     SUCCEED();
 }
 
+TEST(FrameBudget, GivesItsUnitsOnceAFrameAndReportsARefusalOnce) {
+    Core::Clock clock;
+    Core::FrameBudget budget(2, clock);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(budget.Take());
+        EXPECT_TRUE(budget.Take());
+        EXPECT_FALSE(budget.Take());
+        EXPECT_FALSE(budget.Take());
+        EXPECT_TRUE(budget.FirstReport());
+        EXPECT_FALSE(budget.FirstReport());
+        clock.Step(0.01);
+    }
+}
+
 }  // namespace

@@ -57,12 +57,12 @@ protected:
         program_.waitForFinished(5000);
     }
 
-    /// Starts the program on the sample and waits for its window; false when it never shows.
-    bool Start() {
+    /// Starts the program on the sample (or another package) and waits for its window; false
+    /// when it never shows.
+    bool Start(const QString& package = QUILLO_SAMPLE_HARBOUR) {
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.setProcessEnvironment(ProgramEnvironment());
-        program_.start(QUILLO_PROGRAM,
-                       {"--package", QUILLO_SAMPLE_HARBOUR, "--data-dir", data_.path(), "--size", "1280x720"});
+        program_.start(QUILLO_PROGRAM, {"--package", package, "--data-dir", data_.path(), "--size", "1280x720"});
         if (!program_.waitForStarted(10000)) return false;
         window_ = WaitForWindow(program_);
         if (window_.isEmpty()) return false;

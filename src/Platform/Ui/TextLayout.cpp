@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 
+#include "Core/Limits.h"
 #include "Platform/Ui/Fonts.h"
 
 namespace Platform::Ui {
@@ -49,6 +50,26 @@ QList<QTextLayout::FormatRange> Formats(const Markup& markup, const TextSettings
         if (changed) formats.append({run.start, run.length, format});
     }
     return formats;
+}
+
+/// `text` cut to what is laid out, never inside a surrogate pair.
+QString ShownPart(const QString& text) {
+    constexpr qsizetype kMost = qsizetype(Core::Limits::kShownTextChars);
+    if (text.size() <= kMost) return text;
+    return text.left(text[kMost].isLowSurrogate() ? kMost - 1 : kMost);
+}
+
+/// True when some stretch of `text` holds no line-break opportunity for longer than a word may be.
+bool HasOverlongWord(const QString& text) {
+    constexpr qsizetype kLongest = qsizetype(Core::Limits::kShownWordChars);
+    if (text.size() <= kLongest) return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype previous = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        if (at - previous > kLongest) return true;
+        previous = at;
+    }
+    return text.size() - previous > kLongest;
 }
 
 }  // namespace
@@ -139,7 +160,8 @@ QRectF TextLayout::InkBounds(const TextOutline& outline) {
 void TextLayout::Update() {
     if (!dirty_ && layout_) return;
     dirty_ = false;
-    QString source = settings_.text;
+    // A text past the limit shows its start only: laying out more would hold up the frame.
+    QString source = ShownPart(settings_.text);
     source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     markup_ = settings_.richText ? ParseMarkup(source) : PlainMarkup(source);
     // Qt's layout breaks lines at the line separator, not at a newline.
@@ -173,7 +195,11 @@ void TextLayout::Update() {
     layout_->setFormats(Formats(markup_, settings_));
     QTextOption option;
     const bool wraps = settings_.wrap && box_.width() > 0;
-    option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // Qt measures a word too long for its line again for every line it fills, so one huge
+    // word costs the square of its length; a text that has one wraps anywhere instead.
+    const auto wrapMode =
+        HasOverlongWord(markup_.text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    option.setWrapMode(wraps ? wrapMode : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     layout_->setTextOption(option);
     layout_->setCacheEnabled(true);

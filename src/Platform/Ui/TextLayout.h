@@ -5,6 +5,9 @@
 // the settings last given, so a caller reads it right after setting the text.
 // Painting draws the first N characters only, N counted in whole user-perceived
 // characters, so a typewriter never shows half of a cluster or a surrogate pair.
+// Only the first Core::Limits::kShownTextChars code units of a text are laid out,
+// and a text with a word longer than Core::Limits::kShownWordChars wraps anywhere,
+// so no text holds up a frame.
 #include <QColor>
 #include <QGlyphRun>
 #include <QList>

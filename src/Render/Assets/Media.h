@@ -3,6 +3,7 @@
 // decoders live with the media players; the loader only names them, so stage
 // objects can hold them without knowing how they are made.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
 
     /// Registers the decoder of this kind for every package; done by the loader before its first read.
     static void Register();
+    /// The kind of a picture decoded to be shown at `shown` pixels: no larger than it takes to
+    /// cover them, so a big picture drawn small does not stay decoded whole. An empty size
+    /// gives the picture at its own size. Registered on first use.
+    static std::string KindFor(QSize shown);
 };
 
 }  // namespace Render::Assets

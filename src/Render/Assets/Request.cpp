@@ -5,6 +5,10 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cmath>
+#include <cstring>
+#include <memory>
+
 #include "Core/File.h"
 #include "Core/Log.h"
 #include "Platform/Net/Client.h"
@@ -22,18 +26,64 @@ namespace {
 
 using Sprite = Request::Sprite;
 
-/// The picture in `bytes`, or none with the decoder's reason in `why`.
-std::optional<QImage> DecodeImage(const QByteArray& bytes, std::string* why = nullptr) {
+/// The size to decode a `full`-sized picture at when it is shown at `shown`: the smallest
+/// of its shape that covers `shown`; invalid when that is the picture's own size.
+QSize DecodedSize(QSize full, QSize shown) {
+    if (full.isEmpty() || shown.isEmpty()) return {};
+    const double scale = std::max(double(shown.width()) / full.width(), double(shown.height()) / full.height());
+    if (scale >= 1) return {};
+    return {std::max(1, int(std::ceil(full.width() * scale))), std::max(1, int(std::ceil(full.height() * scale)))};
+}
+
+/// Pixels of a decoded picture, counted in Request::decodedPictureBytes until the last
+/// image that shares them goes.
+struct CountedPixels {
+    std::unique_ptr<uchar[]> pixels;
+    size_t bytes;
+};
+
+void ReleasePixels(void* info) {
+    auto* counted = static_cast<CountedPixels*>(info);
+    Request::decodedPictureBytes -= counted->bytes;
+    delete counted;
+}
+
+/// `image` in pixels of its own that count against the picture budget; none when they would pass it.
+std::optional<QImage> Counted(const QImage& image) {
+    const size_t bytes = size_t(image.sizeInBytes());
+    if (Request::decodedPictureBytes + bytes > Request::pictureBudget) return std::nullopt;
+    auto* counted = new CountedPixels{std::make_unique<uchar[]>(bytes), bytes};
+    std::memcpy(counted->pixels.get(), image.constBits(), bytes);
+    Request::decodedPictureBytes += bytes;
+    QImage kept(counted->pixels.get(), image.width(), image.height(), image.bytesPerLine(), image.format(),
+                ReleasePixels, counted);
+    if (kept.isNull()) {
+        ReleasePixels(counted);
+        return std::nullopt;
+    }
+    kept.setColorTable(image.colorTable());
+    kept.setDevicePixelRatio(image.devicePixelRatio());
+    return kept;
+}
+
+/// The picture in `bytes`, decoded at the size DecodedSize gives and counted against the
+/// picture budget, or none with the reason in `why`.
+std::optional<QImage> DecodeImage(const QByteArray& bytes, std::string* why = nullptr, QSize shown = {}) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (const QSize size = DecodedSize(reader.size(), shown); size.isValid()) reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull()) {
         if (why) *why = reader.errorString().toStdString();
         return std::nullopt;
     }
-    return image;
+    auto counted = Counted(image);
+    if (!counted && why) {
+        *why = "decoded pictures would take more than " + std::to_string(Request::pictureBudget >> 20) + " MB";
+    }
+    return counted;
 }
 
 Sprite SpriteOrEmpty(const std::optional<QImage>& image) { return image ? Sprite(*image) : Request::GetEmptySprite(); }
@@ -88,27 +138,28 @@ Core::Task<void> DeliverRemoteAndCache(std::string url, Request::SpriteCallback 
     if (callback) callback(*fetched.sprite);
 }
 
-Sprite FromBase64(std::string_view text) {
+Sprite FromBase64(std::string_view text, QSize shown = {}) {
     if (IsBlankUrl(text)) return Request::GetEmptySprite();
     const QByteArray bytes = QByteArray::fromBase64(QByteArray(text.data(), qsizetype(text.size())));
-    return SpriteOrEmpty(DecodeImage(bytes));
+    return SpriteOrEmpty(DecodeImage(bytes, nullptr, shown));
 }
 
-Sprite FromFile(const std::filesystem::path& path) {
+Sprite FromFile(const std::filesystem::path& path, QSize shown = {}) {
     if (path.empty()) return Request::GetEmptySprite();
     const auto bytes = Core::ReadFile(path);
     if (!bytes) return Request::GetEmptySprite();
-    return SpriteOrEmpty(DecodeImage(QByteArray::fromStdString(*bytes)));
+    return SpriteOrEmpty(DecodeImage(QByteArray::fromStdString(*bytes), nullptr, shown));
 }
 
 // None when the package lacks the picture (or there is no package).
-Sprite FromPackage(std::string_view url) {
+Sprite FromPackage(std::string_view url, QSize shown = {}) {
     if (IsBlankUrl(url)) return Request::GetEmptySprite();
     if (!Request::assetBundle) return {};
     static const bool registered = (Assets::ImageAsset::Register(), true);
     (void)registered;
     try {
-        auto asset = Request::assetBundle->Load<Assets::ImageAsset>(Assets::ArchivePath(url));
+        auto asset = std::dynamic_pointer_cast<const Assets::ImageAsset>(
+            Request::assetBundle->Load(Assets::ArchivePath(url), Assets::ImageAsset::KindFor(shown)));
         return asset ? Sprite(asset->image) : Sprite();
     } catch (const std::exception& error) {
         LogLog::Error(error);
@@ -118,13 +169,22 @@ Sprite FromPackage(std::string_view url) {
 
 }  // namespace
 
-void Assets::ImageAsset::Register() {
-    Platform::Storage::RegisterAssetKind(std::string(kKind), [](std::string bytes, std::string_view) {
-        std::string why;
-        auto image = DecodeImage(QByteArray::fromStdString(bytes), &why);
-        if (!image) throw std::runtime_error(why);
-        return std::make_shared<const ImageAsset>(std::move(*image));
-    });
+void Assets::ImageAsset::Register() { KindFor({}); }
+
+std::string Assets::ImageAsset::KindFor(QSize shown) {
+    if (shown.isEmpty()) shown = {};
+    // A kind of its own for each size shown, so each size is decoded once and cached apart.
+    std::string kind(kKind);
+    if (shown.isValid()) kind += " " + std::to_string(shown.width()) + "x" + std::to_string(shown.height());
+    if (!Platform::Storage::FindAssetKind(kind)) {
+        Platform::Storage::RegisterAssetKind(kind, [shown](std::string bytes, std::string_view) {
+            std::string why;
+            auto image = DecodeImage(QByteArray::fromStdString(bytes), &why, shown);
+            if (!image) throw std::runtime_error(why);
+            return std::make_shared<const ImageAsset>(std::move(*image));
+        });
+    }
+    return kind;
 }
 
 std::exception_ptr Request::CallbackNullException() {
@@ -144,21 +204,21 @@ const Request::Sprite& Request::GetEmptySprite() {
     return empty;
 }
 
-void Request::LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner) {
+void Request::LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner, QSize shown) {
     if (IsBlankUrl(url)) {
         if (callback) callback(GetEmptySprite());
     } else if (IsBase64String(url)) {
-        if (callback) callback(FromBase64(url));
+        if (callback) callback(FromBase64(url, shown));
     } else if (IsAbsoluteUrl(url) || !useBundle) {
         if (const auto cached = CachePath(url); IsFresh(cached)) {
-            if (callback) callback(FromFile(cached));
+            if (callback) callback(FromFile(cached, shown));
         } else if (IsUnresolvedTemplate(url)) {
             if (callback) callback(GetEmptySprite());
         } else {
             owner.Spawn(DeliverRemoteAndCache(std::string(url), std::move(callback)));
         }
     } else {
-        Sprite sprite = FromPackage(url);
+        Sprite sprite = FromPackage(url, shown);
         if (callback) callback(std::move(sprite));
     }
 }

@@ -17,6 +17,7 @@
 //
 // One game runs at a time, so the loader's state is process-wide. Use on the
 // main thread only; cache files are written on worker threads.
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -29,7 +30,9 @@
 #include <vector>
 
 #include <QFont>
+#include <QSize>
 
+#include "Core/Limits.h"
 #include "Core/Task.h"
 #include "Platform/Storage/Package.h"
 #include "Platform/Ui/Sprite.h"
@@ -59,6 +62,11 @@ public:
     static constexpr std::string_view assetBundlePath = "Assets/AssetBundleResources";
     /// A cache file older than this many days is fetched again.
     static inline int expireDay = 7;
+    /// Bytes of the pictures the loader decoded that are still alive, in any copy.
+    static inline std::atomic<size_t> decodedPictureBytes = 0;
+    /// A picture that would take decodedPictureBytes past this is refused: no sprite, and an
+    /// error line naming it.
+    static inline size_t pictureBudget = Core::Limits::kDecodedPictureBytes;
 
     /// Handed to a fault callback when a sheet or audio load is asked for without a callback.
     static std::exception_ptr CallbackNullException();
@@ -70,7 +78,9 @@ public:
     /// which gives the empty sprite) the network, cached once fetched. Otherwise the
     /// package's sprite, none when the package lacks it. A failed transfer delivers the
     /// empty sprite and caches nothing; a reply that is no picture delivers nothing.
-    static void LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner);
+    /// With a `shown` size, a picture from the package, Base64 or a cache file is decoded
+    /// no larger than it takes to cover that many pixels (see ImageAsset::KindFor).
+    static void LoadSpriteCallback(std::string_view url, SpriteCallback callback, Core::Owner& owner, QSize shown = {});
     /// As LoadSpriteCallback, except that bundle mode reads every non-Base64 URL from the package.
     static Core::Task<Sprite> LoadSpriteAsync(std::string url);
     /// LoadSpriteAsync for what is at hand; a load that would have to wait for the network

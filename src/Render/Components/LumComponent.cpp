@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Core/Limits.h"
 #include "Platform/Tween/Service.h"
 #include "Render/Components/LumAudio.h"
 #include "Render/Components/ComponentServices.h"
@@ -140,6 +141,9 @@ void LumComponent::Render(const Structs::JsonMap&, bool forTranslate, bool stopA
     const std::string definition = IsBlank(settings.id) ? GetId().Str() : settings.id;
     if (std::find(rendering.begin(), rendering.end(), definition) != rendering.end()) {
         LogLog::Error("Component " + definition + " contains itself; its inner copy is left empty");
+    } else if (rendering.size() >= size_t(Core::Limits::kComponentDepth)) {
+        LogLog::Error("Component " + definition + " lies deeper than " + std::to_string(Core::Limits::kComponentDepth) +
+                      " components; it is left empty");
     } else {
         rendering.push_back(definition);
         std::weak_ptr<const bool> alive = AliveToken();

@@ -18,7 +18,8 @@
 // Failures: a definition that cannot be found shows nothing at the parsed place
 // and size. A child element that is inactive or yields no object is skipped.
 // A component that contains itself, directly or through others, is cut off
-// with an error line: the inner copy shows no children. Main thread only.
+// with an error line: the inner copy shows no children. So is one nested deeper
+// than Core::Limits::kComponentDepth. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "Render/Components/LumPictures.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "Render/Assets/Request.h"
 #include "Render/Components/LumText.h"
@@ -52,6 +53,14 @@ Render::Request::SpriteCallback WhileAlive(std::weak_ptr<const bool> alive, Appl
     };
 }
 
+// The size an element shows its picture at, so a big picture drawn small is decoded small;
+// none while the element takes its size from the picture.
+QSize ShownSize(const LumElementConfig& config) {
+    constexpr float kLargest = 1 << 15;
+    if (!(config.width > 0) || !(config.height > 0)) return {};
+    return {int(std::ceil(std::min(config.width, kLargest))), int(std::ceil(std::min(config.height, kLargest)))};
+}
+
 }  // namespace
 
 // Background -------------------------------------------------------------------------------------
@@ -84,7 +93,7 @@ void LumBackgroundImage::Render(const Structs::JsonMap&, bool, bool) {
     if (!elementConfig.textureSource.empty()) {
         Request::LoadSpriteCallback(elementConfig.textureSource,
                                     WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }),
-                                    _loads);
+                                    _loads, ShownSize(elementConfig));
     }
     ApplyPlacement();
     if (_bgViewObj && _container) _bgViewObj->SetVisible(elementConfig.visible);
@@ -127,7 +136,8 @@ void LumSprite::Render(const Structs::JsonMap&, bool, bool) {
     // Unseen until the sprite arrives.
     _rectTransform.SetSizeDelta({0, 0});
     Request::LoadSpriteCallback(elementConfig.textureSource,
-                                WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }), _loads);
+                                WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }), _loads,
+                                ShownSize(elementConfig));
     ApplyPlacement();
     if (_imgViewObj && _container) _imgViewObj->SetVisible(elementConfig.visible);
     PostRender();
@@ -171,7 +181,8 @@ void LumButton::Render(const Structs::JsonMap&, bool, bool) {
     SetAngle(elementConfig.angle);
     Request::LoadSpriteCallback(
         elementConfig.textureSource,
-        WhileAlive(AliveToken(), [this](const Sprite& sprite) { SetImage(GetUIImage(), sprite); }), _loads);
+        WhileAlive(AliveToken(), [this](const Sprite& sprite) { SetImage(GetUIImage(), sprite); }), _loads,
+        ShownSize(elementConfig));
     // Only a sprite that is here already (from the package) sizes the button.
     if (auto* image = GetUIImage(); image && !image->ActiveSprite().IsNull()) {
         const QSizeF size = image->ActiveSprite().Size();

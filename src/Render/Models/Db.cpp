@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "Core/Limits.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/SysTables.h"
 #include "Render/Database/Values.h"
@@ -129,6 +130,12 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
     if (!dao) return std::nullopt;
     const bool system = parsed.dbName == "sys";
     const std::string& field = parsed.fieldName;
+    if (value.is_string() && value.get_ref<const std::string&>().size() > Core::Limits::kTextBytes) {
+        LogLog::Error("Db.Set refused a text of " + std::to_string(value.get_ref<const std::string&>().size()) +
+                      " bytes for " + std::string(path) + "; at most " + std::to_string(Core::Limits::kTextBytes) +
+                      " are kept");
+        return std::nullopt;
+    }
 
     Json* row = dao->FindById(parsed.id);
     if (!row || !row->contains(field)) {

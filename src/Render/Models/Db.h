@@ -74,6 +74,7 @@ public:
     /// `needTranslate` a text is given in the current language by its row's own translations.
     static std::optional<Core::Json> Get(std::string_view path, bool needTranslate = false);
     /// Writes `value` at `path` under the schema's rules; the value stored, or none when refused.
+    /// A text longer than Core::Limits::kTextBytes is refused with an error line.
     static std::optional<Core::Json> Set(std::string_view path, Core::Json value);
 
     /// Makes `schema` the installed schema and rebuilds the game tables from it.

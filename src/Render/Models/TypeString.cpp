@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Core/Limits.h"
 #include "Platform/Formula/Coercion.h"
 #include "Platform/Formula/Evaluator.h"
 #include "Render/Database/Values.h"
@@ -191,8 +192,18 @@ std::string TypeString::Stringlize(std::string_view text, const ParameterMap* pa
     Scan::ForEachClosedName(text, [&](std::string_view name) {
         if (auto value = Db::Get(name, needTranslate)) lookup.Put(name, std::move(*value));
     });
-    std::string substituted = Scan::ReplacePlaceholders(
-        rest, [&](std::string_view name) { return PlaceholderText(lookup, name, arrayFlagAndEscape); });
+    // A text that holds itself several times doubles at every write; the bound stops it
+    // before it is built.
+    size_t expanded = rest.size();
+    std::string substituted = Scan::ReplacePlaceholders(rest, [&](std::string_view name) {
+        std::string value = PlaceholderText(lookup, name, arrayFlagAndEscape);
+        expanded += value.size();
+        if (expanded > Core::Limits::kTextBytes) {
+            throw TemplateError("the text expands past " + std::to_string(Core::Limits::kTextBytes) +
+                                " bytes: " + std::string(text.substr(0, 200)));
+        }
+        return value;
+    });
     if (head == '$') return substituted;
 
     if (substituted.find('&') != std::string::npos) substituted = Scan::RewriteConcatenation(substituted);

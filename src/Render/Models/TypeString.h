@@ -16,7 +16,8 @@
 // Failures: a formula that does not parse or evaluate is logged and its text is
 // returned as written. A placeholder whose value cannot be written as text (an
 // object, an array under a dotted name) or whose path is malformed raises
-// TemplateError (or Utils::JsonPathError) to the caller.
+// TemplateError (or Utils::JsonPathError) to the caller, and so does a text that
+// would expand past Core::Limits::kTextBytes.
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Core/Clock.h"
+#include "Core/Limits.h"
 #include "Core/Task.h"
 #include "Platform/Scene/Object.h"
 #include "Platform/Tween/Handle.h"
@@ -78,7 +79,8 @@ public:
     JsonMap GetProps() const override { return props; }
     JsonMap GetPropsT() const override { return propsT; }
     Components::IElementCollection& GetElements() override { return Elements; }
-    /// The element factory: the stage object of a record, or none.
+    /// The element factory: the stage object of a record, or none. While the scene has made
+    /// Core::Limits::kStageObjectsPerScene objects that are still alive, none, with one error line.
     GameObjectPtr CreateGameObject(Element& element, std::vector<Element>& ownerElements) override;
     Models::AbstractBaseScene& Model() const { return *model; }
     /// Sets the sorting order of the view (plugins, exit transitions).
@@ -139,8 +141,11 @@ public:
 
     // Screenshots.
     /// The Base64 JPEG of the capture file `fileName`, a fifth of the screen size; none when unreadable.
+    /// Read once a frame: saves made together share it.
     std::optional<std::string> GetCaptureScreenshot(const std::string& fileName) const;
     static std::optional<std::string> ImgToBase64String(const std::string& bytes);
+    /// Captures the window to `fileName` of the data folder; false when it cannot. A second
+    /// capture to the same file within one frame is the first one.
     bool CaptureScreenshot(const std::string& fileName) const;
 
     // Callbacks set by the engine instance.
@@ -183,6 +188,8 @@ public:
     Job _nextSceneJob;
     bool isQuickAutoplay = false;
     bool isCgPlaying = false;
+    /// Saves written this frame; the save command leaves the rest for later frames.
+    Core::FrameBudget saveSteps{Core::Limits::kSavesPerFrame};
     int maximumCallStackSizeRateLimitMax = 10;
     int maximumCallStackSizeRateLimitTimeMs = 100;
     std::map<std::string, std::vector<int64_t>> maximumCallStackSizeCount;
@@ -216,6 +223,7 @@ private:
     void RenderAllForTranslate();
     void InitElement();
     void ExitCgRule();
+    std::optional<std::string> ShrinkCapture(const std::string& fileName) const;
 
     void RunSceneUserIfJob(const std::vector<Job>& entries);
     void RunSceneIfJob(const std::vector<Job>& entries);
@@ -234,6 +242,25 @@ private:
     std::vector<Platform::Tween::Handle> effectTweens_;
     bool mountedRunning_ = false;
     bool updateRunning_ = false;
+    // The watch lists on the call stack now, and those this frame may still start.
+    int watchDepth_ = 0;
+    Core::FrameBudget watchRuns_{Core::Limits::kWatchRunsPerFrame};
+    struct Capture {
+        uint64_t frame;
+        std::string fileName;
+        bool made;
+    };
+    mutable std::optional<Capture> lastCapture_;
+    struct Shrunk {
+        uint64_t frame;
+        std::string fileName;
+        std::optional<std::string> picture;
+    };
+    mutable std::optional<Shrunk> lastShrunk_;
+    // The stage objects this scene made, so it makes no more than its bound alive at once.
+    std::vector<std::weak_ptr<Components::GameObjects::LumGameObject>> objectsMade_;
+    Core::FrameBudget objectsCounted_{1};
+    bool objectsRefused_ = false;
     Core::Owner tasks_;
 };
 

@@ -13,11 +13,26 @@
 namespace Render::Scenes {
 
 bool LumScene::CaptureScreenshot(const std::string& fileName) const {
+    // Nothing is drawn between two captures of one frame, so saves made together share one.
+    const uint64_t frame = Core::Clock::Main().Frame();
+    if (lastCapture_ && lastCapture_->frame == frame && lastCapture_->fileName == fileName) return lastCapture_->made;
     auto* stage = Platform::Scene::Stage::Current();
-    return stage && stage->CaptureToFile(Platform::Device::DataFolder() / fileName);
+    const bool made = stage && stage->CaptureToFile(Platform::Device::DataFolder() / fileName);
+    lastCapture_ = Capture{frame, fileName, made};
+    lastShrunk_.reset();
+    return made;
 }
 
 std::optional<std::string> LumScene::GetCaptureScreenshot(const std::string& fileName) const {
+    // Saves made together read back the one capture of their frame; it is shrunk once.
+    const uint64_t frame = Core::Clock::Main().Frame();
+    if (lastShrunk_ && lastShrunk_->frame == frame && lastShrunk_->fileName == fileName) return lastShrunk_->picture;
+    auto shrunk = ShrinkCapture(fileName);
+    lastShrunk_ = Shrunk{frame, fileName, shrunk};
+    return shrunk;
+}
+
+std::optional<std::string> LumScene::ShrinkCapture(const std::string& fileName) const {
     // The caller stores the placeholder picture instead; the line says why the slot has no picture.
     auto fail = [&](const char* reason) -> std::optional<std::string> {
         LogLog::Error("ImgToBase64String fail: " + std::string(reason) + " (" + fileName + ")");

@@ -2,6 +2,9 @@
 // from the previous scene by handoff key), stepped each frame, re-rendered,
 // and destroyed with the scene. Objects that no collection holds (a duplicate
 // or missing id, a handed-over object nobody took) are destroyed with it too.
+#include <utility>
+
+#include "Core/Limits.h"
 #include "Render/Components/Animation.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Models/AppStatics.h"
@@ -10,6 +13,7 @@
 #include "Render/Models/TypeString.h"
 #include "Render/Scenes/LumScene.h"
 #include "Render/Scenes/SceneHelper.h"
+#include "Render/Utils/LogLog.h"
 
 namespace Render::Scenes {
 
@@ -40,7 +44,21 @@ void LumScene::DestroyElements() {
 }
 
 LumScene::GameObjectPtr LumScene::CreateGameObject(Element& element, std::vector<Element>& ownerElements) {
-    return Helpers::LumSceneHelper::CreateGameObject(*this, element, ownerElements);
+    // Each object costs memory and time to build, and a scene is built within one frame. Those
+    // gone since are looked for once a frame, when the bound is met.
+    if (objectsMade_.size() >= Core::Limits::kStageObjectsPerScene && objectsCounted_.Take()) {
+        std::erase_if(objectsMade_, [](const auto& made) { return made.expired(); });
+    }
+    if (objectsMade_.size() >= Core::Limits::kStageObjectsPerScene) {
+        if (!std::exchange(objectsRefused_, true)) {
+            LogLog::Error(GetId() + " asks for more than " + std::to_string(Core::Limits::kStageObjectsPerScene) +
+                          " stage objects; the rest are not built");
+        }
+        return nullptr;
+    }
+    auto object = Helpers::LumSceneHelper::CreateGameObject(*this, element, ownerElements);
+    if (object) objectsMade_.push_back(object);
+    return object;
 }
 
 LumScene::GameObjectPtr LumScene::AddGameObject(const Element& source) {

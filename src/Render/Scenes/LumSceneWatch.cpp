@@ -5,7 +5,9 @@
 
 #include <regex>
 #include <set>
+#include <utility>
 
+#include "Core/Limits.h"
 #include "Platform/Tween/Service.h"
 #include "Platform/Ui/Image.h"
 #include "Render/Models/Db.h"
@@ -17,11 +19,6 @@
 namespace Render::Scenes {
 
 namespace {
-
-/// Watches that write what they watch would call each other without end; past this depth
-/// the chain is cut with an error line.
-constexpr int kMaxWatchDepth = 64;
-int watchDepth = 0;
 
 void Paths(const Text& text, std::vector<std::string>& out) {
     if (Structs::IsBlank(text)) return;
@@ -86,22 +83,30 @@ void LumScene::SetWatch() {
 
 void LumScene::WatchHandler(const std::string& dbPath) {
     if (dbPath.empty() || isDestroyed) return;
-    if (watchDepth >= kMaxWatchDepth) {
-        LogLog::Error(GetId() + " watches of " + dbPath + " set off each other without end; stopped");
-        return;
-    }
-    ++watchDepth;
-    struct Leave {
-        ~Leave() { --watchDepth; }
-    } leave;
     const auto key = Models::Db::FormatPath(dbPath, '.');
-    if (auto found = watch.find(key); found != watch.end() && !found->second.empty()) {
-        Spawn(RunJobsAsync(Structs::MakeList(found->second)));
-    }
+    std::vector<const std::vector<Job>*> lists;
+    if (auto found = watch.find(key); found != watch.end() && !found->second.empty()) lists.push_back(&found->second);
     if (key == "sys.env.language.1") {
         if (auto found = watch.find("sys.env.selectLanguage.1"); found != watch.end() && !found->second.empty()) {
-            Spawn(RunJobsAsync(Structs::MakeList(found->second)));
+            lists.push_back(&found->second);
         }
+    }
+    if (lists.empty()) return;
+    ++watchDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{watchDepth_};
+    for (const auto* jobs : lists) {
+        // Watches that write what they watch set one another off; the chain is cut where it
+        // nests too deep or has started too many lists in this frame.
+        if (watchDepth_ > Core::Limits::kWatchDepth || !watchRuns_.Take()) {
+            if (watchRuns_.FirstReport()) {
+                LogLog::Error(GetId() + " watches of " + dbPath + " set off each other without end; stopped");
+            }
+            return;
+        }
+        Spawn(RunJobsAsync(Structs::MakeList(*jobs)));
     }
 }
 

@@ -55,15 +55,23 @@ public:
             if (!self) return;
             self->CaptureScreenshot("screenshot");
             // The capture file is written at the end of the frame.
-            self->DelayExecute(500, [weak, key, showPlugins] {
-                auto scene = weak.lock();
-                if (scene) SaveStep(*scene, key);
-                if (showPlugins) showPlugins();
-            });
+            self->DelayExecute(500, [weak, key, showPlugins] { SaveWhenThereIsRoom(weak, key, showPlugins); });
         });
     }
 
 private:
+    // Each save writes the system file; many at once are spread over frames, in their order.
+    static void SaveWhenThereIsRoom(const std::weak_ptr<LumScene>& weak, const std::string& key,
+                                    const std::function<void()>& showPlugins) {
+        auto scene = weak.lock();
+        if (scene && !scene->saveSteps.Take()) {
+            scene->DelayExecute(0, [weak, key, showPlugins] { SaveWhenThereIsRoom(weak, key, showPlugins); });
+            return;
+        }
+        if (scene) SaveStep(*scene, key);
+        if (showPlugins) showPlugins();
+    }
+
     static void SaveStep(LumScene& scene, const std::string& key) {
         // A capture that cannot be read back still saves the slot, with the placeholder picture.
         Models::Db::SetCurrentSnapshot(scene.GetCaptureScreenshot("screenshot").value_or(""));

@@ -3,6 +3,7 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 
+#include "Core/Limits.h"
 #include "Platform/Ui/Fonts.h"
 #include "Platform/Ui/Text.h"
 #include "Stage.h"
@@ -209,6 +210,23 @@ TEST_F(TextTest, VisibleCharactersNeverSplitACharacter) {
     EXPECT_LT(one, full / 2);
     text->SetVisibleCharacters(0);
     EXPECT_TRUE(Ink(Grab(), area).isEmpty());
+}
+
+TEST_F(TextTest, AnEndlessWordOrTextIsLaidOutInPartWithinItsWidth) {
+    // Left to Qt's word wrapping, each of these keeps a frame busy for minutes.
+    const QString word(100'000, u'w');
+    const QString spaced = QString("one two ").repeated(1'000'000);
+    for (const QString& source : {word, spaced, "A short line, then " + word}) {
+        Text* text = MakeText({0, 0, 200, 0}, source, 20);
+        const QString& shown = text->Layout().ShownText();
+        EXPECT_EQ(shown.size(), qsizetype(Core::Limits::kShownTextChars));
+        EXPECT_TRUE(source.startsWith(shown));
+        EXPECT_GT(text->LineCount(), 10);
+        for (int i = 0; i < text->LineCount(); i += 97) EXPECT_LE(text->Layout().LineRect(i).width(), 200);
+    }
+    // A word that fits a line keeps to its word boundaries.
+    Text* text = MakeText({0, 0, 200, 0}, "ferry " + QString(40, u'x'), 20);
+    EXPECT_EQ(text->Layout().LineRange(1).first, 6);
 }
 
 }  // namespace

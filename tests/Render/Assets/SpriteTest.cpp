@@ -2,6 +2,8 @@
 // from the file cache and from the network.
 #include <QByteArray>
 
+#include <utility>
+
 #include "AssetFixture.h"
 #include "Core/File.h"
 #include "Support/LogCapture.h"
@@ -46,6 +48,23 @@ TEST_F(Sprites, AnEntryThatIsNoPictureGivesNoneAndAnErrorLine) {
     EXPECT_EQ(bad->calls, 1);
     EXPECT_TRUE(bad->sprite.IsNull());
     EXPECT_TRUE(log.Contains("img/bad.png"));
+}
+
+TEST_F(Sprites, APicturePastTheBudgetIsRefusedUntilAnotherIsLetGo) {
+    OpenPackage({{"a.png", Png(Qt::red, 100, 100)}, {"b.png", Png(Qt::blue, 100, 100)}});
+    const size_t before = Request::decodedPictureBytes;
+    const size_t budget = std::exchange(Request::pictureBudget, before + 50'000);  // one 100 x 100 picture
+    Testing::LogCapture log;
+    auto a = Load("a.png");
+    ASSERT_FALSE(a->sprite.IsNull());
+    EXPECT_EQ(Request::decodedPictureBytes, before + 40'000);
+    EXPECT_TRUE(Load("b.png")->sprite.IsNull());
+    EXPECT_TRUE(log.Contains("b.png"));
+    a.reset();
+    Request::assetBundle->FreeUnusedAssets();
+    EXPECT_EQ(Request::decodedPictureBytes, before);
+    EXPECT_EQ(ColorOf(Load("b.png")->sprite), QColor(Qt::blue));
+    Request::pictureBudget = budget;
 }
 
 TEST_F(Sprites, ARemotePictureArrivesLaterAndIsThenServedFromTheCache) {

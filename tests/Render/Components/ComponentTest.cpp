@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "Core/Limits.h"
 #include "Render/Components/ComponentServices.h"
 #include "Render/Components/EffectStage.h"
 #include "Render/Components/LumComponent.h"
@@ -307,6 +308,25 @@ TEST_F(Components, AComponentThatContainsItselfIsCutOff) {
     auto inner = std::dynamic_pointer_cast<LumComponent>(mirror->GetChildren()->GetElement("again"));
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->GetChildren()->Count(), 0u);
+}
+
+TEST_F(Components, ComponentsNestedPastTheLimitAreCutOffOnce) {
+    // Each definition holds only the next one; far deeper than the stack would bear.
+    constexpr int kLevels = 2500;
+    for (int i = 0; i < kLevels; ++i) {
+        Define(
+            "level" + std::to_string(i),
+            Core::Json::array({{{"_cid", "inner"}, {"type", "component"}, {"from", "level" + std::to_string(i + 1)}}}));
+    }
+    LogCapture log;
+    auto outer = Place("level0");
+    EXPECT_EQ(log.Errors(), 1u);
+    EXPECT_TRUE(log.Contains("deeper than"));
+    int depth = 0;
+    for (const LumGameObject* at = outer.get(); at && at->GetChildren()->Count() > 0; ++depth) {
+        at = at->GetChildren()->GetElement("inner").get();
+    }
+    EXPECT_EQ(depth, Core::Limits::kComponentDepth);
 }
 
 TEST_F(Components, AGroupMovesItsMembersTogether) {
