@@ -1,6 +1,8 @@
 import QtQuick
 
-// A busy mark: an arc that turns while `running`. It draws nothing while stopped.
+// A busy mark: an arc that turns while `running`. It draws nothing while stopped. It turns
+// in eighths, eight a second: a wait may last minutes, and turning at the display's rate
+// would draw the whole window sixty times a second for all that time.
 Item {
     id: spinner
     property bool running: true
@@ -23,12 +25,11 @@ Item {
             ctx.arc(width / 2, height / 2, width / 2 - ctx.lineWidth, 0, Math.PI * 1.4);
             ctx.stroke();
         }
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: spinner.running && spinner.visible
-        }
+    }
+    Timer {
+        interval: 125
+        repeat: true
+        running: spinner.running && spinner.visible
+        onTriggered: arc.rotation = (arc.rotation + 45) % 360
     }
 }
