@@ -37,4 +37,10 @@ void LauncherView::Fit() {
     root_->setSize({kLayoutWidth, window_.height() / scale});
 }
 
+void LauncherView::SetShown(bool shown) {
+    if (!root_) return;
+    root_->setEnabled(shown);
+    root_->setVisible(shown);
+}
+
 }  // namespace Launcher::Shared

@@ -27,6 +27,10 @@ public:
     QQuickItem* Root() const { return root_; }
     /// Lays the scene out over the window again.
     void Fit();
+    /// Shows the scene, or hides it while a game plays. Hidden, it is disabled as well: the
+    /// control that started the game would otherwise keep the keyboard focus, and Space
+    /// would press it again under the game.
+    void SetShown(bool shown);
 
 private:
     QQuickWindow& window_;
