@@ -197,6 +197,36 @@ TEST_F(Host, AGameHandedOverByTheLauncherPlaysAndReturnsToTheScreenItCameFrom) {
     EXPECT_EQ(stores_->preferences.GetInt("Platform.restore-view"), 1);
 }
 
+TEST_F(Host, AGameLeftByAButtonOnItsStageReturnsAndTheNextGamePlays) {
+    // What a player sees when leaving: a scene with a picture, a line and the button that exits.
+    WritePackage("button.ab", R"({"app":{"uuid":"button-story","name":"Button","default_lang":"en"},"scenes":[
+      {"uuid":"only","type":"stay","seq":0,"elements":[
+        {"_cid":"bg","type":"bg","style":{"backgroundColor":"#203040"}},
+        {"_cid":"line","type":"text","text":"The last lamp goes out.","style":{"left":"100","top":"100","width":"800"}},
+        {"_cid":"leave","type":"btn","text":"Leave","style":{"left":"0","top":"0","width":"1920","height":"1080"}}],
+       "created_bind":[{"type":"bind","element":"leave","event":"click","jobs":[{"type":"sys","command":"exit"}]}]}]})");
+    Testing::LogCapture log;
+    stores_->preferences.SetString("PreviousSceneForRender", "Launcher");
+    stage_->Scenes().Register("Launcher", [](Platform::Scene::Scene&) {});
+    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
+        Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
+    });
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        RenderScene::Init(Core::Json::object(), std::nullopt,
+                          Platform::Storage::Package::OpenFile(folder_ / "button.ab"));
+        stage_->Scenes().Load("Render");
+        Frames(6);
+        ASSERT_TRUE(RenderScene::Playing());
+        ClickStage();
+        Frames(6);
+        EXPECT_FALSE(RenderScene::Playing());
+        EXPECT_EQ(RenderScene::CurrentApp(), nullptr);
+        EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
+    }
+    EXPECT_FALSE(log.Contains("SceneCanvas"));
+}
+
 TEST_F(Host, AnExitWhoseSystemFileCannotBeWrittenIsLoggedAndStillReturns) {
     Testing::LogCapture log;
     std::filesystem::create_directories(folder_ / "host-story-sys" / "in-the-way");
