@@ -1,5 +1,9 @@
 #include "Launcher/Shared/WebViewHost.h"
 
+#include <QUrl>
+
+#include "Launcher/Shared/PayPage.h"
+
 namespace Launcher::Shared {
 
 WebViewHost::WebViewHost(QQuickItem* parent) : QQuickItem(parent), view_(*this) {
@@ -24,6 +28,10 @@ void WebViewHost::SetOpen(bool open) {
     if (open_ == open) return;
     open_ = open;
     emit openChanged();
+}
+
+void WebViewHost::OnNavigated(const QString& address) {
+    if (open_ && IsReturnAddress(address.toStdString())) RequestClose();
 }
 
 void WebViewHost::RequestClose() {
