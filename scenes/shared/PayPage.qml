@@ -8,13 +8,13 @@ Item {
     id: page
     property alias url: view.url
     property real sceneScale: 1
-    signal navigated(string address)
+    signal navigated(url address)
     WebView {
         id: view
         transformOrigin: Item.TopLeft
         width: page.width * page.sceneScale
         height: page.height * page.sceneScale
         scale: 1 / page.sceneScale
-        onUrlChanged: page.navigated(url.toString())
+        onUrlChanged: page.navigated(url)
     }
 }

@@ -1,7 +1,5 @@
 #include "Launcher/Shared/WebViewHost.h"
 
-#include <QUrl>
-
 #include "Launcher/Shared/PayPage.h"
 
 namespace Launcher::Shared {
@@ -30,8 +28,8 @@ void WebViewHost::SetOpen(bool open) {
     emit openChanged();
 }
 
-void WebViewHost::OnNavigated(const QString& address) {
-    if (open_ && IsReturnAddress(address.toStdString())) RequestClose();
+void WebViewHost::OnNavigated(const QUrl& address) {
+    if (open_ && IsReturnAddress(address.toString().toStdString())) RequestClose();
 }
 
 void WebViewHost::RequestClose() {

@@ -2,6 +2,7 @@
 // The place of the launcher's embedded web view, in which the pay pages open.
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 
 #include <string>
 
@@ -36,7 +37,7 @@ public:
     Q_INVOKABLE void RequestClose();
     /// The page went to `address`. The pay page's way back leads to the store's web root
     /// (its "return_url"); inside the launcher that is the store itself, so the page closes.
-    Q_INVOKABLE void OnNavigated(const QString& address);
+    Q_INVOKABLE void OnNavigated(const QUrl& address);
 
 signals:
     void urlChanged();

@@ -73,12 +73,12 @@ TEST(PayPage, LeavingThePageForTheStoreClosesIt) {
              {"http://127.0.0.1:8123/web", false},
          }) {
         host.SetOpen(true);
-        host.OnNavigated(address);
+        host.OnNavigated(QUrl(address));
         EXPECT_EQ(host.Open(), stays) << address;
     }
     Launcher::Shared::SetWebRoot("");
     host.SetOpen(true);
-    host.OnNavigated("http://127.0.0.1:8123/web");
+    host.OnNavigated(QUrl("http://127.0.0.1:8123/web"));
     EXPECT_TRUE(host.Open()) << "no web root, no way back";
 }
 
