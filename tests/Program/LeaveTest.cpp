@@ -14,11 +14,11 @@ TEST_P(Leave, TheGameEndsThePlayerFromTheTitleAndFromTheMenu) {
     program_.waitForFinished(2000);  // the title fades in
     ClickAt(960, 466);               // the first start asks for a language: English
     if (fromTheMenu) {
-        ClickAt(960, 494);  // begin
+        ClickAt(960, 516);  // begin
         Key("Escape");      // the menu
         ClickAt(960, 809);  // leave
     } else {
-        ClickAt(960, 984);  // leave, the title's last button
+        ClickAt(1680, 1014);  // leave, in the title's corner
     }
     // The clicks above give the program time to answer, so it may have ended already.
     if (program_.state() != QProcess::NotRunning) program_.waitForFinished(30000);
