@@ -74,6 +74,20 @@ protected:
                               Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", document}}));
     }
 
+    /// The launcher's scene `name`, which hands games over, and the engine scene it hands them to.
+    void RegisterLauncher(const std::string& name) {
+        stores_->preferences.SetString("PreviousSceneForRender", name);
+        stage_->Scenes().Register(name, [](Platform::Scene::Scene&) {});
+        stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
+            Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
+        });
+    }
+    /// The launcher hands the package `file` over and activates the engine scene.
+    void HandOver(const std::string& file) {
+        RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / file));
+        stage_->Scenes().Load("Render");
+    }
+
     void ClickStage() {
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(window_->width() / 2, window_->height() / 2));
         Frames(1);
@@ -148,13 +162,8 @@ TEST_F(Host, AStandAloneGameThatCannotStartSaysWhyAndQuitsWithStatusOneAtTheNext
 
 TEST_F(Host, AHandedOverGameThatCannotStartSaysWhyAndAClickGoesBackSoTheNextGamePlays) {
     WritePackage("broken.ab", "[]");
-    stores_->preferences.SetString("PreviousSceneForRender", "Launcher");
-    stage_->Scenes().Register("Launcher", [](Platform::Scene::Scene&) {});
-    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
-        Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
-    });
-    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "broken.ab"));
-    stage_->Scenes().Load("Render");
+    RegisterLauncher("Launcher");
+    HandOver("broken.ab");
     Frames(4);
     EXPECT_FALSE(RenderScene::Playing());
     ASSERT_TRUE(HostComponent());
@@ -165,8 +174,7 @@ TEST_F(Host, AHandedOverGameThatCannotStartSaysWhyAndAClickGoesBackSoTheNextGame
     Frames(3);
     EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
 
-    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "story.ab"));
-    stage_->Scenes().Load("Render");
+    HandOver("story.ab");
     Frames(4);
     EXPECT_TRUE(RenderScene::Playing());
     EXPECT_EQ(Render::App::currentSceneUuid, "first");
@@ -206,16 +214,10 @@ TEST_F(Host, AGameLeftByAButtonOnItsStageReturnsAndTheNextGamePlays) {
         {"_cid":"leave","type":"btn","text":"Leave","style":{"left":"0","top":"0","width":"1920","height":"1080"}}],
        "created_bind":[{"type":"bind","element":"leave","event":"click","jobs":[{"type":"sys","command":"exit"}]}]}]})");
     Testing::LogCapture log;
-    stores_->preferences.SetString("PreviousSceneForRender", "Launcher");
-    stage_->Scenes().Register("Launcher", [](Platform::Scene::Scene&) {});
-    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
-        Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
-    });
+    RegisterLauncher("Launcher");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        RenderScene::Init(Core::Json::object(), std::nullopt,
-                          Platform::Storage::Package::OpenFile(folder_ / "button.ab"));
-        stage_->Scenes().Load("Render");
+        HandOver("button.ab");
         Frames(6);
         ASSERT_TRUE(RenderScene::Playing());
         ClickStage();
