@@ -67,22 +67,29 @@ protected:
         return held;
     }
 
-    /// With nothing else for the window to do, the poll goes on by itself on wall time: a
-    /// payment made after the first check is seen at a later one, and an unpaid page
-    /// times out.
+    /// With nothing else for the window to do, the poll goes on by itself on wall time: an
+    /// unpaid page times out, and a payment made after the first check is seen at a later one.
     void ExpectTheWaitToGoOnWhileTheWindowIsIdle(const char* notCompleted) {
         panel_->SetCheckingInterval(0.3);
-        panel_->SetChargingTimeOut(2);
-        StartPaying();
+        panel_->SetChargingTimeOut(1);
+        ASSERT_TRUE(PayingOnWallTime());
+        EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the time-out never came";
+        EXPECT_EQ(panel_->Message(), QString::fromUtf8(notCompleted));
+
+        panel_->SetChargingTimeOut(300);
+        ASSERT_TRUE(PayingOnWallTime());
         ASSERT_TRUE(OnWallTime([&] { return this->Seen(this->Find("LoadingBase")) && panel_->PendingTasks() == 0; }));
         ASSERT_TRUE(panel_->Charging());
         PayOnThePage();
         EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the poll stopped with the clock";
         EXPECT_EQ(panel_->Message(), QString::fromUtf8(::Launcher::Shared::AddCredit::kSucceeded));
+    }
 
-        StartPaying();
-        EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the time-out never came";
-        EXPECT_EQ(panel_->Message(), QString::fromUtf8(notCompleted));
+    /// Opens the pay page for the first plan and the first method, on wall time.
+    bool PayingOnWallTime() {
+        this->Click("AddCreditBtn_0");
+        this->Click("PaymentMethodBtn_0");
+        return OnWallTime([&] { return panel_->Charging() && web_->Open(); });
     }
 
     std::string email_;
