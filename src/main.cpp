@@ -134,11 +134,11 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
     };
     stage.Scenes().Register("Mobile", [&launcher, turn](Platform::Scene::Scene&) {
         turn(false);
-        if (auto* root = launcher.Root()) root->setVisible(true);
+        launcher.SetShown(true);
         launcher.Fit();
     });
     stage.Scenes().Register("Render", [&launcher, turn](Platform::Scene::Scene&) {
-        if (auto* root = launcher.Root()) root->setVisible(false);
+        launcher.SetShown(false);
         turn(true);
         Render::View::Popup::PopupSigninSignup::Build();
         Render::View::Popup::PopupLoading::Build();
@@ -148,6 +148,11 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
         scene->platform = Render::Apis::EnginePlatform::platform;
     });
     Launcher::Shared::SetGameLauncher([&stage](Launcher::Shared::GameHandOver game) {
+        if (::RenderScene::Playing()) {
+            // Loading the engine scene again would pull the stage from under the running game.
+            Core::Log::Warning("a game plays already; the next one waits until it has ended");
+            return;
+        }
         ::RenderScene::Init(std::move(game.options), std::move(game.game), std::move(game.bundle));
         stage.Scenes().Load("Render");
     });

@@ -1,6 +1,8 @@
 import QtQuick
+import Quillo.Shared
 
-// A busy mark: an arc that turns while `running`. It draws nothing while stopped.
+// A busy mark: an arc that turns while `running`. It draws nothing while stopped. It turns
+// in steps (StepTurn), since a wait may last minutes.
 Item {
     id: spinner
     property bool running: true
@@ -9,26 +11,22 @@ Item {
     implicitHeight: 56
     visible: running
 
-    Canvas {
-        id: arc
+    StepTurn {
         anchors.fill: parent
-        renderStrategy: Canvas.Cooperative
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            ctx.lineWidth = width / 8;
-            ctx.lineCap = "round";
-            ctx.strokeStyle = spinner.color;
-            ctx.beginPath();
-            ctx.arc(width / 2, height / 2, width / 2 - ctx.lineWidth, 0, Math.PI * 1.4);
-            ctx.stroke();
-        }
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: spinner.running && spinner.visible
+        running: spinner.running && spinner.visible
+        Canvas {
+            anchors.fill: parent
+            renderStrategy: Canvas.Cooperative
+            onPaint: {
+                const ctx = getContext("2d");
+                ctx.reset();
+                ctx.lineWidth = width / 8;
+                ctx.lineCap = "round";
+                ctx.strokeStyle = spinner.color;
+                ctx.beginPath();
+                ctx.arc(width / 2, height / 2, width / 2 - ctx.lineWidth, 0, Math.PI * 1.4);
+                ctx.stroke();
+            }
         }
     }
 }

@@ -28,6 +28,11 @@ WebViewHost {
         width: parent.width
         active: host.open && host.loadPage
         source: "PayPage.qml"
-        onLoaded: item.url = Qt.binding(() => host.url)
+        onLoaded: {
+            item.url = Qt.binding(() => host.url);
+            // The launcher's root is the item that is scaled to the window.
+            item.sceneScale = Qt.binding(() => host.parent ? host.parent.scale : 1);
+            item.navigated.connect(host.OnNavigated);
+        }
     }
 }

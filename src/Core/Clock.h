@@ -63,6 +63,8 @@ public:
     [[nodiscard]] Timer After(double seconds, std::function<void()> callback);
 
     /// Raised after the due callbacks of each step, with the step's length; tweens listen here.
+    /// Listening asks for no steps: a listener that waits for a time holds a timer to it
+    /// (After), so that the frame loop wakes then; one that animates asks for frames.
     Signal<double>& Stepped() { return stepped_; }
 
     /// Awaitable: resumes the awaiting coroutine once `seconds` have passed.
@@ -72,6 +74,13 @@ public:
     detail::DelayAwaiter NextFrame();
 
     size_t PendingCount() const { return entries_.size(); }
+    /// Seconds until the earliest pending callback falls due (0 when it is due already);
+    /// negative when nothing is pending.
+    double UntilNextDue() const {
+        if (entries_.empty()) return -1;
+        const double left = entries_.begin()->first.due - now_;
+        return left > 0 ? left : 0;
+    }
 
 private:
     friend class Timer;

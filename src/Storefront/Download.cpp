@@ -221,17 +221,16 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
         });
     };
     arm();
-    Core::Connection arrivals = transfer->Progress().Connect([&](int64_t, int64_t) { arm(); });
-    Core::Connection frames;
-    if (callbacks.onProgressUpdate) {
-        callbacks.onProgressUpdate(static_cast<float>(transfer->Fraction()));
-        frames = clock.Stepped().Connect([&](double) {
-            if (!transfer->Done()) callbacks.onProgressUpdate(static_cast<float>(transfer->Fraction()));
-        });
-    }
+    // The progress is told as the bytes arrive: a wait for them asks the clock for no frames.
+    if (callbacks.onProgressUpdate) callbacks.onProgressUpdate(static_cast<float>(transfer->Fraction()));
+    Core::Connection arrivals = transfer->Progress().Connect([&](int64_t, int64_t) {
+        arm();
+        if (callbacks.onProgressUpdate && !transfer->Done()) {
+            callbacks.onProgressUpdate(static_cast<float>(transfer->Fraction()));
+        }
+    });
 
     const Platform::Net::Response response = co_await transfer->Wait();
-    frames.Disconnect();
     arrivals.Disconnect();
     quiet.Cancel();
     const std::string announced = response.headers.Get("Content-Length").value_or("");

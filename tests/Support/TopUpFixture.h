@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <string>
 
 #include "Core/Clock.h"
+#include "Launcher/Shared/AddCredit.h"
 #include "Launcher/Shared/WebViewHost.h"
+#include "Platform/Scene/FrameLoop.h"
 
 namespace LauncherSupport {
 
@@ -52,6 +56,41 @@ protected:
     }
 
     void PayOnThePage() { Family::PayOnThePage(web_->Url()); }
+
+    /// Lets the program's frame loop drive the clock on wall time, as in the real program,
+    /// until `done` holds; false when it does not within ten seconds.
+    bool OnWallTime(const std::function<bool()>& done) {
+        auto& loop = Platform::Scene::FrameLoop::Main();
+        loop.Start();
+        const bool held = QTest::qWaitFor(done, 10000);
+        loop.Stop();
+        return held;
+    }
+
+    /// With nothing else for the window to do, the poll goes on by itself on wall time: an
+    /// unpaid page times out, and a payment made after the first check is seen at a later one.
+    void ExpectTheWaitToGoOnWhileTheWindowIsIdle(const char* notCompleted) {
+        panel_->SetCheckingInterval(0.3);
+        panel_->SetChargingTimeOut(1);
+        ASSERT_TRUE(PayingOnWallTime());
+        EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the time-out never came";
+        EXPECT_EQ(panel_->Message(), QString::fromUtf8(notCompleted));
+
+        panel_->SetChargingTimeOut(300);
+        ASSERT_TRUE(PayingOnWallTime());
+        ASSERT_TRUE(OnWallTime([&] { return this->Seen(this->Find("LoadingBase")) && panel_->PendingTasks() == 0; }));
+        ASSERT_TRUE(panel_->Charging());
+        PayOnThePage();
+        EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the poll stopped with the clock";
+        EXPECT_EQ(panel_->Message(), QString::fromUtf8(::Launcher::Shared::AddCredit::kSucceeded));
+    }
+
+    /// Opens the pay page for the first plan and the first method, on wall time.
+    bool PayingOnWallTime() {
+        this->Click("AddCreditBtn_0");
+        this->Click("PaymentMethodBtn_0");
+        return OnWallTime([&] { return panel_->Charging() && web_->Open(); });
+    }
 
     std::string email_;
     Screen* panel_ = nullptr;

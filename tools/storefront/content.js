@@ -163,7 +163,7 @@ document.getElementById('result').textContent=(await r.json()).message;};</scrip
     }
 
     // Web pages.
-    if (req.method === 'GET' && p.startsWith('/web/')) {
+    if (req.method === 'GET' && (p === '/web' || p.startsWith('/web/'))) {
       const m = /^\/web\/article\/([0-9a-f-]{36})$/.exec(p);
       const article = m && catalogue.articles.find((a) => a.uuid === m[1]);
       if (article) {

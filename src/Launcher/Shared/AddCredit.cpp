@@ -1,5 +1,6 @@
 #include "Launcher/Shared/AddCredit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -102,9 +103,15 @@ PaymentProvider PaymentProvider::FromJson(
 }
 
 AddCredit::AddCredit(Screen& screen, AddCreditFamily family, std::function<void(Change)> changed)
-    : screen_(screen), family_(std::move(family)), changed_(std::move(changed)) {}
+    : screen_(screen), family_(std::move(family)), changed_(std::move(changed)) {
+    // Shown again while charging: the poll goes on from where it stood.
+    shown_ = QObject::connect(&screen_, &QQuickItem::visibleChanged, [this] {
+        if (isCharging_ && screen_.isVisible()) WakeForNextStep();
+    });
+}
 
 AddCredit::~AddCredit() {
+    QObject::disconnect(shown_);
     // The steps dropped below must not reach back into a screen that is going.
     changed_ = [](Change) {};
     onCharged = {};
@@ -249,6 +256,7 @@ Core::Task<void> AddCredit::Run_PaymentMethod(int button) {
     intervalProgress_ = 0;
     timeOutProgress_ = 0;
     stepped_ = Core::Clock::Main().Stepped().Connect([this](double seconds) { Step(seconds); });
+    WakeForNextStep();
     changed_(Change::Charging);
     view->LoadURL(RechargeUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), StoredToken(), recharge));
     view->Show();
@@ -267,6 +275,14 @@ void AddCredit::Step(double seconds) {
         intervalProgress_ = checkingInterval;
         if (!checking_) Spawn(CheckCharging(), "checking the balance");
     }
+    WakeForNextStep();
+}
+
+void AddCredit::WakeForNextStep() {
+    // Listening to the clock's steps asks for none; without this the poll would stand
+    // still as soon as the window has nothing else to do.
+    const double next = std::max(0.0, std::min(intervalProgress_, chargingTimeOut - timeOutProgress_));
+    wake_ = Core::Clock::Main().After(next, [] {});
 }
 
 Core::Task<void> AddCredit::CheckCharging() {
@@ -288,6 +304,7 @@ void AddCredit::StopCharging() {
     SetLoading(false);
     isCharging_ = false;
     stepped_.Disconnect();
+    wake_.Cancel();
     changed_(Change::Charging);
 }
 

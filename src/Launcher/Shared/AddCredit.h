@@ -1,6 +1,7 @@
 #pragma once
 // The credit top-up that both families' add-credit screens run: the published plans,
 // the payment method buttons, the pay page and the balance poll that learns the result.
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Clock.h"
 #include "Core/Json.h"
 #include "Core/Signal.h"
 #include "Core/Task.h"
@@ -88,7 +90,8 @@ struct AddCreditFamily {
 ///
 /// Choosing a plan and then a method prepares the recharge on the server and opens the
 /// pay page in the embedded web view; the balance is then checked every
-/// `checkingInterval` seconds of the program's clock, while the screen is shown, until
+/// `checkingInterval` seconds of the program's clock (which a timer to the next check
+/// keeps running while the window is idle), while the screen is shown, until
 /// it rises (success) or `chargingTimeOut` seconds have passed (not completed). Only a
 /// rise counts: a balance that falls meanwhile (a purchase elsewhere) is shown, and the
 /// wait goes on.
@@ -149,6 +152,8 @@ private:
     Core::Task<void> LoadWapMethods();
     void Spawn(Core::Task<void> task, std::string step);
     void Step(double seconds);
+    /// Keeps the clock running until the next check or the time-out, whichever comes first.
+    void WakeForNextStep();
     void StopCharging();
     void SetLoading(bool shown, const QString& message = {});
     void ShowMessage(const QString& message);
@@ -170,6 +175,8 @@ private:
     double intervalProgress_ = 0;
     double timeOutProgress_ = 0;
     Core::Connection stepped_;
+    Core::Timer wake_;
+    QMetaObject::Connection shown_;
 };
 
 }  // namespace Launcher::Shared

@@ -56,7 +56,7 @@ void LauncherView::Rebuild() {
     const bool visible = !root_ || root_->isVisible();
     delete root_.data();
     Build();
-    root_->setVisible(visible);
+    SetShown(visible);
 }
 
 LauncherView::~LauncherView() { delete root_.data(); }
@@ -67,6 +67,12 @@ void LauncherView::Fit() {
     root_->setScale(scale);
     root_->setPosition({0, 0});
     root_->setSize({kLayoutWidth, window_.height() / scale});
+}
+
+void LauncherView::SetShown(bool shown) {
+    if (!root_) return;
+    root_->setEnabled(shown);
+    root_->setVisible(shown);
 }
 
 }  // namespace Launcher::Shared

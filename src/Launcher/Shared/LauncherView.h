@@ -36,6 +36,10 @@ public:
     void Fit();
     /// Destroys the scene and makes it afresh from its file. Fails as the constructor does.
     void Rebuild();
+    /// Shows the scene, or hides it while a game plays. Hidden, it is disabled as well: the
+    /// control that started the game would otherwise keep the keyboard focus, and Space
+    /// would press it again under the game.
+    void SetShown(bool shown);
 
 private:
     void Build();

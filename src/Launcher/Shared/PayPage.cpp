@@ -22,6 +22,17 @@ std::string& WebRootValue() {
 void SetWebRoot(std::string webRoot) { WebRootValue() = std::move(webRoot); }
 const std::string& WebRoot() { return WebRootValue(); }
 
+bool IsReturnAddress(const std::string& address) {
+    const QUrl root(QString::fromStdString(WebRoot()));
+    const QUrl url(QString::fromStdString(address));
+    if (WebRoot().empty() || !root.isValid() || !url.isValid()) return false;
+    if (url.scheme() != root.scheme() || url.host() != root.host() || url.port() != root.port()) return false;
+    QString base = root.path();
+    if (base.endsWith('/')) base.chop(1);
+    // Only the root itself: the pay page may live on the same host, below it.
+    return url.path() == base || url.path() == base + '/';
+}
+
 std::string RechargeEnvelope(const std::string& token, const Recharge& recharge) {
     Core::Json payload = Core::Json::object();
     // The Vel family's page reads the platform first.

@@ -23,6 +23,11 @@ struct Recharge {
 /// wiring sets it from the settings file.
 void SetWebRoot(std::string webRoot);
 const std::string& WebRoot();
+/// True for the web root, with or without a closing "/", a query or a fragment: where the pay
+/// page returns when the user leaves it. Scheme, host and port must match exactly, and a
+/// page below the root (the pay page may live there) is not the root. False while no web
+/// root is set.
+bool IsReturnAddress(const std::string& address);
 
 /// The top-up envelope's JSON text: "credential" with the token, "action"
 /// "rechargeAccount" and the payload, indented by two spaces; amounts as floating point.

@@ -9,6 +9,7 @@
 
 #include "Launcher/Shared/LanguagePopups.h"
 #include "Launcher/Shared/Screen.h"
+#include "Launcher/Shared/StepTurn.h"
 #include "Launcher/Shared/WebViewHost.h"
 
 namespace Launcher::Shared {
@@ -27,6 +28,7 @@ const std::vector<QmlType>& SharedTypes() {
         CreatableType<LanguageOptionPopup>("LanguageOptionPopup"),
         CreatableType<LanguageReminder>("LanguageReminder"),
         SingletonType<LauncherTexts>("Texts"),
+        CreatableType<StepTurn>("StepTurn"),
     };
     return types;
 }

@@ -1,5 +1,7 @@
 #include "Launcher/Shared/WebViewHost.h"
 
+#include "Launcher/Shared/PayPage.h"
+
 namespace Launcher::Shared {
 
 WebViewHost::WebViewHost(QQuickItem* parent) : QQuickItem(parent), view_(*this) {
@@ -24,6 +26,10 @@ void WebViewHost::SetOpen(bool open) {
     if (open_ == open) return;
     open_ = open;
     emit openChanged();
+}
+
+void WebViewHost::OnNavigated(const QUrl& address) {
+    if (open_ && IsReturnAddress(address.toString().toStdString())) RequestClose();
 }
 
 void WebViewHost::RequestClose() {

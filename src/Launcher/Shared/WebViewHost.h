@@ -2,6 +2,7 @@
 // The place of the launcher's embedded web view, in which the pay pages open.
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     /// The user asks to close the page (a close button, the back key): closes it
     /// unless the pay page's owner keeps it.
     Q_INVOKABLE void RequestClose();
+    /// The page went to `address`. The pay page's way back leads to the store's web root
+    /// (its "return_url"); inside the launcher that is the store itself, so the page closes.
+    Q_INVOKABLE void OnNavigated(const QUrl& address);
 
 signals:
     void urlChanged();

@@ -260,6 +260,11 @@ QString VelStorePanel::PercentText(float progress) {
 void VelStorePanel::StepProgress() {
     if (activeButton_ != "downloading") return;
     auto running = CommonUtilities::GetDownloadRequest(CommonUtilities::PackageFileName(storeId_, !isPurchased_));
+    if (running && running->Request && running->Request != followed_.lock()) {
+        // The bytes of a download arrive without frames: follow them as they come.
+        followed_ = running->Request;
+        arrivals_ = running->Request->Progress().Connect([this](int64_t, int64_t) { StepProgress(); });
+    }
     const QString text =
         PercentText(running && running->Request ? static_cast<float>(running->Request->Fraction()) : 0);
     if (text == downloadingText_) return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "Core/Signal.h"
 #include "Core/Task.h"
 #include "Launcher/Vel/VelPanel.h"
+#include "Platform/Net/Transfer.h"
 #include "Storefront/LanguageOption.h"
 #include "Storefront/StoreRecords.h"
 
@@ -170,6 +172,8 @@ private:
     bool creditShort_ = false;
     bool purchasing_ = false;
     Core::Connection stepped_;
+    std::weak_ptr<Platform::Net::Transfer> followed_;
+    Core::Connection arrivals_;
     Core::Connection downloaded_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 #include "Core/Clock.h"
 #include "Platform/Scene/Component.h"
@@ -17,6 +19,9 @@ namespace {
 // A frame that comes late (a stall, a debugger) counts as at most this long,
 // so timers and tweens do not leap.
 constexpr double kLongestFrame = 0.25;
+// While timers wait, a frame at least this often keeps the clock near wall time, since a
+// timer set between frames counts from the last one.
+constexpr double kLongestSleep = 1.0;
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -31,7 +36,7 @@ FrameLoop& FrameLoop::Main() {
 
 void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::clamp(framesPerSecond, 1, 1000);
-    if (timer_) timer_->setInterval(1000 / targetFrameRate_);
+    if (timer_ && !sleeping_) timer_->setInterval(1000 / targetFrameRate_);
 }
 
 void FrameLoop::Start() {
@@ -54,28 +59,71 @@ void FrameLoop::Start() {
 
 void FrameLoop::Stop() {
     running_ = false;
+    sleeping_ = false;
     if (timer_) timer_->stop();
 }
 
-bool FrameLoop::Ticking() const { return timer_ && timer_->isActive(); }
+bool FrameLoop::Ticking() const { return timer_ && timer_->isActive() && !sleeping_; }
 
 void FrameLoop::Wake() {
-    if (!running_ || !timer_ || timer_->isActive() || !HasWork()) return;
-    lastTickNs_ = NowNs();
-    timer_->start();
+    if (!running_ || !timer_ || Ticking()) return;
+    if (NeedsFrameNow()) {
+        if (sleeping_) {
+            // Woken early: the first frame steps the clock by the time slept so far.
+            sleeping_ = false;
+            longestStep_ = std::max(kLongestFrame, sleepSeconds_);
+        } else {
+            lastTickNs_ = NowNs();
+        }
+        timer_->start(1000 / targetFrameRate_);
+        return;
+    }
+    const double due = Core::Clock::Main().UntilNextDue();
+    if (due < 0) {
+        // The timers it slept for were cancelled.
+        if (sleeping_) timer_->stop();
+        sleeping_ = false;
+        return;
+    }
+    if (!sleeping_) {
+        lastTickNs_ = NowNs();
+        SleepFor(due);
+    } else if (due < sleepSeconds_ - 0.001) {
+        SleepFor(due);  // a timer that falls due sooner came in
+    }
+}
+
+void FrameLoop::SleepFor(double seconds) {
+    sleeping_ = true;
+    sleepSeconds_ = std::min(seconds, kLongestSleep);
+    const double left = sleepSeconds_ - double(NowNs() - lastTickNs_) / 1e9;
+    timer_->start(std::max(1, int(std::ceil(left * 1000))));
 }
 
 void FrameLoop::OnTimer() {
     const int64_t now = NowNs();
-    const double seconds = std::min(kLongestFrame, double(now - lastTickNs_) / 1e9);
+    double seconds = std::min(std::exchange(longestStep_, kLongestFrame), double(now - lastTickNs_) / 1e9);
+    if (std::exchange(sleeping_, false)) {
+        // The clock reaches the timer it slept for, however early the wake-up came, and
+        // does not leap much beyond it however late.
+        seconds = std::clamp(double(now - lastTickNs_) / 1e9, sleepSeconds_, sleepSeconds_ + kLongestFrame);
+    }
     lastTickNs_ = now;
     Tick(seconds);
-    if (!HasWork() && timer_) timer_->stop();
+    if (!timer_) return;
+    if (NeedsFrameNow()) {
+        if (timer_->interval() != 1000 / targetFrameRate_) timer_->start(1000 / targetFrameRate_);
+    } else if (const double due = Core::Clock::Main().UntilNextDue(); due >= 0) {
+        SleepFor(due);
+    } else {
+        timer_->stop();
+    }
 }
 
-bool FrameLoop::HasWork() const {
-    auto& clock = Core::Clock::Main();
-    if (requested_ || clock.PendingCount() > 0) return true;
+bool FrameLoop::HasWork() const { return NeedsFrameNow() || Core::Clock::Main().PendingCount() > 0; }
+
+bool FrameLoop::NeedsFrameNow() const {
+    if (requested_ || Core::Clock::Main().UntilNextDue() == 0) return true;
     if (!doomedNodes_.empty() || !doomedComponents_.empty()) return true;
     for (auto* component : components_) {
         if (component && (component->StartDue() || (component->ActiveAndEnabled() && component->Updating()))) {

@@ -5,12 +5,15 @@
 // was destroyed during the frame.
 //
 // Frames tick at the target rate only while something needs them: a timer or
-// routine pending on the main clock, a component that asked for updates or has
-// yet to start, a destruction or scene load due, input that arrived, or a work
-// check that says so (a tween service adds one that holds while tweens play;
-// listening to the clock's Stepped signal alone asks for nothing). Otherwise
-// the loop sleeps, and since nothing on the stage changes, no frame is drawn.
-// The loop looks for new work at each pass of Qt's event loop.
+// routine of the main clock that is due, a component that asked for updates or
+// has yet to start, a destruction or scene load due, input that arrived, or a
+// work check that says so (a tween service adds one that holds while tweens
+// play; listening to the clock's Stepped signal alone asks for nothing).
+// While only timers wait, the loop sleeps until the earliest falls due, but no
+// longer than a second, and then steps the clock by the time that passed: a wait
+// of minutes costs a frame a second and draws nothing.
+// Otherwise the loop rests, and since nothing on the stage changes, no frame is
+// drawn. The loop looks for new work at each pass of Qt's event loop.
 //
 // One per program (Main()), on the main thread. Tests call Tick() by hand.
 #include <QPointer>
@@ -40,14 +43,14 @@ public:
     void Start();
     void Stop();
     bool Running() const { return running_; }
-    /// True while frames are ticking (the loop is not asleep).
+    /// True while frames are ticking (the loop neither rests nor sleeps until a timer).
     bool Ticking() const;
 
     /// Runs one frame of `seconds` now. Ignored when called from inside a frame.
     void Tick(double seconds);
     uint64_t FrameCount() const { return frames_; }
 
-    /// True when something needs another frame.
+    /// True when something needs another frame, now or once a pending timer falls due.
     bool HasWork() const;
     /// Asks for at least one more frame.
     void RequestFrame() { requested_ = true; }
@@ -71,6 +74,11 @@ private:
     FrameLoop() = default;
     void Wake();
     void OnTimer();
+    /// Something needs a frame at the target rate, as opposed to a timer due later.
+    bool NeedsFrameNow() const;
+    /// Sleeps until `seconds` of the clock after the last frame (when its next timer is due),
+    /// or a second, whichever is sooner.
+    void SleepFor(double seconds);
 
     int targetFrameRate_ = 60;
     bool running_ = false;
@@ -79,6 +87,11 @@ private:
     uint64_t frames_ = 0;
     QPointer<QTimer> timer_;
     int64_t lastTickNs_ = 0;
+    /// The timer sleeps until the clock's next due callback, sleepSeconds_ after the last frame.
+    bool sleeping_ = false;
+    double sleepSeconds_ = 0;
+    /// How far the next frame may step the clock: one frame, or the time slept.
+    double longestStep_ = 0.25;
 
     std::vector<Component*> components_;  // registration order; null where one left
     size_t live_ = 0;

@@ -69,7 +69,6 @@ void RenderScene::LoadLocalAssetBundle() {
 
 void RenderScene::Reset() {
     if (playing) return;
-    teardown_.Cancel();
     app.reset();
     bundle = nullptr;
     gameData.reset();
@@ -227,15 +226,24 @@ void RenderScene::ExitSequence() {
 }
 
 void RenderScene::ReturnToLauncher() {
-    // The engine instance is torn down between frames, outside the step that asked for the exit.
+    // The engine instance is torn down between frames, outside the step that asked for the
+    // exit and while the objects of the engine scene still stand; only then does the
+    // launcher scene replace them. Nothing of the engine runs in between.
     Render::Request::assetBundle = nullptr;
-    teardown_ = Core::Clock::Main().After(0, [] {
+    auto& frames = Platform::Scene::FrameLoop::Main();
+    frames.RequestFrame();  // reached between frames (a reply that ended the game), one more comes
+    teardown_ = frames.FrameEnded().Connect([this] {
+        teardown_.Disconnect();
         if (bundle) bundle->Unload(true);
         bundle = nullptr;
         if (app) app->Destroy();
         app.reset();
         Platform::Storage::Package::FreeAllUnusedAssets();
+        LoadLauncherScene();
     });
+}
+
+void RenderScene::LoadLauncherScene() {
     std::string previous = "Mobile";
     if (auto* preferences = Preferences()) {
         preferences->SetInt("Platform.restore-view", 1);

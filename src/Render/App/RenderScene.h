@@ -97,6 +97,7 @@ private:
     /// The exit's way back inside the launcher: the package and the engine instance go, and
     /// the launcher scene comes back.
     void ReturnToLauncher();
+    void LoadLauncherScene();
     /// Nothing can be played: `reason` is logged and stays on the loading screen.
     void StartFailed(const std::string& reason);
 
@@ -105,8 +106,9 @@ private:
     static inline std::optional<Core::Json> gameData;
     static inline Core::Json options;
     static inline bool playing = false;
-    static inline Core::Timer teardown_;
     Core::Connection lowMemory_, paused_, resumed_, quit_;
+    /// The way back to the launcher, pending until the end of the frame that asked for it.
+    Core::Connection teardown_;
     bool runAfterStart_ = false;
     /// Why the game could not start; empty while nothing failed.
     std::string failure_;

@@ -106,6 +106,10 @@ TEST_F(TopUp, ChargingWaitsWhileTheScreenIsHiddenAndCanBeCancelled) {
     EXPECT_FALSE(Seen(Find("LoadingBase")));
 }
 
+TEST_F(TopUp, TheWaitGoesOnByItselfWhileTheWindowIsIdle) {
+    ExpectTheWaitToGoOnWhileTheWindowIsIdle(AddCreditPanel::kNotCompleted);
+}
+
 TEST_F(TopUp, ReopeningTheScreenForgetsTheChosenPlan) {
     Click("AddCreditBtn_1");
     EXPECT_EQ(panel_->SelectedPlan(), 1);

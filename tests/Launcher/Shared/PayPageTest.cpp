@@ -6,7 +6,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <vector>
+
 #include "Core/Json.h"
+#include "Launcher/Shared/WebViewHost.h"
 #include "Storefront/CommonUtilities.h"
 
 namespace {
@@ -50,6 +53,33 @@ TEST(PayPage, ThePlatformKeyComesFirstAndTheDataReachesThePageWhole) {
     EXPECT_EQ(envelope["payload"]["return_url"], "https://store.example");
     // Written as floating point: 10 as 10.0.
     EXPECT_NE(Launcher::Shared::RechargeEnvelope(token, recharge).find("\"amount\": 10.0"), std::string::npos);
+}
+
+TEST(PayPage, LeavingThePageForTheStoreClosesIt) {
+    Launcher::Shared::SetWebRoot("http://127.0.0.1:8123/web");
+    Launcher::Shared::WebViewHost host;
+    host.LoadURL("http://127.0.0.1:8123/pay?data=e30%3D");
+    host.SetOpen(true);
+    struct Visit {
+        const char* address;
+        bool stays;
+    };
+    for (const auto& [address, stays] : std::vector<Visit>{
+             {"http://127.0.0.1:8123/pay?data=e30%3D", true},  // the pay page itself
+             {"http://127.0.0.1:8123/web/privacy", true},      // a page below the root
+             {"http://127.0.0.1:8124/web", true},              // another server
+             {"http://127.0.0.1:8123/webshop", true},
+             {"http://127.0.0.1:8123/web/?from=pay", false},  // the pay page's "Back to the store"
+             {"http://127.0.0.1:8123/web", false},
+         }) {
+        host.SetOpen(true);
+        host.OnNavigated(QUrl(address));
+        EXPECT_EQ(host.Open(), stays) << address;
+    }
+    Launcher::Shared::SetWebRoot("");
+    host.SetOpen(true);
+    host.OnNavigated(QUrl("http://127.0.0.1:8123/web"));
+    EXPECT_TRUE(host.Open()) << "no web root, no way back";
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ TEST_F(VelTopUp, APaidTopUpShowsTheNewBalanceOnTheScreenAndTheTopBar) {
     EXPECT_FALSE(Seen(Find("MessageBase")));
 }
 
+TEST_F(VelTopUp, TheWaitGoesOnByItselfWhileTheWindowIsIdle) {
+    ExpectTheWaitToGoOnWhileTheWindowIsIdle(VelAddCreditPanel::kNotCompleted);
+}
+
 TEST_F(VelTopUp, AFallingBalanceIsNoTopUpAndAnUnpaidPageEndsWithTheVelMessage) {
     StartPaying();
     Step(0.05);

@@ -101,5 +101,35 @@ TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
     EXPECT_EQ(Pixel(200, 150), QColor(Qt::red));
 }
 
+TEST_F(StageTest, AWaitOnTheClockSleepsUntilItIsDueAndKeepsWallTime) {
+    auto& loop = FrameLoop::Main();
+    struct StopAfter {
+        ~StopAfter() { FrameLoop::Main().Stop(); }
+    } stop;
+    loop.SetTargetFrameRate(30);
+    loop.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.HasWork(); }, 10000));
+
+    // Nothing else asks for frames: the loop sleeps through the wait instead of ticking
+    // thirty times a second, and the clock still arrives at the due time.
+    auto& clock = Core::Clock::Main();
+    const double start = clock.Now();
+    const uint64_t frame = loop.FrameCount();
+    bool fired = false;
+    auto timer = clock.After(1.5, [&] { fired = true; });
+    QTest::qWait(300);
+    EXPECT_FALSE(loop.Ticking()) << "a wait ticks frames";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fired; }, 10000)) << "the clock stopped while it waited";
+    EXPECT_GE(clock.Now() - start, 1.5 - 1e-6);
+    EXPECT_LE(loop.FrameCount() - frame, 3u);
+
+    // A sooner timer that comes in during a long wait is not held up by it.
+    bool soon = false;
+    auto later = clock.After(60, [] {});
+    QTest::qWait(100);
+    auto sooner = clock.After(0.3, [&] { soon = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return soon; }, 5000));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -74,6 +74,20 @@ protected:
                               Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", document}}));
     }
 
+    /// The launcher's scene `name`, which hands games over, and the engine scene it hands them to.
+    void RegisterLauncher(const std::string& name) {
+        stores_->preferences.SetString("PreviousSceneForRender", name);
+        stage_->Scenes().Register(name, [](Platform::Scene::Scene&) {});
+        stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
+            Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
+        });
+    }
+    /// The launcher hands the package `file` over and activates the engine scene.
+    void HandOver(const std::string& file) {
+        RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / file));
+        stage_->Scenes().Load("Render");
+    }
+
     void ClickStage() {
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(window_->width() / 2, window_->height() / 2));
         Frames(1);
@@ -148,13 +162,8 @@ TEST_F(Host, AStandAloneGameThatCannotStartSaysWhyAndQuitsWithStatusOneAtTheNext
 
 TEST_F(Host, AHandedOverGameThatCannotStartSaysWhyAndAClickGoesBackSoTheNextGamePlays) {
     WritePackage("broken.ab", "[]");
-    stores_->preferences.SetString("PreviousSceneForRender", "Launcher");
-    stage_->Scenes().Register("Launcher", [](Platform::Scene::Scene&) {});
-    stage_->Scenes().Register("Render", [](Platform::Scene::Scene&) {
-        Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>()->isPlatform = true;
-    });
-    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "broken.ab"));
-    stage_->Scenes().Load("Render");
+    RegisterLauncher("Launcher");
+    HandOver("broken.ab");
     Frames(4);
     EXPECT_FALSE(RenderScene::Playing());
     ASSERT_TRUE(HostComponent());
@@ -165,8 +174,7 @@ TEST_F(Host, AHandedOverGameThatCannotStartSaysWhyAndAClickGoesBackSoTheNextGame
     Frames(3);
     EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
 
-    RenderScene::Init(Core::Json::object(), std::nullopt, Platform::Storage::Package::OpenFile(folder_ / "story.ab"));
-    stage_->Scenes().Load("Render");
+    HandOver("story.ab");
     Frames(4);
     EXPECT_TRUE(RenderScene::Playing());
     EXPECT_EQ(Render::App::currentSceneUuid, "first");
@@ -195,6 +203,30 @@ TEST_F(Host, AGameHandedOverByTheLauncherPlaysAndReturnsToTheScreenItCameFrom) {
     EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
     EXPECT_EQ(switcher.shown, "HomePanel;HUD;");
     EXPECT_EQ(stores_->preferences.GetInt("Platform.restore-view"), 1);
+}
+
+TEST_F(Host, AGameLeftByAButtonOnItsStageReturnsAndTheNextGamePlays) {
+    // What a player sees when leaving: a scene with a picture, a line and the button that exits.
+    WritePackage("button.ab", R"({"app":{"uuid":"button-story","name":"Button","default_lang":"en"},"scenes":[
+      {"uuid":"only","type":"stay","seq":0,"elements":[
+        {"_cid":"bg","type":"bg","style":{"backgroundColor":"#203040"}},
+        {"_cid":"line","type":"text","text":"The last lamp goes out.","style":{"left":"100","top":"100","width":"800"}},
+        {"_cid":"leave","type":"btn","text":"Leave","style":{"left":"0","top":"0","width":"1920","height":"1080"}}],
+       "created_bind":[{"type":"bind","element":"leave","event":"click","jobs":[{"type":"sys","command":"exit"}]}]}]})");
+    Testing::LogCapture log;
+    RegisterLauncher("Launcher");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        HandOver("button.ab");
+        Frames(6);
+        ASSERT_TRUE(RenderScene::Playing());
+        ClickStage();
+        Frames(6);
+        EXPECT_FALSE(RenderScene::Playing());
+        EXPECT_EQ(RenderScene::CurrentApp(), nullptr);
+        EXPECT_EQ(stage_->Scenes().Active().Name(), "Launcher");
+    }
+    EXPECT_FALSE(log.Contains("SceneCanvas"));
 }
 
 TEST_F(Host, AnExitWhoseSystemFileCannotBeWrittenIsLoggedAndStillReturns) {
