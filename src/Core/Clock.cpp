@@ -28,6 +28,12 @@ Clock& Clock::Main() {
     return clock;
 }
 
+void Clock::Advance(double seconds) {
+    const double due = UntilNextDue();
+    if (due >= 0 && seconds > due) seconds = due;
+    if (seconds > 0) now_ += seconds;
+}
+
 Timer Clock::After(double seconds, std::function<void()> callback) {
     const uint64_t id = nextId_++;
     const double due = now_ + (seconds > 0 ? seconds : 0);

@@ -59,6 +59,11 @@ public:
     /// A callback scheduled while stepping runs in a later step at the earliest.
     void Step(double seconds);
 
+    /// Moves time on by `seconds` without a step: no callback runs and Stepped is not raised.
+    /// For a frame loop that slept while only timers waited, so that work begun now counts
+    /// from now; it never moves past the earliest pending callback.
+    void Advance(double seconds);
+
     /// Runs `callback` once `seconds` have passed (0: at the next step).
     [[nodiscard]] Timer After(double seconds, std::function<void()> callback);
 

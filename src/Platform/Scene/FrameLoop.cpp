@@ -23,6 +23,19 @@ constexpr double kLongestFrame = 0.25;
 // timer set between frames counts from the last one.
 constexpr double kLongestSleep = 1.0;
 
+/// Sees each event of the main thread before its receiver does.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* parent, std::function<void()> seen) : QObject(parent), seen_(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent*) override {
+        seen_();
+        return false;
+    }
+
+private:
+    std::function<void()> seen_;
+};
+
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -47,6 +60,9 @@ void FrameLoop::Start() {
         timer_ = new QTimer(QCoreApplication::instance());
         timer_->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer_, &QTimer::timeout, timer_, [this] { OnTimer(); });
+        QCoreApplication::instance()->installEventFilter(new EventWatch(timer_, [this] {
+            if (sleeping_) CatchUp();
+        }));
         if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
             // Each pass of the event loop starts with one of these, waiting or not.
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, timer_, [this] { Wake(); });
@@ -98,6 +114,16 @@ void FrameLoop::SleepFor(double seconds) {
     sleepSeconds_ = std::min(seconds, kLongestSleep);
     const double left = sleepSeconds_ - double(NowNs() - lastTickNs_) / 1e9;
     timer_->start(std::max(1, int(std::ceil(left * 1000))));
+}
+
+void FrameLoop::CatchUp() {
+    const int64_t now = NowNs();
+    const double before = Core::Clock::Main().Now();
+    Core::Clock::Main().Advance(double(now - lastTickNs_) / 1e9);
+    const double moved = Core::Clock::Main().Now() - before;
+    if (moved <= 0) return;
+    lastTickNs_ += int64_t(moved * 1e9);
+    sleepSeconds_ = std::max(0.0, sleepSeconds_ - moved);
 }
 
 void FrameLoop::OnTimer() {

@@ -11,7 +11,9 @@
 // play; listening to the clock's Stepped signal alone asks for nothing).
 // While only timers wait, the loop sleeps until the earliest falls due, but no
 // longer than a second, and then steps the clock by the time that passed: a wait
-// of minutes costs a frame a second and draws nothing.
+// of minutes costs a frame a second and draws nothing. An event that arrives while
+// it sleeps first moves the clock on to the present, so that a wait or a tween that
+// the event begins counts from the event, not from the frame before the sleep.
 // Otherwise the loop rests, and since nothing on the stage changes, no frame is
 // drawn. The loop looks for new work at each pass of Qt's event loop.
 //
@@ -79,6 +81,8 @@ private:
     /// Sleeps until `seconds` of the clock after the last frame (when its next timer is due),
     /// or a second, whichever is sooner.
     void SleepFor(double seconds);
+    /// While the loop sleeps, brings the clock up to the present before an event is handled.
+    void CatchUp();
 
     int targetFrameRate_ = 60;
     bool running_ = false;

@@ -1,4 +1,7 @@
 // The frame loop: the order of a frame, and no drawing while nothing changes.
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -129,6 +132,37 @@ TEST_F(StageTest, AWaitOnTheClockSleepsUntilItIsDueAndKeepsWallTime) {
     QTest::qWait(100);
     auto sooner = clock.After(0.3, [&] { soon = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return soon; }, 5000));
+}
+
+TEST_F(StageTest, WorkThatAnEventBeginsDuringASleepCountsFromTheEvent) {
+    auto& loop = FrameLoop::Main();
+    struct StopAfter {
+        ~StopAfter() { FrameLoop::Main().Stop(); }
+    } stop;
+    loop.SetTargetFrameRate(30);
+    loop.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.HasWork(); }, 10000));
+
+    // A far timer keeps the loop asleep; then an event, well into the sleep, starts a
+    // half-second wait and an animation. Neither may be handed the time slept before it.
+    auto& clock = Core::Clock::Main();
+    auto far = clock.After(60, [] {});
+    QTest::qWait(700);
+    QElapsedTimer wall;
+    qint64 firedAfterMs = -1;
+    Core::Timer wait;
+    double firstStep = -1;
+    auto stepped = clock.Stepped().Connect([&](double seconds) {
+        if (firstStep < 0 && wait.Pending()) firstStep = seconds;
+    });
+    QTimer::singleShot(0, [&] {
+        wall.start();
+        wait = clock.After(0.5, [&] { firedAfterMs = wall.elapsed(); });
+        loop.RequestFrame();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firedAfterMs >= 0; }, 10000));
+    EXPECT_GE(firedAfterMs, 450) << "the wait was handed the time slept before it began";
+    EXPECT_LT(firstStep, 0.3) << "the first frame after the event stepped over the sleep";
 }
 
 }  // namespace
