@@ -15,6 +15,7 @@
 #include "Render/App/LoadingCycle.h"
 #include "Render/App/PopupLoading.h"
 #include "Render/App/PopupSigninSignup.h"
+#include "Render/Assets/Prediction.h"
 #include "Render/Assets/Request.h"
 #include "Render/Components/LumAudio.h"
 #include "Render/Components/LumGameLog.h"
@@ -94,6 +95,7 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
 App::~App() {
     // The asset loader reads this instance's package no longer.
     if (Request::assetBundle == bundle_) Request::assetBundle = nullptr;
+    Assets::Prediction::Clear();
     // Scenes first: their tasks may still reach this instance's lists while they are cancelled.
     teardowns_.CancelAll();
     // The stage objects of the scenes still shown go back to their pools; left on the stage,

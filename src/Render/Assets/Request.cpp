@@ -9,6 +9,7 @@
 #include "Core/Log.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Ui/Fonts.h"
+#include "Render/Assets/Prediction.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render {
@@ -105,6 +106,7 @@ Sprite FromFile(const std::filesystem::path& path) {
 Sprite FromPackage(std::string_view url) {
     if (IsBlankUrl(url)) return Request::GetEmptySprite();
     if (!Request::assetBundle) return {};
+    if (auto predicted = Assets::Prediction::Find(url)) return Sprite(*predicted);
     static const bool registered = (Assets::ImageAsset::Register(), true);
     (void)registered;
     try {
