@@ -81,6 +81,9 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     } catch (const std::exception& error) {
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
+    // The document's text is read once; the package's cache would hold it for the whole game.
+    text.reset();
+    bundle_->FreeUnusedAssets();
     // Refused here, where the caller expects a refusal, rather than when Init opens the game's files.
     if (const auto uuid = Models::Game::StaticData().app.uuid.View(); !Database::LocalDb::NamesOneFile(uuid)) {
         throw GameStartError(std::string(kDocument) + ": the game's uuid \"" + std::string(uuid) +
