@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -79,16 +80,19 @@ bool Near(QColor a, QColor b) {
            std::abs(a.blue() - b.blue()) <= 1;
 }
 
-/// Packages are made once per shape and kept for the whole run.
-std::string Package(int scenes, int sets) {
+/// Packages are made once per shape and kept for the whole run. With `jpeg` the backgrounds
+/// are JPEG files, as a real story's photographs and paintings are.
+std::string Package(int scenes, int sets, bool jpeg = false) {
     static QTemporaryDir folder;
-    static std::map<std::pair<int, int>, std::string> made;
-    auto& path = made[{scenes, sets}];
+    static std::map<std::tuple<int, int, bool>, std::string> made;
+    auto& path = made[{scenes, sets, jpeg}];
     if (path.empty()) {
-        path = QDir(folder.path()).filePath(QString("story-%1-%2.ab").arg(scenes).arg(sets)).toStdString();
+        const QString name = QString("story-%1-%2%3.ab").arg(scenes).arg(sets).arg(jpeg ? "-jpeg" : "");
+        path = QDir(folder.path()).filePath(name).toStdString();
+        QStringList arguments{QString::fromStdString(path), QString::number(scenes), QString::number(sets)};
+        if (jpeg) arguments << "jpeg";
         QProcess tool;
-        tool.start(QUILLO_STORY_PACKAGE,
-                   {QString::fromStdString(path), QString::number(scenes), QString::number(sets)});
+        tool.start(QUILLO_STORY_PACKAGE, arguments);
         tool.waitForFinished(600000);
         if (tool.exitCode() != 0) path.clear();
     }
@@ -272,11 +276,18 @@ std::unique_ptr<Program> Start(benchmark::State& state, const std::string& packa
     return program;
 }
 
+// JPEG stories cycle through this many backgrounds: ImageMagick makes about 20 a second, and
+// a cycle this long still shows a picture at each click that no cache holds.
+constexpr int kJpegSets = 100;
+
 // From the start of the process to the first scene's picture on the window, and the
-// memory peak on the way there and in the first seconds of play.
+// memory peak on the way there and in the first seconds of play, in a story of state.range(0)
+// scenes, whose backgrounds are JPEG files when state.range(1) is 1.
 void BM_FirstPicture(benchmark::State& state) {
     if (!Ready(state)) return;
-    const std::string package = Package(int(state.range(0)), int(state.range(0)));
+    const int scenes = int(state.range(0));
+    const bool jpeg = state.range(1) != 0;
+    const std::string package = Package(scenes, jpeg ? std::min(scenes, kJpegSets) : scenes, jpeg);
     double peak = 0;
     double leastCpu = 1e9;
     std::vector<double> times;
@@ -298,16 +309,24 @@ void BM_FirstPicture(benchmark::State& state) {
     // Processor time of all the program's threads up to the picture: less affected by a busy machine.
     state.counters["cpu_ms"] = leastCpu * 1000;
 }
-BENCHMARK(BM_FirstPicture)->Arg(100)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPicture)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // From a click to the next scene's picture, in a story of state.range(0) scenes whose every
-// scene shows pictures of its own (state.range(1) == 0) or goes back and forth between two
-// sets of pictures, so that every picture was shown two scenes before (state.range(1) == 2).
+// scene shows pictures of its own (state.range(1) == 0), or cycles through state.range(1)
+// sets of pictures: with 2, every picture was shown two scenes before. The backgrounds are
+// JPEG files when state.range(2) is 1.
 void BM_ClickToPicture(benchmark::State& state) {
     if (!Ready(state)) return;
     const int scenes = int(state.range(0));
     const int sets = state.range(1) ? int(state.range(1)) : scenes;
-    auto program = Start(state, Package(scenes, sets));
+    auto program = Start(state, Package(scenes, sets, state.range(2) != 0));
     if (!program) return;
     int scene = 0;
     std::vector<double> times;
@@ -334,9 +353,11 @@ void BM_ClickToPicture(benchmark::State& state) {
     state.counters["xdotool_ms"] = Seconds(Clock::now() - before) * 1000;
 }
 BENCHMARK(BM_ClickToPicture)
-    ->Args({100, 0})
-    ->Args({10000, 0})
-    ->Args({60, 2})
+    ->Args({100, 0, 0})
+    ->Args({10000, 0, 0})
+    ->Args({100, kJpegSets, 1})
+    ->Args({10000, kJpegSets, 1})
+    ->Args({60, 2, 0})
     ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
