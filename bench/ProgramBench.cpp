@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +43,15 @@ using namespace std::chrono_literals;
 constexpr double kScale = 1280.0 / 1920.0;
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+/// The median of some measurements, in milliseconds; the mean of the middle two for an even count.
+double MedianMs(std::vector<double> seconds) {
+    if (seconds.empty()) return 0;
+    std::sort(seconds.begin(), seconds.end());
+    const size_t middle = seconds.size() / 2;
+    const double median = seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
+    return median * 1000;
+}
 
 QGuiApplication* Gui() {
     static int argc = 1;
@@ -70,20 +80,30 @@ bool Near(QColor a, QColor b) {
            std::abs(a.blue() - b.blue()) <= 1;
 }
 
-/// Packages are made once per shape and kept for the whole run.
-std::string Package(int scenes, int sets) {
+/// Packages are made once per shape and kept for the whole run. With `jpeg` the backgrounds
+/// are JPEG files, as a real story's photographs and paintings are.
+std::string Package(int scenes, int sets, bool jpeg = false) {
     static QTemporaryDir folder;
-    static std::map<std::pair<int, int>, std::string> made;
-    auto& path = made[{scenes, sets}];
+    static std::map<std::tuple<int, int, bool>, std::string> made;
+    auto& path = made[{scenes, sets, jpeg}];
     if (path.empty()) {
-        path = QDir(folder.path()).filePath(QString("story-%1-%2.ab").arg(scenes).arg(sets)).toStdString();
+        const QString name = QString("story-%1-%2%3.ab").arg(scenes).arg(sets).arg(jpeg ? "-jpeg" : "");
+        path = QDir(folder.path()).filePath(name).toStdString();
+        QStringList arguments{QString::fromStdString(path), QString::number(scenes), QString::number(sets)};
+        if (jpeg) arguments << "jpeg";
         QProcess tool;
-        tool.start(QUILLO_STORY_PACKAGE,
-                   {QString::fromStdString(path), QString::number(scenes), QString::number(sets)});
+        tool.start(QUILLO_STORY_PACKAGE, arguments);
         tool.waitForFinished(600000);
         if (tool.exitCode() != 0) path.clear();
     }
     return path;
+}
+
+/// The program measured: this build's, or the one QUILLO_BENCH_PROGRAM names (an earlier build,
+/// to compare with).
+QString ProgramPath() {
+    const QString other = qEnvironmentVariable("QUILLO_BENCH_PROGRAM");
+    return other.isEmpty() ? QString(QUILLO_PROGRAM) : other;
 }
 
 /// One run of the program on a package, in a fresh data folder.
@@ -95,8 +115,8 @@ public:
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         started_ = Clock::now();
-        process_.start(QUILLO_PROGRAM, {"--package", QString::fromStdString(package), "--data-dir", data_.path(),
-                                        "--size", "1280x720"});
+        process_.start(ProgramPath(), {"--package", QString::fromStdString(package), "--data-dir", data_.path(),
+                                       "--size", "1280x720"});
         process_.waitForStarted(10000);
     }
     ~Program() {
@@ -256,48 +276,66 @@ std::unique_ptr<Program> Start(benchmark::State& state, const std::string& packa
     return program;
 }
 
+// JPEG stories cycle through this many backgrounds: ImageMagick makes about 20 a second, and
+// a cycle this long still shows a picture at each click that no cache holds.
+constexpr int kJpegSets = 100;
+
 // From the start of the process to the first scene's picture on the window, and the
-// memory peak on the way there and in the first seconds of play.
+// memory peak on the way there and in the first seconds of play, in a story of state.range(0)
+// scenes, whose backgrounds are JPEG files when state.range(1) is 1.
 void BM_FirstPicture(benchmark::State& state) {
     if (!Ready(state)) return;
-    const std::string package = Package(int(state.range(0)), int(state.range(0)));
+    const int scenes = int(state.range(0));
+    const bool jpeg = state.range(1) != 0;
+    const std::string package = Package(scenes, jpeg ? std::min(scenes, kJpegSets) : scenes, jpeg);
     double peak = 0;
-    double best = 1e9;
     double leastCpu = 1e9;
+    std::vector<double> times;
     for (auto _ : state) {
         double seconds = 0;
         auto program = Start(state, package, &seconds);
         if (!program) return;
         state.SetIterationTime(seconds);
-        best = std::min(best, seconds);
+        times.push_back(seconds);
         leastCpu = std::min(leastCpu, program->CpuSeconds());
         program->Idle(2s);
         peak = std::max(peak, program->MemoryMiB("VmHWM"));
     }
     state.counters["peak_MiB"] = peak;
     // The machine may be busy with other work; the best run is the one to compare.
-    state.counters["best_ms"] = best * 1000;
+    state.counters["best_ms"] = *std::min_element(times.begin(), times.end()) * 1000;
+    state.counters["median_ms"] = MedianMs(times);
+    state.counters["worst_ms"] = *std::max_element(times.begin(), times.end()) * 1000;
     // Processor time of all the program's threads up to the picture: less affected by a busy machine.
     state.counters["cpu_ms"] = leastCpu * 1000;
 }
-BENCHMARK(BM_FirstPicture)->Arg(100)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPicture)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// From a click to the next scene's picture, when the story goes back and forth between two
-// sets of pictures, so that every picture was shown two scenes before.
+// From a click to the next scene's picture, in a story of state.range(0) scenes whose every
+// scene shows pictures of its own (state.range(1) == 0), or cycles through state.range(1)
+// sets of pictures: with 2, every picture was shown two scenes before. The backgrounds are
+// JPEG files when state.range(2) is 1.
 void BM_ClickToPicture(benchmark::State& state) {
     if (!Ready(state)) return;
-    auto program = Start(state, Package(60, 2));
+    const int scenes = int(state.range(0));
+    const int sets = state.range(1) ? int(state.range(1)) : scenes;
+    auto program = Start(state, Package(scenes, sets, state.range(2) != 0));
     if (!program) return;
     int scene = 0;
-    double worst = 0;
-    double total = 0;
-    int clicks = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         program->MoveTo(960, 400);
         program->Idle(1500ms);  // the figure has faded in and the line is typed
         const auto clicked = Clock::now();
         program->ClickNow();
-        const auto shown = program->WaitFor({BandColour((scene + 1) % 2)}, 10s);
+        const auto shown = program->WaitFor({BandColour((scene + 1) % sets)}, 10s);
         if (!shown) {
             state.SkipWithError("the next scene's picture never showed");
             return;
@@ -305,24 +343,31 @@ void BM_ClickToPicture(benchmark::State& state) {
         ++scene;
         const double seconds = Seconds(*shown - clicked);
         state.SetIterationTime(seconds);
-        worst = std::max(worst, seconds);
-        total += seconds;
-        ++clicks;
+        times.push_back(seconds);
     }
-    state.counters["worst_ms"] = worst * 1000;
-    state.counters["mean_ms"] = clicks ? total / clicks * 1000 : 0;
+    state.counters["median_ms"] = MedianMs(times);
+    state.counters["worst_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end()) * 1000;
     // What a click costs without any program: starting xdotool itself.
     const auto before = Clock::now();
     Xdotool({"version"});
     state.counters["xdotool_ms"] = Seconds(Clock::now() - before) * 1000;
 }
-BENCHMARK(BM_ClickToPicture)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToPicture)
+    ->Args({100, 0, 0})
+    ->Args({10000, 0, 0})
+    ->Args({100, kJpegSets, 1})
+    ->Args({10000, kJpegSets, 1})
+    ->Args({60, 2, 0})
+    ->Iterations(12)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A scene that stands still, once its figure has faded in and its line is typed: frames
-// drawn and the share of one core used over five seconds.
+// drawn and the share of one core used over five seconds, in a story of state.range(0) scenes.
 void BM_StillScene(benchmark::State& state) {
     if (!Ready(state)) return;
-    auto program = Start(state, Package(100, 100));
+    const int scenes = int(state.range(0));
+    auto program = Start(state, Package(scenes, scenes));
     if (!program) return;
     program->Idle(3s);
     for (auto _ : state) {
@@ -336,7 +381,7 @@ void BM_StillScene(benchmark::State& state) {
         state.counters["core_percent"] = (program->CpuSeconds() - cpu) / wall * 100;
     }
 }
-BENCHMARK(BM_StillScene)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillScene)->Arg(100)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Holding the pointer button down through a story whose every scene has pictures of its own and effects:
 // first through a tenth of it, then to its last scene. The memory is read at both stops, once the program

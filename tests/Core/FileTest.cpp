@@ -7,6 +7,8 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <thread>
+#include <vector>
 
 #include "Core/Json.h"
 #include "Core/Text.h"
@@ -122,6 +124,26 @@ TEST(Text, AbsentDiffersFromEmpty) {
     Core::Text copy = Core::Text("shared");
     Core::Text other = copy;
     EXPECT_EQ(&copy.Str(), &other.Str());
+}
+
+TEST(Text, IsOnePointerAndIsSharedSafelyAcrossThreads) {
+    static_assert(sizeof(Core::Text) == sizeof(void*));  // a big document holds millions
+    Core::Text text("shared");
+    Core::Text moved = std::move(text);
+    EXPECT_TRUE(text.IsNull());  // NOLINT(bugprone-use-after-move): a moved text is absent
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&moved] {
+            for (int i = 0; i < 100000; ++i) {
+                Core::Text copy = moved;
+                Core::Text other;
+                other = copy;
+                other = Core::Text();
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(moved, "shared");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "journeys/StoryFixture.h"
+#include "Render/Assets/Prediction.h"
 
 namespace {
 
@@ -97,6 +98,36 @@ TEST_F(Story, AutoplayFiresTheArmedRequestAfterItsExtraDelay) {
     EXPECT_EQ(SceneNow(), "s2");
     Wait(3);  // autoplay is off again: s2 waits for a click
     EXPECT_EQ(SceneNow(), "s2");
+}
+
+// While a scene waits for its click, the pictures of the armed target and of the next scene in
+// story order are decoded ahead; the click shows the target's, and the last scene lets them go.
+TEST_F(Story, ThePicturesThatCanComeNextAreReadyBeforeTheClick) {
+    using Render::Assets::Prediction;
+    const auto picture = [](const std::string& name, QColor colour) {
+        return std::pair<std::string, std::string>{"Assets/AssetBundleResources/" + name, Png(colour)};
+    };
+    Play(Document({
+             R"({"uuid":"s1","type":"to","elements":[{"_cid":"sky","type":"bg","url":"one.png"}],
+                 "mounted":[{"type":"scene","for":"to","event":"click","to":"s3"}]})",
+             R"({"uuid":"s2","type":"stay","elements":[{"_cid":"sky","type":"bg","url":"two.png"}]})",
+             R"({"uuid":"s3","type":"stay","elements":[{"_cid":"sky","type":"bg","url":"three.png"}]})",
+         }),
+         {picture("one.png", QColor(200, 30, 30)), picture("two.png", QColor(30, 200, 30)),
+          picture("three.png", QColor(20, 90, 200))});
+    Frames(5);
+    ASSERT_EQ(SceneNow(), "s1");
+    EXPECT_EQ(Prediction::Count(), 2u);
+    EXPECT_TRUE(Prediction::Find("three.png"));  // the armed target's
+    EXPECT_TRUE(Prediction::Find("two.png"));    // the next in story order
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s3");
+    const QColor centre = Pixel(960, 540);
+    EXPECT_NEAR(centre.red(), 20, 12);
+    EXPECT_NEAR(centre.green(), 90, 12);
+    EXPECT_NEAR(centre.blue(), 200, 12);
+    EXPECT_EQ(Prediction::Count(), 0u);  // nothing follows the last scene
 }
 
 TEST_F(Story, IfScenesThatLeadToEachOtherAreCutOffWithAnErrorLine) {

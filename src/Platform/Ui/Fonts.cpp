@@ -1,6 +1,8 @@
 #include "Platform/Ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPointer>
 
 #include <array>
 #include <utility>
@@ -37,6 +39,28 @@ const Entry* Find(std::string_view name) {
     return nullptr;
 }
 
+/// The installed families. Asking the font database takes milliseconds and every text that
+/// is made asks; the answer changes only when fonts come or go, which the application tells.
+const QStringList& Installed() {
+    static QStringList installed;
+    static bool current = false;
+    static QPointer<QGuiApplication> watched;
+    if (!qGuiApp) {
+        installed = QFontDatabase::families();
+        return installed;
+    }
+    if (watched != qGuiApp) {
+        watched = qGuiApp;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { current = false; });
+        current = false;
+    }
+    if (!current) {
+        installed = QFontDatabase::families();
+        current = true;
+    }
+    return installed;
+}
+
 }  // namespace
 
 const QStringList& Names() {
@@ -53,7 +77,7 @@ bool IsKnown(std::string_view name) { return Find(name) != nullptr; }
 QStringList Families(std::string_view name) {
     const Entry* entry = Find(name);
     if (!entry) entry = Find(DefaultName);
-    const QStringList installed = QFontDatabase::families();
+    const QStringList& installed = Installed();
     QStringList families;
     auto add = [&](const char* family) {
         const QString text = QString::fromLatin1(family);

@@ -15,6 +15,7 @@
 #include "Render/App/LoadingCycle.h"
 #include "Render/App/PopupLoading.h"
 #include "Render/App/PopupSigninSignup.h"
+#include "Render/Assets/Prediction.h"
 #include "Render/Assets/Request.h"
 #include "Render/Components/LumAudio.h"
 #include "Render/Components/LumGameLog.h"
@@ -80,6 +81,9 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     } catch (const std::exception& error) {
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
+    // The document's text is read once; the package's cache would hold it for the whole game.
+    text.reset();
+    bundle_->FreeUnusedAssets();
     // Refused here, where the caller expects a refusal, rather than when Init opens the game's files.
     if (const auto uuid = Models::Game::StaticData().app.uuid.View(); !Database::LocalDb::NamesOneFile(uuid)) {
         throw GameStartError(std::string(kDocument) + ": the game's uuid \"" + std::string(uuid) +
@@ -94,6 +98,7 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
 App::~App() {
     // The asset loader reads this instance's package no longer.
     if (Request::assetBundle == bundle_) Request::assetBundle = nullptr;
+    Assets::Prediction::Clear();
     // Scenes first: their tasks may still reach this instance's lists while they are cancelled.
     teardowns_.CancelAll();
     // The stage objects of the scenes still shown go back to their pools; left on the stage,

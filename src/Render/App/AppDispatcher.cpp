@@ -4,6 +4,7 @@
 // media objects by key, plays exit transitions and recycles older canvases;
 // plugins open over the scenes and close again.
 #include "Render/App/App.h"
+#include "Render/Assets/Prediction.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Models/Db.h"
 #include "Render/Utils/LogLog.h"
@@ -17,6 +18,32 @@ namespace {
 Core::Task<void> Hold(std::shared_ptr<Scenes::LumScene>, Core::Task<void> step) { co_await step; }
 
 bool Blank(const Structs::Text& text) { return Structs::IsBlank(text); }
+
+/// The scene a request for `to` lands on, as the dispatcher walks it; empty when the story ends.
+Structs::Game::Scene Landing(const Models::Game& model, const Structs::Game::Scene& from, const Structs::Text& to) {
+    auto target = Blank(to) ? model.NextScene(from, true) : model.FindSceneByUuid(to);
+    while (!target.uuid.IsEmpty() && target.type == "folder") target = model.NextScene(target, true);
+    return target;
+}
+
+/// Has the pictures of the scenes that can follow the one on stage decoded while it waits
+/// for its click: the target of its armed request, and the next scene in story order.
+void PredictPictures(const Models::Game& model, const Structs::Game::Scene& current, const Scenes::LumScene& scene) {
+    std::vector<Structs::Game::Scene> following;
+    const Structs::Text& armed = scene._dispatchArgs.payload.to;
+    if (scene._nextScenePrepared && !Blank(armed) && armed != "stay")
+        following.push_back(Landing(model, current, armed));
+    following.push_back(Landing(model, current, {}));
+    std::vector<std::string> urls;
+    for (const auto& next : following) {
+        for (const auto& element : Structs::Items(next.elements)) {
+            if ((element.type == "bg" || element.type == "img") && element.url.HasValue()) {
+                urls.push_back(element.url.Str());
+            }
+        }
+    }
+    Assets::Prediction::Predict(urls);
+}
 
 }  // namespace
 
@@ -217,6 +244,7 @@ void App::OnMountedOf(const std::shared_ptr<Scenes::LumScene>& next, const std::
         std::erase(scenes, scene);
         Retire(scene);
     }
+    if (model && next->GetLumType() == "scene" && next == currentLumScene) PredictPictures(*model, currentScene, *next);
 }
 
 void App::Cg(const Structs::Text& key) {

@@ -13,6 +13,7 @@
 #include "Core/Log.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Ui/Fonts.h"
+#include "Render/Assets/Prediction.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render {
@@ -155,6 +156,7 @@ Sprite FromFile(const std::filesystem::path& path, QSize shown = {}) {
 Sprite FromPackage(std::string_view url, QSize shown = {}) {
     if (IsBlankUrl(url)) return Request::GetEmptySprite();
     if (!Request::assetBundle) return {};
+    if (auto predicted = Assets::Prediction::Find(url)) return Sprite(*predicted);
     static const bool registered = (Assets::ImageAsset::Register(), true);
     (void)registered;
     try {

@@ -114,6 +114,13 @@ public:
         return kept;
     }
 
+private:
+    friend bool NullRecord(Reader&, const Event&);
+    friend void PushRecord(Reader&, void*, const RecordTable&);
+    friend void PushList(Reader&, void*, void* (*)(void*), void (*)(void*), OnValue);
+    friend void PushMap(Reader&, void*, InsertFn, OnValue);
+    friend void OnJson(void*, const Event&, Reader&);
+
     struct Frame {
         enum Kind { Single, Record, List, Map, JsonObject, JsonArray, Skip } kind;
         void* target = nullptr;
@@ -122,14 +129,13 @@ public:
         const FieldEntry* entry = nullptr;
         void* (*append)(void*) = nullptr;
         void (*finish)(void*) = nullptr;
-        void* (*insert)(void*, std::string_view) = nullptr;
+        InsertFn insert = nullptr;
         std::string key;
+        KeyIndex keys;  // Map and JsonObject: the keys read so far
         long long index = -1;
         int skipDepth = 0;
     };
-    std::vector<Frame> frames_;
 
-private:
     static void Member(std::string& place, std::string_view key) {
         if (!place.empty()) place += '.';
         place += key;
@@ -162,7 +168,7 @@ private:
                 break;
             case Frame::Record:
                 if (frame.entry) {
-                    frame.entry->on(static_cast<char*>(frame.target) + frame.entry->offset, event, *this);
+                    frame.entry->on(frame.entry->In(frame.target), event, *this);
                 } else if (event.kind == Event::BeginObject || event.kind == Event::BeginArray) {
                     frames_.push_back(Frame{Frame::Skip});
                 }
@@ -174,7 +180,7 @@ private:
                 break;
             }
             case Frame::Map: {
-                void* item = frame.insert(frame.target, frame.key);
+                void* item = frame.insert(frame.target, frame.key, frame.keys);
                 frame.on(item, event, *this);
                 break;
             }
@@ -183,7 +189,7 @@ private:
                 auto& container = *static_cast<Core::Json*>(frame.target);
                 Core::Json* slot = nullptr;
                 if (frame.kind == Frame::JsonObject) {
-                    slot = &container[frame.key];
+                    slot = &Slot(container.get_ref<Core::Json::object_t&>(), frame.key, frame.keys);
                 } else {
                     ++frame.index;
                     container.push_back(nullptr);
@@ -199,6 +205,7 @@ private:
         return true;
     }
 
+    std::vector<Frame> frames_;
     int depth_ = 0;
     std::unordered_map<std::string_view, Text> interned_;
 };
@@ -236,7 +243,7 @@ void PushList(Reader& reader, void* list, void* (*append)(void*), void (*finish)
     reader.frames_.push_back(std::move(frame));
 }
 
-void PushMap(Reader& reader, void* map, void* (*insert)(void*, std::string_view), OnValue item) {
+void PushMap(Reader& reader, void* map, InsertFn insert, OnValue item) {
     Reader::Frame frame{Reader::Frame::Map, map, item};
     frame.insert = insert;
     reader.frames_.push_back(std::move(frame));

@@ -19,6 +19,7 @@
 // A null where a nested record or a boxed one is wanted reads as if the key were
 // absent (server replies send `"profile": null`); a null list or map is empty.
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,12 +60,26 @@ using OnValue = void (*)(void* field, const Event& event, Reader& reader);
 
 struct FieldEntry {
     std::string_view key;
-    size_t offset;
+    void* (*locate)(void* record, const void* member);  // applies the member pointer that `member` keeps
+    const void* member;
     OnValue on;
+
+    void* In(void* record) const { return locate(record, member); }
+};
+
+/// A member pointer of a record's field list, kept for a FieldEntry.
+template <class R, class F>
+struct Member {
+    F R::*pointer;
+
+    static void* Locate(void* record, const void* member) {
+        return &(static_cast<R*>(record)->*static_cast<const Member*>(member)->pointer);
+    }
 };
 
 struct RecordTable {
     std::vector<FieldEntry> fields;
+    std::vector<std::shared_ptr<const void>> members;  // what the entries' `member` point at
     std::unordered_map<std::string_view, size_t> exact;
     std::unordered_map<std::string, size_t> folded;  // lower-cased keys
     void (*defaults)(void*) = nullptr;
@@ -82,7 +97,38 @@ Text Intern(Reader& reader, std::string_view text);
 bool NullRecord(Reader& reader, const Event& event);
 void PushRecord(Reader& reader, void* record, const RecordTable& table);
 void PushList(Reader& reader, void* list, void* (*append)(void*), void (*finish)(void*), OnValue item);
-void PushMap(Reader& reader, void* map, void* (*insert)(void*, std::string_view), OnValue item);
+
+/// The positions of the keys of an ordered map while it is read. An ordered map finds a key by
+/// comparing it with each key in turn; a sheet of 100,000 frames would take quadratic time.
+struct KeyIndex {
+    std::unordered_map<std::string, size_t> positions;  // empty until the map outgrows a short scan
+};
+
+/// The value under `key`, appended (default-constructed) when the key is new; a repeated key
+/// keeps its first place, as the ordered map's own operator[] does.
+template <class Entries>
+typename Entries::mapped_type& Slot(Entries& entries, std::string_view key, KeyIndex& index) {
+    constexpr size_t kScanned = 8;  // a scan of a few keys is cheaper than hashing them
+    size_t at = entries.size();
+    if (index.positions.empty() && entries.size() < kScanned) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if ((entries.begin() + i)->first == key) {
+                at = i;
+                break;
+            }
+        }
+    } else {
+        if (index.positions.empty()) {
+            for (size_t i = 0; i < entries.size(); ++i) index.positions.emplace((entries.begin() + i)->first, i);
+        }
+        at = index.positions.try_emplace(std::string(key), entries.size()).first->second;
+    }
+    if (at == entries.size()) entries.emplace_back(std::string(key), typename Entries::mapped_type{});
+    return (entries.begin() + at)->second;
+}
+
+using InsertFn = void* (*)(void* map, std::string_view key, KeyIndex& index);
+void PushMap(Reader& reader, void* map, InsertFn insert, OnValue item);
 
 void OnText(void* field, const Event& event, Reader& reader);
 void OnInt(void* field, const Event& event, Reader& reader);
@@ -182,8 +228,8 @@ struct Ops<Map<T>> {
         map = MakeMap<T>();
         PushMap(reader, map.get(), &Insert, Ops<T>::on);
     }
-    static void* Insert(void* entries, std::string_view key) {
-        auto& slot = (*static_cast<Entries*>(entries))[std::string(key)];
+    static void* Insert(void* entries, std::string_view key, KeyIndex& index) {
+        auto& slot = Slot(*static_cast<Entries*>(entries), key, index);
         slot = T{};  // a repeated key replaces the earlier value
         return &slot;
     }
@@ -194,11 +240,10 @@ template <Record R>
 const RecordTable& TableOf() {
     static const RecordTable table = [] {
         RecordTable result;
-        const R probe{};
-        const auto* base = reinterpret_cast<const char*>(&probe);
         R::Fields([&]<class F>(std::string_view key, F R::*member, unsigned = kMerged) {
-            const auto* at = reinterpret_cast<const char*>(&(probe.*member));
-            result.fields.push_back({key, static_cast<size_t>(at - base), Ops<F>::on});
+            auto kept = std::make_shared<const Member<R, F>>(Member<R, F>{member});
+            result.fields.push_back({key, &Member<R, F>::Locate, kept.get(), Ops<F>::on});
+            result.members.push_back(std::move(kept));
         });
         if constexpr (requires(R & record) { R::Defaults(record); }) {
             result.defaults = [](void* record) { R::Defaults(*static_cast<R*>(record)); };
@@ -273,7 +318,8 @@ void MergeField(Map<T>& target, const Map<T>& source, bool) {
     // The target's map may be shared with the document, which stays as loaded for
     // the whole run; the merged entries go into a map of the target's own.
     auto merged = target ? std::make_shared<typename Map<T>::element_type>(*target) : MakeMap<T>();
-    for (const auto& [key, value] : *source) (*merged)[key] = value;
+    KeyIndex keys;
+    for (const auto& [key, value] : *source) Slot(*merged, key, keys) = value;
     target = std::move(merged);
 }
 template <Record R>

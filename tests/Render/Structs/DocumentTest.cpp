@@ -116,6 +116,36 @@ TEST(Document, AbsurdNestingFailsLikeAnyBadDocument) {
                  DocumentError);
 }
 
+// An ordered map that searched its keys one by one took quadratic time: a sheet of this many
+// frames, or an element's parameters with this many keys, took a quarter of an hour to read.
+TEST(Document, ReadsBigMapsInLinearTime) {
+    constexpr int kKeys = 300000;
+    auto keys = [](const std::string& value) {
+        std::string text = "{";
+        for (int i = 0; i < kKeys; ++i) text += "\"k" + std::to_string(i) + "\": " + value + ",";
+        return text + "\"k7\": " + value + ", \"k12345\": " + value + "}";  // repeated keys keep their place
+    };
+    const auto sheet = ReadDocument<Element>(R"({"config": {"frames": )" + keys(R"({"frame": {"w": 2}})") + "}}");
+    const auto& frames = Entries(sheet.config->frames);
+    ASSERT_EQ(frames.size(), size_t(kKeys));
+    EXPECT_EQ((frames.begin() + 12345)->first, "k12345");
+    EXPECT_EQ(frames.back().first, "k" + std::to_string(kKeys - 1));
+    EXPECT_EQ((frames.begin() + 7)->second.frame.w, 2);
+
+    const auto element = ReadDocument<Element>(R"({"params": {"p": )" + keys("1") + "}}");
+    const Json& params = Entries(element.paramsObj).at("p");
+    ASSERT_EQ(params.size(), size_t(kKeys));
+    EXPECT_EQ((params.items().begin()).key(), "k0");
+    EXPECT_EQ(params.at("k12345"), 1);
+
+    // Merging a big map into another is linear as well, and the later value wins.
+    Element target = ReadDocument<Element>(R"({"params": {"k5": 0, "k9": 0}})");
+    Element::Merge(target, ReadDocument<Element>(R"({"params": )" + keys("1") + "}"));
+    ASSERT_EQ(target.paramsObj->size(), size_t(kKeys));
+    EXPECT_EQ(target.paramsObj->begin()->first, "k5");
+    EXPECT_EQ(Json(target.paramsObj->at("k9")), Json(1));
+}
+
 TEST(Document, ActiveFlags) {
     const std::pair<std::optional<Json>, bool> rows[] = {{std::nullopt, true}, {Json(nullptr), true}, {"True", true},
                                                          {" true ", true},     {Json(true), true},    {"1", false},

@@ -1,0 +1,43 @@
+#pragma once
+// Pictures of the scenes that may come next. While a scene waits for its click,
+// the engine names the pictures of the scenes that can follow it; their entries
+// are read from the package and decoded on worker threads, so the click finds
+// them decoded and only builds and swaps the stage.
+//
+// The held pictures stay within a budget of decoded bytes, and each prediction
+// drops those it no longer names (the story went elsewhere). A picture that was
+// not predicted, or whose decoding failed, is simply not found: the loader then
+// reads it as before. Nothing a game can see depends on it. Main thread only;
+// the decoding runs on two threads of its own and never touches the package.
+#include <QImage>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Render::Assets {
+
+class Prediction {
+public:
+    /// The decoded bytes held at most (a 1920 x 1080 picture takes about 8 MiB).
+    static inline size_t budget = size_t{48} << 20;
+
+    /// Starts decoding the package's pictures at `urls` (package URLs, as the document gives
+    /// them) that are not held yet, in order, while the budget allows; drops the held ones
+    /// that `urls` does not name. URLs that do not name a package picture are passed over.
+    static void Predict(const std::vector<std::string>& urls);
+
+    /// The predicted picture at `url` from the package in use, waiting for its decoding when
+    /// that is still under way; none when it was not predicted or could not be decoded.
+    static std::optional<QImage> Find(std::string_view url);
+
+    /// Drops every held picture (a game exits).
+    static void Clear();
+
+    /// How many pictures are held or being decoded, and their decoded bytes.
+    static size_t Count();
+    static size_t HeldBytes();
+};
+
+}  // namespace Render::Assets

@@ -1,0 +1,72 @@
+// Pictures decoded before the click that shows them: what the loader then serves,
+// what a new prediction lets go of, and what the budget keeps out.
+#include "AssetFixture.h"
+#include "Render/Assets/Prediction.h"
+#include "Support/LogCapture.h"
+
+namespace AssetTests {
+namespace {
+
+using Render::Assets::Prediction;
+
+class Predictions : public AssetFixture {
+protected:
+    void TearDown() override {
+        Prediction::Clear();
+        Prediction::budget = kBudget;
+        AssetFixture::TearDown();
+    }
+    static inline const size_t kBudget = Prediction::budget;
+};
+
+TEST_F(Predictions, APredictedPictureIsServedAsThePackageServesIt) {
+    OpenPackage({{"bg/a.png", Png(Qt::red, 8, 4)}, {"bg/b.png", Png(Qt::blue)}, {"bad.png", "not a picture"}});
+    Prediction::Predict({"bg/a.png", "bg/b.png", "bad.png", "missing.png", "http://host/c.png", " ", "bg/${n}.png"});
+    EXPECT_EQ(Prediction::Count(), 2u);  // only the package's pictures
+    EXPECT_EQ(Prediction::HeldBytes(), size_t(8 * 4 * 4 + 4 * 2 * 4));
+
+    const auto predicted = Prediction::Find("bg/a.png");
+    ASSERT_TRUE(predicted);
+    EXPECT_EQ(predicted->size(), QSize(8, 4));
+    auto red = Load("bg/a.png");
+    EXPECT_TRUE(red->atOnce);
+    EXPECT_EQ(red->sprite.Size(), QSizeF(8, 4));
+    EXPECT_EQ(ColorOf(red->sprite), QColor(Qt::red));
+    EXPECT_EQ(red->sprite.Image().cacheKey(), predicted->cacheKey());
+
+    // What was passed over loads as it always did.
+    EXPECT_FALSE(Prediction::Find("bad.png"));
+    Testing::LogCapture log;
+    EXPECT_TRUE(Load("bad.png")->sprite.IsNull());
+    EXPECT_TRUE(log.Contains("bad.png"));
+    EXPECT_TRUE(Load("missing.png")->sprite.IsNull());
+}
+
+TEST_F(Predictions, ANewPredictionLetsGoOfWhatItNoLongerNames) {
+    OpenPackage({{"bg/a.png", Png(Qt::red)}, {"bg/b.png", Png(Qt::blue)}});
+    Prediction::Predict({"bg/a.png", "bg/b.png"});
+    Prediction::Predict({"bg/b.png"});
+    EXPECT_EQ(Prediction::Count(), 1u);
+    EXPECT_FALSE(Prediction::Find("bg/a.png"));
+    EXPECT_TRUE(Prediction::Find("bg/b.png"));
+    EXPECT_EQ(ColorOf(Load("bg/a.png")->sprite), QColor(Qt::red));  // from the package, as before
+
+    // Another game's package: nothing predicted for the first one is served.
+    OpenPackage({{"bg/b.png", Png(Qt::green)}});
+    EXPECT_FALSE(Prediction::Find("bg/b.png"));
+    EXPECT_EQ(ColorOf(Load("bg/b.png")->sprite), QColor(Qt::green));
+}
+
+TEST_F(Predictions, TheBudgetKeepsOutWhatDoesNotFit) {
+    OpenPackage({{"big.png", Png(Qt::red, 8, 4)}, {"small.png", Png(Qt::blue, 2, 2)}, {"next.png", Png(Qt::green)}});
+    Prediction::budget = 8 * 4 * 4 + 2 * 2 * 4;
+    Prediction::Predict({"big.png", "next.png", "small.png"});
+    EXPECT_TRUE(Prediction::Find("big.png"));
+    EXPECT_FALSE(Prediction::Find("next.png"));  // 32 bytes more than the budget allows
+    EXPECT_TRUE(Prediction::Find("small.png"));
+    EXPECT_EQ(Prediction::HeldBytes(), Prediction::budget);
+    EXPECT_EQ(ColorOf(Load("next.png")->sprite), QColor(Qt::green));
+}
+
+}  // namespace
+}  // namespace AssetTests
