@@ -156,7 +156,10 @@ Sprite FromFile(const std::filesystem::path& path, QSize shown = {}) {
 Sprite FromPackage(std::string_view url, QSize shown = {}) {
     if (IsBlankUrl(url)) return Request::GetEmptySprite();
     if (!Request::assetBundle) return {};
-    if (auto predicted = Assets::Prediction::Find(url)) return Sprite(*predicted);
+    // A predicted picture is whole; one that is shown smaller is decoded at its own size instead.
+    if (auto predicted = Assets::Prediction::Find(url); predicted && !DecodedSize(predicted->size(), shown).isValid()) {
+        return Sprite(*predicted);
+    }
     static const bool registered = (Assets::ImageAsset::Register(), true);
     (void)registered;
     try {
