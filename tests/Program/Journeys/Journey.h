@@ -28,10 +28,13 @@ protected:
     bool Panel() const { return std::string_view(GetParam()) == "panel"; }
 
     /// Starts the program; on a fresh data folder it first offers the system's language, which is taken.
+    /// Later starts may offer it again; it is taken then as well.
     void Start(bool fresh = true) {
         ASSERT_TRUE(program_.Start(store_.Settings())) << program_.Output();
         if (fresh) {
             ASSERT_TRUE(program_.Click("Reminder_Confirm")) << program_.Screen();
+        } else if (program_.WaitForName("Reminder_Confirm", 5000)) {
+            ASSERT_TRUE(program_.Click("Reminder_Confirm"));
         }
     }
     /// Leaves as the desktop asks a program to; it must end with status 0.
@@ -59,6 +62,12 @@ protected:
         if (Panel()) {
             ASSERT_NO_FATAL_FAILURE(SignIn(email, password));
         }
+    }
+
+    /// An account that the storefront holds with `balance` quillocoin, signed in.
+    void SignedInWith(const QString& email, int balance) {
+        ASSERT_FALSE(store_.User({{"email", email}, {"password", "secret123"}, {"balance", balance}}).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(SignIn(email, "secret123"));
     }
 
     /// The game's page: found by a search in the panel family, picked from the store list in Vel.
@@ -106,6 +115,50 @@ protected:
         ASSERT_TRUE(program_.ClickUntil("Begin the crossing", [](const Shown& shown) {
             return LauncherProgram::Says(shown, "Last crossing tonight");
         })) << program_.Screen();
+    }
+
+    /// Buys the game on its page: at its price in the panel family, by a donation of the price in Vel.
+    void BuyGame() {
+        if (Panel()) {
+            ASSERT_TRUE(program_.Click("Button_Buy"));
+            ASSERT_TRUE(program_.Click("Button_ConfirmBuy"));
+            ASSERT_TRUE(program_.WaitForText("Purchase Success")) << program_.Screen();
+            ASSERT_TRUE(program_.Click("InfoPopup_Button"));
+            // The buying sheet stays open over the page's buttons; a tap above it closes it.
+            if (const auto sheet = program_.Find("Store_BuyingSheet")) {
+                program_.ClickAt({sheet->rect.center().x(), sheet->rect.top() / 2});
+                ASSERT_TRUE(program_.WaitFor([](const Shown& shown) {
+                    return !LauncherProgram::Named(shown, "Store_BuyingSheet");
+                })) << program_.Screen();
+            }
+        } else {
+            ASSERT_TRUE(program_.Click("Button_Donate"));
+            ASSERT_TRUE(program_.Fill("InputField_DonateAmount", "120"));
+            ASSERT_TRUE(program_.Click("Button_Pay"));
+        }
+        ASSERT_TRUE(program_.WaitForName(Panel() ? "Button_Download" : "Button_DownloadFull")) << program_.Screen();
+    }
+    /// Downloads the bought game from its page and starts it.
+    void PlayFullGame() {
+        ASSERT_TRUE(program_.Click(Panel() ? "Button_Download" : "Button_DownloadFull"));
+        ASSERT_TRUE(program_.Click(Panel() ? "Button_Play" : "Button_PlayGame", 60000)) << program_.Screen();
+        ASSERT_NO_FATAL_FAILURE(EnterStory());
+    }
+    /// Logs out from the home screen: the sign-in form shows.
+    void LogOut() {
+        if (Panel()) {
+            ASSERT_TRUE(program_.Click("Bar_Home"));
+            ASSERT_TRUE(program_.Click("Button_HomeMenu"));
+            ASSERT_TRUE(program_.Click("Button_HomeLogout"));
+        } else {
+            ASSERT_TRUE(program_.Click("Button_Logout"));
+        }
+        ASSERT_TRUE(program_.WaitForName("Button_Login")) << program_.Screen();
+    }
+    /// The balance the top bar shows; empty when none shows.
+    QString Balance() {
+        const auto balance = program_.Find(Panel() ? "Text_UserBalance" : "UserBalance");
+        return balance && balance->text ? *balance->text : QString();
     }
 
     /// Leaves the game by the control it offers for that; false when it offers none.
