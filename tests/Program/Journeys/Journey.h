@@ -124,19 +124,23 @@ protected:
             ASSERT_TRUE(program_.Click("Button_ConfirmBuy"));
             ASSERT_TRUE(program_.WaitForText("Purchase Success")) << program_.Screen();
             ASSERT_TRUE(program_.Click("InfoPopup_Button"));
-            // The buying sheet stays open over the page's buttons; a tap above it closes it.
-            if (const auto sheet = program_.Find("Store_BuyingSheet")) {
-                program_.ClickAt({sheet->rect.center().x(), sheet->rect.top() / 2});
-                ASSERT_TRUE(program_.WaitFor([](const Shown& shown) {
-                    return !LauncherProgram::Named(shown, "Store_BuyingSheet");
-                })) << program_.Screen();
-            }
+            ASSERT_NO_FATAL_FAILURE(CloseBuyingSheet());
         } else {
             ASSERT_TRUE(program_.Click("Button_Donate"));
             ASSERT_TRUE(program_.Fill("InputField_DonateAmount", "120"));
             ASSERT_TRUE(program_.Click("Button_Pay"));
         }
         ASSERT_TRUE(program_.WaitForName(Panel() ? "Button_Download" : "Button_DownloadFull")) << program_.Screen();
+    }
+    /// The panel family's buying sheet stays open over the page's buttons after a purchase;
+    /// a tap above it closes it.
+    void CloseBuyingSheet() {
+        const auto sheet = program_.Find("Store_BuyingSheet");
+        if (!sheet) return;
+        program_.ClickAt({sheet->rect.center().x(), sheet->rect.top() / 2});
+        ASSERT_TRUE(program_.WaitFor([](const Shown& shown) {
+            return !LauncherProgram::Named(shown, "Store_BuyingSheet");
+        })) << program_.Screen();
     }
     /// Downloads the bought game from its page and starts it.
     void PlayFullGame() {
