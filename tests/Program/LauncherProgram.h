@@ -286,6 +286,24 @@ public:
         import.waitForFinished(20000);
         return QImage::fromData(import.readAllStandardOutput(), "PNG");
     }
+    /// The centre of the largest block of `color` inside `area` of the window: a control of a
+    /// page that the inspector cannot see into, such as the web view's. Found by rows of at
+    /// least `run` pixels of that colour, so the edges of letters never count.
+    std::optional<QPointF> FindColour(const QRectF& area, QRgb color, int run = 12) {
+        const QImage shot = Screenshot();
+        if (shot.isNull()) return std::nullopt;
+        const QRect bounds = area.toAlignedRect() & shot.rect();
+        QRect found;
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            int length = 0;
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                length = (shot.pixel(x, y) & 0xffffff) == (color & 0xffffff) ? length + 1 : 0;
+                if (length >= run) found |= QRect(x - length + 1, y, length, 1);
+            }
+        }
+        if (found.isEmpty()) return std::nullopt;
+        return QRectF(found).center();
+    }
     QSizeF WindowSize() {
         const QString geometry = Xdotool({"getwindowgeometry", window_});
         const QStringList parts = geometry.section("Geometry: ", 1).section('\n', 0, 0).split('x');

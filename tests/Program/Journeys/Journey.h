@@ -159,10 +159,14 @@ protected:
         }
         ASSERT_TRUE(program_.WaitForName("Button_Login")) << program_.Screen();
     }
-    /// The balance the top bar shows; empty when none shows.
+    /// The balance shown: on the top bar, or the profile's wallet; empty when none shows.
     QString Balance() {
-        const auto balance = program_.Find(Panel() ? "Text_UserBalance" : "UserBalance");
-        return balance && balance->text ? *balance->text : QString();
+        const Shown shown = program_.Items();
+        for (const char* name : {"Text_UserBalance", "UserBalance", "Text_Wallet"}) {
+            const auto balance = LauncherProgram::Named(shown, name);
+            if (balance && balance->text) return *balance->text;
+        }
+        return {};
     }
 
     /// Leaves the game by the control it offers for that; false when it offers none.
