@@ -66,12 +66,10 @@ protected:
     void Save() {
         program_.Key("Escape");
         ASSERT_TRUE(program_.ClickText("Save")) << program_.Screen();
-        ASSERT_TRUE(program_.WaitForName("slot-1") || program_.WaitForText("Empty")) << program_.Screen();
-        const auto before = SavedSlots();
-        const auto slot = program_.Find("slot-1");
-        ASSERT_TRUE(slot) << program_.Screen();
-        program_.ClickAt(slot->rect.center());
+        const int before = SavedSlots();
+        ASSERT_TRUE(program_.Click("btn:save-1:save")) << program_.Screen();
         ASSERT_TRUE(program_.WaitFor([&](const Shown&) { return SavedSlots() > before; })) << "no save was written";
+        ASSERT_TRUE(program_.ClickText("Close")) << program_.Screen();
     }
     /// How many saves the game's system files in the data folder hold.
     int SavedSlots() const {
