@@ -31,6 +31,7 @@ struct ShownItem {
     std::optional<QString> text;
     bool enabled = false;
     bool visible = false;
+    double opacity = 0;
     QRectF rect;
 };
 using Shown = std::vector<ShownItem>;
@@ -163,7 +164,7 @@ public:
             const QJsonArray rect = item["rect"].toArray();
             shown.push_back({item["objectName"].toString(), item["type"].toString(),
                              item.contains("text") ? std::optional(item["text"].toString()) : std::nullopt,
-                             item["enabled"].toBool(), item["visible"].toBool(),
+                             item["enabled"].toBool(), item["visible"].toBool(), item["opacity"].toDouble(),
                              QRectF(rect[0].toDouble(), rect[1].toDouble(), rect[2].toDouble(), rect[3].toDouble())});
         }
         return shown;
@@ -227,6 +228,16 @@ public:
         return ClickFirst([&](const Shown& shown) { return Named(shown, name, within); }, milliseconds);
     }
     bool Click(const QString& name, int milliseconds) { return Click(name, {}, milliseconds); }
+    /// Clicks the item named `name` and waits until it has gone: a box that is closing still
+    /// covers what lies under it, and would take the next click.
+    bool ClickAway(const QString& name, int milliseconds = 20000) {
+        const auto gone = [&](const Shown& shown) { return !Named(shown, name); };
+        for (QDeadlineTimer limit(milliseconds); !limit.hasExpired();) {
+            if (!Click(name, int(limit.remainingTime()))) return WaitFor(gone, 0);
+            if (WaitFor(gone, 3000)) return true;
+        }
+        return false;
+    }
     /// Clicks the shown item whose text is `text` (inside `within`).
     bool ClickText(const QString& text, const QString& within = {}, int milliseconds = 20000) {
         return ClickFirst([&](const Shown& shown) { return Saying(shown, text, within); }, milliseconds);
@@ -239,15 +250,18 @@ public:
         }
         return false;
     }
+    /// Clicks the item `find` picks once it is enabled and at rest: wholly faded in, and
+    /// where it was at the last look, so a box that is still coming in takes the click.
     bool ClickFirst(const std::function<std::optional<ShownItem>(const Shown&)>& find, int milliseconds) {
         std::optional<ShownItem> target;
-        WaitFor(
-            [&](const Shown& shown) {
-                target = find(shown);
-                return target && target->enabled;
-            },
-            milliseconds);
-        if (!target || !target->enabled) return false;
+        std::optional<QRectF> last;
+        const auto ready = [&](const Shown& shown) {
+            target = find(shown);
+            const bool still = target && last == target->rect;
+            last = target ? std::optional(target->rect) : std::nullopt;
+            return still && target->enabled && target->opacity > 0.98;
+        };
+        if (!WaitFor(ready, milliseconds)) return false;
         ClickAt(target->rect.center());
         return true;
     }

@@ -40,6 +40,7 @@ void Describe(const QQuickItem& item, double opacity, QRectF shown, Core::Json& 
     if (text.isValid() && text.canConvert<QString>()) entry["text"] = text.toString().toStdString();
     entry["enabled"] = item.isEnabled();
     entry["visible"] = opacity > 0.01 && (rect.intersects(shown) || shown.contains(rect.center()));
+    entry["opacity"] = opacity;
     entry["rect"] = {rect.x(), rect.y(), rect.width(), rect.height()};
     out.push_back(std::move(entry));
     if (item.clip()) shown &= rect;

@@ -6,8 +6,8 @@
 //
 // An item is listed when it and its parents are visible: its objectName (for the
 // unnamed graphics of a scene object, the object's name), its type, its `text` where
-// it has one, enabled, shown (visible, not faded out, and on the window) and its
-// rect in window pixels.
+// it has one, enabled, shown (visible, not faded out, and on the window), its opacity
+// as drawn (its own times its parents') and its rect in window pixels.
 #include <QObject>
 #include <QPointer>
 

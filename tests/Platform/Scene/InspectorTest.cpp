@@ -52,6 +52,8 @@ TEST_F(Inspector, ListsNamesTextsStatesAndWindowRects) {
     EXPECT_TRUE(shown["enabled"].toBool());
     EXPECT_TRUE(shown["visible"].toBool());
     EXPECT_EQ(shown["rect"].toArray(), QJsonArray({30, 30, 50, 0}));
+    EXPECT_EQ(shown["opacity"].toDouble(), 1.0);
+    EXPECT_EQ(Entry(items, "Faded")["opacity"].toDouble(), 0.0);
     EXPECT_FALSE(Entry(items, "Panel").contains("text"));
     EXPECT_FALSE(Entry(items, "Off")["enabled"].toBool());
     EXPECT_TRUE(Entry(items, "Hidden").isEmpty());

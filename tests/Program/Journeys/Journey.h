@@ -32,9 +32,9 @@ protected:
     void Start(bool fresh = true) {
         ASSERT_TRUE(program_.Start(store_.Settings())) << program_.Output();
         if (fresh) {
-            ASSERT_TRUE(program_.Click("Reminder_Confirm")) << program_.Screen();
+            ASSERT_TRUE(program_.ClickAway("Reminder_Confirm")) << program_.Screen();
         } else if (program_.WaitForName("Reminder_Confirm", 5000)) {
-            ASSERT_TRUE(program_.Click("Reminder_Confirm"));
+            ASSERT_TRUE(program_.ClickAway("Reminder_Confirm")) << program_.Screen();
         }
     }
     /// Leaves as the desktop asks a program to; it must end with status 0.
@@ -123,7 +123,7 @@ protected:
             ASSERT_TRUE(program_.Click("Button_Buy"));
             ASSERT_TRUE(program_.Click("Button_ConfirmBuy"));
             ASSERT_TRUE(program_.WaitForText("Purchase Success")) << program_.Screen();
-            ASSERT_TRUE(program_.Click("InfoPopup_Button"));
+            ASSERT_TRUE(program_.ClickAway("InfoPopup_Button"));
             ASSERT_NO_FATAL_FAILURE(CloseBuyingSheet());
         } else {
             ASSERT_TRUE(program_.Click("Button_Donate"));

@@ -49,14 +49,14 @@ protected:
     /// Buys the game from the cart: into the cart on its page, then checkout in the cart.
     void BuyThroughTheCart() {
         ASSERT_TRUE(program_.Click("Button_Cart"));
-        ASSERT_TRUE(program_.Click("InfoPopup_Button"));
+        ASSERT_TRUE(program_.ClickAway("InfoPopup_Button"));
         ASSERT_TRUE(program_.Click("Button_Back"));
         ASSERT_TRUE(program_.Click("Bar_Cart"));
         ASSERT_TRUE(program_.Click("Button_CartView"));
         ASSERT_TRUE(program_.WaitForText(kGame)) << program_.Screen();
         ASSERT_TRUE(program_.Click("Button_Purchase")) << program_.Screen();
         ASSERT_TRUE(program_.WaitForText("Purchase Success")) << program_.Screen();
-        ASSERT_TRUE(program_.Click("InfoPopup_Button"));
+        ASSERT_TRUE(program_.ClickAway("InfoPopup_Button"));
         ASSERT_TRUE(program_.Click("Button_CollectionView"));
         ASSERT_TRUE(program_.ClickText(kGame, "CartPanel"));
         ASSERT_TRUE(OnGamePage()) << program_.Screen();

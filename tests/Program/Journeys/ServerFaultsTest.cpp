@@ -99,8 +99,7 @@ protected:
     bool answers_ = false;
     /// Closes the message box that answered, if one did.
     void Dismiss() {
-        if (program_.Find("InfoPopup_Button")) program_.Click("InfoPopup_Button");
-        program_.WaitFor([](const Shown& shown) { return !LauncherProgram::Named(shown, "InfoPopup_Button"); }, 5000);
+        if (program_.Find("InfoPopup_Button")) program_.ClickAway("InfoPopup_Button", 5000);
     }
 };
 
