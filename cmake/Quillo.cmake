@@ -71,12 +71,12 @@ function(quillo_module)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# quillo_tests(DEPS target... [QT] [DISPLAY]) in a folder of tests/: one GoogleTest
-# binary of every .cpp in the folder. QT tests get a QGuiApplication and run inside
-# the X server and session bus that tools/sandbox provides; DISPLAY tests start
-# windows of their own there.
+# quillo_tests(DEPS target... [QT] [DISPLAY] [LABEL name]) in a folder of tests/: one
+# GoogleTest binary of every .cpp in the folder. QT tests get a QGuiApplication and run
+# inside the X server and session bus that tools/sandbox provides; DISPLAY tests start
+# windows of their own there. LABEL names the CTest label in place of unit or qt.
 function(quillo_tests)
-  cmake_parse_arguments(ARG "QT;DISPLAY" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;DISPLAY" "LABEL" "DEPS" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
   set(target test_${name})
@@ -92,6 +92,9 @@ function(quillo_tests)
   if(ARG_QT)
     set(labels qt)
     set(main Quillo_TestQtMain)
+  endif()
+  if(ARG_LABEL)
+    set(labels ${ARG_LABEL})
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} ${main} GTest::gmock)
   # Windows of tests running side by side on one X server would expose and redraw

@@ -27,6 +27,7 @@
 #include "Platform/Media/Mixer.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Scene/FrameLoop.h"
+#include "Platform/Scene/Inspector.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
@@ -215,6 +216,8 @@ int main(int argc, char** argv) {
     QQuickWindow window;
     window.setTitle("Quillo");
     window.resize(options.size.isValid() ? options.size : QSize(585, 1040));
+    // Off unless QUILLO_INSPECT names a socket: then tests read the window's items there.
+    const auto inspector = Platform::Scene::Inspector::FromEnvironment(window);
 
     // Closing the window, SIGINT and SIGTERM all end here: save, then leave.
     auto& notices = Platform::Device::Notices::Main();

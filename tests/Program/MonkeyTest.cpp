@@ -3,21 +3,17 @@
 // requests now and then. Afterwards the program still leaves cleanly when asked, so
 // it neither crashed (a sanitizer report ends it) nor hung. Each run lasts
 // QUILLO_MONKEY_SECONDS (a short while by default); QUILLO_MONKEY_SEED repeats one.
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSize>
 #include <QTemporaryDir>
 
+#include "LocalStorefront.h"
 #include "SampleProgram.h"
 
 namespace {
 
+using ProgramTests::LocalStorefront;
 using ProgramTests::Xdotool;
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -25,57 +21,6 @@ int EnvironmentNumber(const char* name, int fallback) {
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
-
-/// The local storefront on a free loopback port, selling the sample, with a settings file for the program.
-class LocalStorefront {
-public:
-    LocalStorefront() {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("NODE_PATH", "/usr/share/nodejs");
-        environment.remove("LD_PRELOAD");  // the server is not ours to check
-        server_.setProcessEnvironment(environment);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        settings_ = folder_.filePath("settings.json");
-        server_.start("node", {QUILLO_SOURCE_ROOT "/tools/storefront/server.js", "--port", "0", "--data",
-                               folder_.filePath("data"), "--packages", QUILLO_SAMPLE_PACKAGES, "--write-settings",
-                               settings_, "--exit-with-stdin"});
-        // The server writes the settings file, then its address line: wait for both.
-        const auto started = [this] {
-            const auto at = base_.indexOf("http://");
-            return at >= 0 && base_.indexOf('\n', at) >= 0 && QFile(settings_).size() > 0;
-        };
-        QDeadlineTimer limit(30000);
-        while (!limit.hasExpired() && !started()) {
-            server_.waitForReadyRead(100);
-            base_ += server_.readAllStandardOutput();
-        }
-        const auto at = base_.indexOf("http://");
-        base_ = started() ? base_.mid(at).split('\n').first().trimmed() : QByteArray();
-    }
-    ~LocalStorefront() {
-        server_.closeWriteChannel();
-        if (!server_.waitForFinished(5000)) server_.kill();
-    }
-    bool Running() const { return !base_.isEmpty() && QFile(settings_).size() > 0; }
-    QString Settings() const { return settings_; }
-
-    /// Asks the server to misbehave on its next requests.
-    void Fault(const QJsonObject& fault) {
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(QString::fromUtf8(base_) + "/__control/fault"));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        QNetworkReply* reply = network.post(request, QJsonDocument(fault).toJson());
-        QDeadlineTimer limit(5000);
-        while (!reply->isFinished() && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        delete reply;
-    }
-
-private:
-    QTemporaryDir folder_;
-    QProcess server_;
-    QString settings_;
-    QByteArray base_;
-};
 
 class Monkey : public ProgramTests::SampleProgram {
 protected:
