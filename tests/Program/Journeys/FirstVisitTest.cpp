@@ -10,7 +10,6 @@ namespace {
 using FirstVisit = Journey;
 
 TEST_P(FirstVisit, FromSignUpToTheTrialAndBackToItsPage) {
-    if (!Panel()) GTEST_SKIP() << "space: the game started from the Vel store crashes at the second Space";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedIn("ann@x.example"));
     EXPECT_TRUE(program_.WaitFor([](const Shown& shown) { return LauncherProgram::Saying(shown, kGame).has_value(); }))
@@ -27,7 +26,7 @@ TEST_P(FirstVisit, FromSignUpToTheTrialAndBackToItsPage) {
         return LauncherProgram::Says(shown, "Wait! I have no ticket");
     })) << program_.Output();
 
-    if (!LeaveGame()) GTEST_SKIP() << "exit: the game offers no way back to the store yet";
+    ASSERT_TRUE(LeaveGame()) << "the game offers no way back to the store";
     EXPECT_TRUE(OnGamePage(30000)) << program_.Output();
     EXPECT_TRUE(program_.Find("Button_PlayTrial")) << "the trial stays downloaded";
     Quit();

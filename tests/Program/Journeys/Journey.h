@@ -170,10 +170,12 @@ protected:
     }
 
     /// Leaves the game by the control it offers for that; false when it offers none.
+    /// Leaves the sample game by its own way out, on the stage or in its menu.
     bool LeaveGame() {
+        static const QString kWayOut = "Leave the harbour";
         const auto exit = [](const Shown& shown) {
             for (const auto& item : shown) {
-                if (item.visible && item.text && item.text->compare("Exit", Qt::CaseInsensitive) == 0) return true;
+                if (item.visible && item.text && item.text->compare(kWayOut, Qt::CaseInsensitive) == 0) return true;
             }
             return false;
         };
@@ -182,7 +184,7 @@ protected:
             if (!program_.WaitFor(exit, 5000)) return false;
         }
         for (const auto& item : program_.Items()) {
-            if (item.visible && item.text && item.text->compare("Exit", Qt::CaseInsensitive) == 0) {
+            if (item.visible && item.text && item.text->compare(kWayOut, Qt::CaseInsensitive) == 0) {
                 program_.ClickAt(item.rect.center());
                 return true;
             }

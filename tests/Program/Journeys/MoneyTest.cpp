@@ -85,7 +85,6 @@ protected:
 };
 
 TEST_P(Money, TopUpBuyPlaySaveAndBack) {
-    GTEST_SKIP() << "topup: a paid top-up is never confirmed while the window is idle";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedIn("ann@x.example"));
     ASSERT_NO_FATAL_FAILURE(TopUp());

@@ -9,7 +9,6 @@ namespace {
 using Restart = Journey;
 
 TEST_P(Restart, SignedInAgainWithTheSameAccount) {
-    if (Panel()) GTEST_SKIP() << "signin: the panel launcher never signs back in after a restart";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 70));
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());

@@ -9,7 +9,6 @@ namespace {
 using RoundTrips = Journey;
 
 TEST_P(RoundTrips, FiveTimesIntoTheGameAndBackToThePageLeft) {
-    if (!Panel()) GTEST_SKIP() << "space: the game started from the Vel store crashes at the second Space";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 0));
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());
@@ -38,7 +37,7 @@ TEST_P(RoundTrips, FiveTimesIntoTheGameAndBackToThePageLeft) {
         program_.KeyUp("Control_L");
         EXPECT_TRUE(fastForward) << program_.Screen();
 
-        if (!LeaveGame()) GTEST_SKIP() << "exit: the game offers no way back to the store yet";
+        ASSERT_TRUE(LeaveGame()) << "the game offers no way back to the store";
         ASSERT_TRUE(OnGamePage(30000)) << program_.Screen();
     }
     Quit();

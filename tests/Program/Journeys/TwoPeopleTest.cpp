@@ -9,7 +9,6 @@ namespace {
 using TwoPeople = Journey;
 
 TEST_P(TwoPeople, TheSecondAccountSeesNothingOfTheFirst) {
-    GTEST_SKIP() << "logout: the form stays filled and the first account's marks stay visible";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 500));
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());
