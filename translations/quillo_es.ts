@@ -184,7 +184,7 @@
     </message>
 </context>
 <context>
-    <name>LanguageReminderBox</name>
+    <name>LanguageReminder</name>
     <message>
         <source>Not now</source>
         <translation>Ahora no</translation>
@@ -591,6 +591,10 @@
     <message>
         <source>No comments yet.</source>
         <translation>Todavía no hay comentarios.</translation>
+    </message>
+    <message>
+        <source>%1 and other %2 languages</source>
+        <translation>%1 y otros %2 idiomas</translation>
     </message>
 </context>
 <context>

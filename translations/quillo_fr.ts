@@ -184,7 +184,7 @@
     </message>
 </context>
 <context>
-    <name>LanguageReminderBox</name>
+    <name>LanguageReminder</name>
     <message>
         <source>Not now</source>
         <translation>Plus tard</translation>
@@ -591,6 +591,10 @@
     <message>
         <source>No comments yet.</source>
         <translation>Aucun commentaire pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1 and other %2 languages</source>
+        <translation>%1 et %2 autres langues</translation>
     </message>
 </context>
 <context>

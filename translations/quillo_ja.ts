@@ -184,10 +184,10 @@
     </message>
 </context>
 <context>
-    <name>LanguageReminderBox</name>
+    <name>LanguageReminder</name>
     <message>
         <source>Not now</source>
-        <translation>今はしない</translation>
+        <translation>後で</translation>
     </message>
 </context>
 <context>
@@ -591,6 +591,10 @@
     <message>
         <source>No comments yet.</source>
         <translation>まだコメントはありません。</translation>
+    </message>
+    <message>
+        <source>%1 and other %2 languages</source>
+        <translation>%1 ほか %2 言語</translation>
     </message>
 </context>
 <context>

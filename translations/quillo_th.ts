@@ -184,7 +184,7 @@
     </message>
 </context>
 <context>
-    <name>LanguageReminderBox</name>
+    <name>LanguageReminder</name>
     <message>
         <source>Not now</source>
         <translation>ไว้ทีหลัง</translation>
@@ -591,6 +591,10 @@
     <message>
         <source>No comments yet.</source>
         <translation>ยังไม่มีความคิดเห็น</translation>
+    </message>
+    <message>
+        <source>%1 and other %2 languages</source>
+        <translation>%1 และภาษาอื่นอีก %2 ภาษา</translation>
     </message>
 </context>
 <context>

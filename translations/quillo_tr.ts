@@ -184,7 +184,7 @@
     </message>
 </context>
 <context>
-    <name>LanguageReminderBox</name>
+    <name>LanguageReminder</name>
     <message>
         <source>Not now</source>
         <translation>Şimdi değil</translation>
@@ -591,6 +591,10 @@
     <message>
         <source>No comments yet.</source>
         <translation>Henüz yorum yok.</translation>
+    </message>
+    <message>
+        <source>%1 and other %2 languages</source>
+        <translation>%1 ve %2 dil daha</translation>
     </message>
 </context>
 <context>

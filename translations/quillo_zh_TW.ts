@@ -184,7 +184,7 @@
     </message>
 </context>
 <context>
-    <name>LanguageReminderBox</name>
+    <name>LanguageReminder</name>
     <message>
         <source>Not now</source>
         <translation>稍後再說</translation>
@@ -591,6 +591,10 @@
     <message>
         <source>No comments yet.</source>
         <translation>還沒有評論。</translation>
+    </message>
+    <message>
+        <source>%1 and other %2 languages</source>
+        <translation>%1 及其他 %2 個語言</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,7 @@ Rectangle {
         anchors.top: cover.top
         spacing: Theme.unit
         Text {
+            id: name
             width: parent.width
             text: row.entry ? row.entry.title : ""
             textFormat: Text.PlainText
@@ -92,7 +93,8 @@ Rectangle {
             text: row.entry ? row.entry.introduction : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            maximumLineCount: 2
+            // A name on two lines leaves room for one line here, so the labels keep clear of the price.
+            maximumLineCount: name.lineCount > 1 ? 1 : 2
             wrapMode: Text.Wrap
             color: Theme.mutedText
             font.family: Theme.fontFamily

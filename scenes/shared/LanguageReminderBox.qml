@@ -46,7 +46,7 @@ LanguageReminder {
                 objectName: "Reminder_Dismiss"
                 width: parent.width
                 flat: true
-                text: qsTr("Not now")
+                text: reminder.dismissLabel
                 onClicked: reminder.Dismiss()
             }
         }

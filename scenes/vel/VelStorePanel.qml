@@ -141,6 +141,8 @@ VelStorePanel {
                 visible: count > 0
                 width: parent.width
                 height: 220
+                // The pictures scroll within the page's margins, not out to the window's edge.
+                clip: true
                 orientation: ListView.Horizontal
                 spacing: VelTheme.unit
                 model: page.screenshots

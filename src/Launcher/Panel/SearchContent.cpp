@@ -31,15 +31,16 @@ SearchContent::~SearchContent() { tasks_.CancelAll(); }
 
 void SearchContent::Spawn(Core::Task<void> task, std::string step, bool asked) {
     if (!asked) return tasks_.Spawn(Shared::Logged(std::move(task), std::move(step)));
-    if (!failure_.isEmpty()) {
-        failure_.clear();
-        emit failureChanged();
-    }
+    SetFailure({});
     // What the user asked for says on the row why it did not happen.
-    tasks_.Spawn(Shared::Reported(std::move(task), std::move(step), [this](const QString& words) {
-        failure_ = words;
-        emit failureChanged();
-    }));
+    tasks_.Spawn(
+        Shared::Reported(std::move(task), std::move(step), [this](const QString& words) { SetFailure(words); }));
+}
+
+void SearchContent::SetFailure(QString words) {
+    if (failure_ == words) return;
+    failure_ = std::move(words);
+    emit failureChanged();
 }
 
 PanelManager* SearchContent::Manager() const { return owner_ ? owner_->Manager() : nullptr; }
@@ -162,7 +163,13 @@ void SearchContent::StartDownloadAB() {
         Core::Log::Warning("no package address yet for store " + std::to_string(StoreIdOf()));
         return;
     }
-    Shared::StartPackageDownload(store_.StoreInfos, bundleUrl_->official_app.url.Str(), false);
+    SetFailure({});
+    // The download outlives the row, which may be rebuilt before it ends.
+    QPointer<SearchContent> row = this;
+    Shared::StartPackageDownload(store_.StoreInfos, bundleUrl_->official_app.url.Str(), false, {},
+                                 [row](const std::string& words) {
+                                     if (row) row->SetFailure(Q(words));
+                                 });
     CheckDownloadRequestIfExist();
 }
 

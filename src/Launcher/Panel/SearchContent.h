@@ -26,7 +26,8 @@ class PanelManager;
 ///
 /// Entries are rebuilt on every refresh of their panel: an entry owns its steps, and a
 /// step still waiting when the entry goes ends without touching anything. A failed
-/// request is logged and leaves the entry as it was; a cart action also says why on the row.
+/// request is logged and leaves the entry as it was; a cart action or a download also says
+/// why on the row.
 class SearchContent : public QObject {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreIdOf CONSTANT)
@@ -54,7 +55,8 @@ class SearchContent : public QObject {
     Q_PROPERTY(bool removable READ Removable NOTIFY actionChanged)
     /// The trial package is on the device and the full one is not: the trial can be played.
     Q_PROPERTY(bool trialPlayable READ TrialPlayable NOTIFY actionChanged)
-    /// Why the cart action last asked for did not happen; "" once another is asked for.
+    /// Why the cart action or download last asked for did not happen; "" once another is
+    /// asked for.
     Q_PROPERTY(QString failure READ Failure NOTIFY failureChanged)
 
 public:
@@ -127,6 +129,7 @@ signals:
 
 private:
     void SetAction(QString action);
+    void SetFailure(QString words);
     /// Runs a step of the entry; one the user `asked` for says on the row why it failed.
     void Spawn(Core::Task<void> task, std::string step, bool asked = false);
     PanelManager* Manager() const;

@@ -1,5 +1,7 @@
 #include "Launcher/Panel/StorePanel.h"
 
+#include <QCoreApplication>
+
 #include "Core/Log.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
@@ -29,7 +31,9 @@ std::pair<QString, QString> RatingOf(const StoreStats& stats) {
 
 QString LanguageSummaryOf(const std::vector<StoreInfo>& infos) {
     if (infos.size() > 2) {
-        return Q(infos.front().language.Str()) + QString(" and other %1 languages").arg(infos.size() - 1);
+        return QCoreApplication::translate("StorePanel", "%1 and other %2 languages")
+            .arg(Q(infos.front().language.Str()))
+            .arg(infos.size() - 1);
     }
     QStringList languages;
     for (const auto& info : infos) languages << Q(info.language.Str());

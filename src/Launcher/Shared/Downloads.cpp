@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Core/Task.h"
+#include "Launcher/Shared/Screen.h"
 #include "Storefront/CommonUtilities.h"
 
 namespace Launcher::Shared {
@@ -34,8 +35,8 @@ void StartPackageDownload(const std::vector<StoreInfo>& storeInfos, std::string 
         try {
             co_await CommonUtilities::Run_StartDownloadAsset(infos, std::move(url), isTrial);
         } catch (const std::exception& e) {
-            failure = e.what();
             Core::Log::Error(std::string("the package download failed: ") + e.what());
+            failure = S(FailureText(std::current_exception()));
         }
         if (failure.empty() && onSuccess) onSuccess();
         if (!failure.empty() && onFailure) onFailure(failure);

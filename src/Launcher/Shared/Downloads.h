@@ -14,7 +14,8 @@ namespace Launcher::Shared {
 /// started it, since the user may leave the page; a failure is logged, and the package
 /// file is then missing, which the screens show. Does nothing while the same package is
 /// already downloading. `onSuccess` runs once the package is in place, `onFailure` with
-/// the reason when it is not; neither runs when the download is cancelled.
+/// the words for the reason (FailureText) when it is not; neither runs when the download
+/// is cancelled.
 void StartPackageDownload(const std::vector<StoreInfo>& storeInfos, std::string url, bool isTrial,
                           std::function<void()> onSuccess = {}, std::function<void(const std::string&)> onFailure = {});
 /// Whether the package of that key ("12.ab", "Trial_12.ab") is downloading now.

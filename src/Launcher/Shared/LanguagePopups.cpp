@@ -1,8 +1,11 @@
 #include "Launcher/Shared/LanguagePopups.h"
 
+#include <QTranslator>
+
 #include "Core/Log.h"
 #include "Launcher/Shared/Screen.h"
 #include "Storefront/CommonUtilities.h"
+#include "Storefront/LanguageTerms.h"
 
 namespace Launcher::Shared {
 
@@ -54,6 +57,12 @@ void LanguageReminder::ShowReminder(const std::string& iso, const Core::Text& ui
     for (auto& c : locale) c = c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     label_ = Q(CommonUtilities::GetLangConfigValue("LanguageReminderLabel", locale));
     buttonLabel_ = Q(CommonUtilities::GetLangConfigValue("LanguageReminderBtn", locale));
+    static const char* const kDismiss = QT_TRANSLATE_NOOP("LanguageReminder", "Not now");
+    QTranslator offered;
+    dismissLabel_ = offered.load(Render::View::TranslationFileOf(iso), QStringLiteral(":/i18n"))
+                        ? offered.translate("LanguageReminder", kDismiss)
+                        : QString();
+    if (dismissLabel_.isEmpty()) dismissLabel_ = QString::fromUtf8(kDismiss);
     emit reminderChanged();
 }
 

@@ -65,12 +65,16 @@ class LanguageReminder : public FamilyItem {
     Q_OBJECT
     Q_PROPERTY(QString label READ Label NOTIFY reminderChanged)
     Q_PROPERTY(QString buttonLabel READ ButtonLabel NOTIFY reminderChanged)
+    /// "Not now" in the offered language too, so that the box reads as one language
+    /// before any is applied; as written when that language has no translations.
+    Q_PROPERTY(QString dismissLabel READ DismissLabel NOTIFY reminderChanged)
     Q_PROPERTY(QString languageIso READ LanguageIso NOTIFY reminderChanged)
 public:
     explicit LanguageReminder(QQuickItem* parent = nullptr);
 
     QString Label() const { return label_; }
     QString ButtonLabel() const { return buttonLabel_; }
+    QString DismissLabel() const { return dismissLabel_; }
     QString LanguageIso() const { return iso_; }
     const Core::Text& UiLanguageName() const { return uiLanguage_; }
 
@@ -86,6 +90,7 @@ signals:
 private:
     QString label_;
     QString buttonLabel_;
+    QString dismissLabel_;
     QString iso_;
     Core::Text uiLanguage_;
 };

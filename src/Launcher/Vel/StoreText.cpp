@@ -60,6 +60,25 @@ std::string PlayerLanguage() {
 std::string AuthorOf(const Core::Json& store) { return TextAt(store, "user.profile.nickname.value"); }
 std::string CompanyOf(const Core::Json& store) { return TextAt(store, "store_agent.user.profile.nickname.value"); }
 
+namespace {
+
+bool Named(const Core::Json& store, std::string_view path) {
+    const Core::Json* value = JSON::Get(store, path);
+    return value && !value->is_null();
+}
+
+}  // namespace
+
+QString CardAuthorOf(const Core::Json& store) {
+    return Named(store, "user.profile.nickname.value") ? QString::fromStdString(AuthorOf(store))
+                                                       : QString("Unknown Author");
+}
+
+QString CardCompanyOf(const Core::Json& store) {
+    return Named(store, "store_agent.user.profile.nickname.value") ? QString::fromStdString(CompanyOf(store))
+                                                                   : QString("Unknown Company");
+}
+
 std::optional<std::string> UsPrice(const Core::Json& store) {
     for (const auto& price : JSON::JArrayGet(store, "store_price")) {
         if (!price.is_object()) continue;

@@ -26,6 +26,10 @@ std::string PlayerLanguage();
 std::string AuthorOf(const Core::Json& store);
 /// "store_agent.user.profile.nickname.value" of the store ("" when absent).
 std::string CompanyOf(const Core::Json& store);
+/// The author and company as a card names them: "Unknown Author" and "Unknown Company"
+/// when the name is absent or null, since a null key names nobody either.
+QString CardAuthorOf(const Core::Json& store);
+QString CardCompanyOf(const Core::Json& store);
 /// The "us" price as its JSON text: "N/A" when the store has none, none when that price
 /// has no amount.
 std::optional<std::string> UsPrice(const Core::Json& store);

@@ -49,13 +49,8 @@ bool ShopBox::Initialize(const Core::Json& store, bool isPurchased) {
     }
     storeId_ = storeInfo_->store_id;
     title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str()) : QString("Unknown Title");
-    // A key that is there but null names nobody either.
-    auto named = [&](std::string_view path) {
-        const Core::Json* value = JSON::Get(store, path);
-        return value && !value->is_null();
-    };
-    author_ = named("user.profile.nickname.value") ? Q(AuthorOf(store)) : QString("Unknown Author");
-    company_ = named("store_agent.user.profile.nickname.value") ? Q(CompanyOf(store)) : QString("Unknown Company");
+    author_ = CardAuthorOf(store);
+    company_ = CardCompanyOf(store);
     lastUpdated_ = ShortDate(storeInfo_->updated_at);
     const std::string cover = storeInfo_->data->cover.Str();
     coverPath_ = cover;

@@ -47,8 +47,10 @@ bool HomeBox::Initialize(const Core::Json& gameData, bool isPurchased) {
     }
     storeId_ = storeInfo_->store_id;
     title_ = Q(storeInfo_->name.Str());
-    author_ = Q(AuthorOf(gameData));
-    company_ = Q(CompanyOf(gameData)).toLower();
+    author_ = CardAuthorOf(gameData);
+    // The agent's name reads in lower case; the fallback is our own text, kept as written.
+    const std::string company = CompanyOf(gameData);
+    company_ = company.empty() ? CardCompanyOf(gameData) : Q(company).toLower();
     labels_.clear();
     if (storeInfo_->labels) {
         for (const auto& label : *storeInfo_->labels) {

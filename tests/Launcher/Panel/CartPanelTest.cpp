@@ -212,6 +212,26 @@ TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel.SearchDetail"), "a");
 }
 
+TEST_F(Lists, AFailedDownloadSaysWhyOnTheRowUntilTheNextOneGoesThrough) {
+    SignedIn(500);
+    ASSERT_NO_FATAL_FAILURE(Buy(6));
+    SearchFor("a");
+    SearchContent* owned = RowOf(Search().Rows(), 6);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_EQ(owned->Action(), "save");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", "/cdn/packages"}});
+    owned->SaveGame();
+    ASSERT_TRUE(RunUntil([&] { return !owned->Failure().isEmpty(); }));
+    server_->ClearFaults();
+    EXPECT_EQ(owned->Failure(), "The store cannot be reached. Try again in a moment.");
+    EXPECT_EQ(owned->Action(), "save");
+
+    owned->SaveGame();
+    EXPECT_EQ(owned->Failure(), "");
+    ASSERT_TRUE(RunUntil([&] { return owned->Action() == "play"; }));
+    EXPECT_EQ(owned->Failure(), "");
+}
+
 TEST_F(Lists, InCartOnASearchRowOpensTheCartWhereverTheBarPutsIt) {
     SignedIn(0);
     Put(2);

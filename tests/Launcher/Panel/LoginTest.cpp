@@ -180,6 +180,8 @@ TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
     ASSERT_TRUE(Seen(Find("Reminder_Label")));
     EXPECT_EQ(TextOf("Reminder_Label"), QString::fromStdString(Render::View::CommonUtilities::GetLangConfigValue(
                                             "LanguageReminderLabel", "DE_DE")));
+    // The whole box asks in the offered language, before any is applied.
+    EXPECT_EQ(TextOf("Reminder_Dismiss"), "Jetzt nicht");
     Snap("language-reminder");
     Click("Reminder_Confirm");
     EXPECT_FALSE(Find("Reminder_Label")->isVisible());

@@ -81,7 +81,7 @@ TEST_F(StorePage, OnlyTheOpenStoresPicturesAreShown) {
     EXPECT_EQ(page_.property("coverUrl").toString(), "");
 }
 
-TEST_F(StorePage, TheAgentIsNamedAsPublisherAndCoAuthorAndANullNameIsUnknownOnTheCard) {
+TEST_F(StorePage, TheAgentIsNamedAsPublisherAndCoAuthorAndANullNameIsUnknownOnTheCards) {
     Json store = Store(1, {Entry(1, "en-US", "One")});
     store["user"] = {{"profile", {{"nickname", {{"value", "Ink"}}}}}};
     store["store_agent"] = {{"user", {{"profile", {{"nickname", {{"value", "Quill House"}}}}}}}};
@@ -107,7 +107,15 @@ TEST_F(StorePage, TheAgentIsNamedAsPublisherAndCoAuthorAndANullNameIsUnknownOnTh
         ASSERT_TRUE(card.Initialize(owned, true)) << row.what;
         EXPECT_EQ(card.Author(), "Unknown Author") << row.what;
         EXPECT_EQ(card.Company(), "Unknown Company") << row.what;
+        Launcher::Vel::HomeBox home;
+        ASSERT_TRUE(home.Initialize(owned, false)) << row.what;
+        EXPECT_EQ(home.Author(), "Unknown Author") << row.what;
+        EXPECT_EQ(home.Company(), "Unknown Company") << row.what;
     }
+    Launcher::Vel::HomeBox home;
+    ASSERT_TRUE(home.Initialize(store, false));
+    EXPECT_EQ(home.Author(), "Ink");
+    EXPECT_EQ(home.Company(), "quill house");
 }
 
 TEST_F(StorePage, ButtonsFollowOwnershipAndThePackagesOnTheDevice) {
