@@ -68,6 +68,7 @@ public:
     [[nodiscard]] Timer After(double seconds, std::function<void()> callback);
 
     /// Raised after the due callbacks of each step, with the step's length; tweens listen here.
+    /// The length leaves out time moved on by Advance: a listener that measures a wait reads Now().
     /// Listening asks for no steps: a listener that waits for a time holds a timer to it
     /// (After), so that the frame loop wakes then; one that animates asks for frames.
     Signal<double>& Stepped() { return stepped_; }

@@ -106,7 +106,9 @@ AddCredit::AddCredit(Screen& screen, AddCreditFamily family, std::function<void(
     : screen_(screen), family_(std::move(family)), changed_(std::move(changed)) {
     // Shown again while charging: the poll goes on from where it stood.
     shown_ = QObject::connect(&screen_, &QQuickItem::visibleChanged, [this] {
-        if (isCharging_ && screen_.isVisible()) WakeForNextStep();
+        if (!isCharging_ || !screen_.isVisible()) return;
+        lastStepAt_ = Core::Clock::Main().Now();
+        WakeForNextStep();
     });
 }
 
@@ -255,14 +257,20 @@ Core::Task<void> AddCredit::Run_PaymentMethod(int button) {
     isCharging_ = true;
     intervalProgress_ = 0;
     timeOutProgress_ = 0;
-    stepped_ = Core::Clock::Main().Stepped().Connect([this](double seconds) { Step(seconds); });
+    lastStepAt_ = Core::Clock::Main().Now();
+    stepped_ = Core::Clock::Main().Stepped().Connect([this](double) { Step(); });
     WakeForNextStep();
     changed_(Change::Charging);
     view->LoadURL(RechargeUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), StoredToken(), recharge));
     view->Show();
 }
 
-void AddCredit::Step(double seconds) {
+void AddCredit::Step() {
+    // The clock's own time, not the steps' lengths: a sleeping frame loop moves the clock on
+    // between steps when an event comes in.
+    const double now = Core::Clock::Main().Now();
+    const double seconds = now - lastStepAt_;
+    lastStepAt_ = now;
     // The poll runs only while the screen is shown; elsewhere its counters stand still.
     if (!isCharging_ || !screen_.isVisible()) return;
     intervalProgress_ -= seconds;

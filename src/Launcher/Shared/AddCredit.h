@@ -151,7 +151,8 @@ private:
     Core::Task<void> LoadEveryCurrency();
     Core::Task<void> LoadWapMethods();
     void Spawn(Core::Task<void> task, std::string step);
-    void Step(double seconds);
+    /// One step of the clock: the poll counts the clock's time since the step before.
+    void Step();
     /// Keeps the clock running until the next check or the time-out, whichever comes first.
     void WakeForNextStep();
     void StopCharging();
@@ -174,6 +175,7 @@ private:
     QString message_;
     double intervalProgress_ = 0;
     double timeOutProgress_ = 0;
+    double lastStepAt_ = 0;  // the clock's time at the last step
     Core::Connection stepped_;
     Core::Timer wake_;
     QMetaObject::Connection shown_;

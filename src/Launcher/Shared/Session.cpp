@@ -43,7 +43,7 @@ void Logout() {
         auto& plain = stores->preferences;
         plain.DeleteKeysStartingWith("GamePurchased_");
         for (const char* key :
-             {"StorePlayTimeUUID", "Platform.restore-view", "ActivePanelName", "PanelManager.lastPanel",
+             {"StorePlayTimeUUID", "LastUsername", "Platform.restore-view", "ActivePanelName", "PanelManager.lastPanel",
               "PanelManager.lastPanel.StoreDetail", "PanelManager.lastPanel.SearchDetail"}) {
             plain.DeleteKey(key);
         }

@@ -160,13 +160,13 @@ TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
     Settle();
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
 
-    // After a logout the form is filled again, and nothing signs in.
+    // After a logout the form is empty for whoever signs in next, and nothing signs in.
     DismissReminder();
     Click("Button_Logout");
     view_.reset();
     Open();
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
-    EXPECT_EQ(TextOf("InputField_Account").toStdString(), email);
+    EXPECT_EQ(TextOf("InputField_Account").toStdString(), "");
     EXPECT_EQ(TextOf("InputField_Password").toStdString(), "");
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
 }
@@ -186,13 +186,14 @@ TEST_F(VelLauncher, ALogoutFromTheProfileLeavesAFreshLauncherForTheNextSignIn) {
     Click("Button_Logout");
     Settle();
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
-    EXPECT_EQ(TextOf("InputField_Account").toStdString(), email);
+    EXPECT_EQ(TextOf("InputField_Account").toStdString(), "") << "the next person sees the last one's e-mail";
     EXPECT_EQ(TextOf("InputField_Password").toStdString(), "") << "the password is there for the eye button to show";
     EXPECT_FALSE(stores_->credentials.Get("LastPassword").HasValue());
     EXPECT_FALSE(stores_->preferences.HasKey("GamePurchased_3"));
     EXPECT_FALSE(Render::View::CommonUtilities::quilloUser.has_value());
 
     DismissReminder();
+    Type("InputField_Account", QString::fromStdString(email));
     Type("InputField_Password", QString::fromStdString(password_));
     Click("Button_Login");
     Settle();
