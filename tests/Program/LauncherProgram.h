@@ -136,7 +136,8 @@ public:
         return state + "; its last output:\n" + output_.right(4000).toStdString();
     }
 
-    /// What the window shows now, one named or worded item a line, for a failure's message.
+    /// What the window shows now, one named or worded item a line, and the last lines printed,
+    /// for a failure's message.
     std::string Screen() {
         if (!Running()) return Output();
         QString lines = "on the window:\n";
@@ -144,7 +145,7 @@ public:
             if (!item.visible || (item.name.isEmpty() && !item.text)) continue;
             lines += QString("  %1 %2%3\n").arg(item.name, item.type, item.text ? " \"" + *item.text + "\"" : "");
         }
-        return lines.toStdString();
+        return lines.toStdString() + Output();
     }
 
     /// The items on the window now; empty when the program does not answer.

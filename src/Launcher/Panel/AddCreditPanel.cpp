@@ -2,6 +2,9 @@
 
 #include <QVariantMap>
 
+#include "Launcher/Panel/PanelManager.h"
+#include "Launcher/Panel/ProfilePanel.h"
+
 namespace Launcher::Panel {
 
 namespace {
@@ -36,6 +39,11 @@ QVariantList AddCreditPanel::Plans() const {
         ++index;
     }
     return list;
+}
+
+void AddCreditPanel::OnChanged(Shared::AddCredit::Change change) {
+    if (change != Shared::AddCredit::Change::Coin || !Manager()) return;
+    if (auto* profile = qobject_cast<ProfilePanel*>(Manager()->ProfilePanel())) profile->RefreshWallet();
 }
 
 }  // namespace Launcher::Panel

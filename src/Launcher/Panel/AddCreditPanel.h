@@ -66,6 +66,10 @@ public:
     /// Plan amounts as shown: two decimals, no leading zero below 1 (10 as "10.00", 0.5 as ".50").
     static QString PriceText(double value);
 
+protected:
+    /// A new balance reaches the profile beneath as well.
+    void OnChanged(Shared::AddCredit::Change change) override;
+
 signals:
     void plansChanged();
     void methodsChanged();

@@ -25,7 +25,18 @@ std::string UserLanguage() { return CommonUtilities::quilloUser ? CommonUtilitie
 
 ProfilePanel::ProfilePanel(QQuickItem* parent) : Panel(parent) {}
 
-void ProfilePanel::OnShown() { Core::Log::Info(avatarUrl_.toStdString() + " 取大頭"); }
+void ProfilePanel::OnShown() {
+    Core::Log::Info(avatarUrl_.toStdString() + " 取大頭");
+    RefreshWallet();
+}
+
+void ProfilePanel::RefreshWallet() {
+    if (!CommonUtilities::quilloUser) return;
+    const QString wallet = PlainNumber(CommonUtilities::quilloUser->Balance);
+    if (wallet == wallet_) return;
+    wallet_ = wallet;
+    emit userChanged();
+}
 
 void ProfilePanel::SetSignedIn(const QString& uuid, double balance, const QString& nickname, const QString& avatarUrl) {
     uuid_ = uuid;

@@ -45,6 +45,8 @@ public:
 
     /// What a sign-in learnt of the user; the nickname goes into its field.
     void SetSignedIn(const QString& uuid, double balance, const QString& nickname, const QString& avatarUrl);
+    /// Shows the balance the client holds now: after a top-up or a purchase elsewhere.
+    void RefreshWallet();
 
     /// Saves the nickname field and the avatar address; a tap while a save runs is ignored.
     Q_INVOKABLE void SetUser();

@@ -78,8 +78,8 @@ protected:
             program_.Key("Return");
             ASSERT_TRUE(program_.ClickText(kGame, "Search_Results"));
         } else {
-            ASSERT_TRUE(program_.Click("Bar_Home"));
-            ASSERT_TRUE(program_.Click("Button_Image", "HomeBox_1"));
+            ASSERT_TRUE(program_.Click("Bar_Home")) << program_.Screen();
+            ASSERT_TRUE(program_.Click("Button_Image", "HomeBox_1")) << program_.Screen();
         }
         ASSERT_TRUE(OnGamePage()) << program_.Screen();
     }
