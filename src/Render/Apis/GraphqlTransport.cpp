@@ -1,10 +1,9 @@
 #include "Render/Apis/GraphqlTransport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <random>
 
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Platform/Storage/Preferences.h"
 #include "Render/Apis/ClockedSend.h"
 #include "Render/Utils/Json.h"
@@ -13,17 +12,14 @@
 namespace Render::Apis {
 namespace {
 
+using Core::IsBlank;
 using Core::Json;
 using Render::Utils::JSON;
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::string HeaderValue(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-bool IsSecretName(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+bool IsSecretName(std::string_view header) {
+    const std::string name = Core::Lower(header);
     for (const char* word : {"token", "password", "secret"}) {
         if (name.find(word) != std::string::npos) return true;
     }

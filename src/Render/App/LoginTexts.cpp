@@ -7,19 +7,12 @@
 
 #include "Core/Json.h"
 #include "Core/Log.h"
+#include "Core/Strings.h"
 
 namespace Render::View {
 namespace {
 
 constexpr auto kLocales = Popup::EnumEntries(ELocaleType{});
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
 
 std::string BuiltInText() {
     QFile file(QStringLiteral(":/engine/login-texts.json"));
@@ -39,7 +32,7 @@ std::string_view LocaleName(ELocaleType locale) {
 
 std::optional<ELocaleType> ParseLocale(std::string_view text) {
     for (const auto& [value, name] : kLocales) {
-        if (text == name || text == Lower(name)) return value;
+        if (text == name || text == Core::Lower(name)) return value;
     }
     return std::nullopt;
 }
