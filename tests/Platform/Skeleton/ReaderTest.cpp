@@ -106,27 +106,6 @@ std::vector<float> Corners(const Posed& posed) {
     return out;
 }
 
-TEST(Reader, JsonAndBinaryGiveTheSamePoseThroughTheAnimation) {
-    Posed json(FromJson(kArmJson));
-    Posed binary(ReadSkeletonData(ArmBytes().bytes, true, TestAtlas(), "arm.skel"));
-    AnimationState a(json.data), b(binary.data);
-    a.SetAnimation(0, "swing", false);
-    b.SetAnimation(0, "swing", false);
-    for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
-        a.Current(0)->trackTime = b.Current(0)->trackTime = t;
-        a.Apply(json.skeleton), b.Apply(binary.skeleton);
-        json.skeleton.UpdateWorldTransform(), binary.skeleton.UpdateWorldTransform();
-        auto ca = Corners(json), cb = Corners(binary);
-        for (int i = 0; i < 8; ++i) EXPECT_NEAR(ca[i], cb[i], 1e-4) << "t " << t << " corner value " << i;
-    }
-    // Halfway the symmetric curve is halfway: 90 + 45 degrees.
-    a.Current(0)->trackTime = 0.5f;
-    a.Apply(json.skeleton);
-    json.skeleton.UpdateWorldTransform();
-    EXPECT_NEAR(json.BoneNamed("arm").WorldRotationX(), 135, 1e-3);
-    EXPECT_FLOAT_EQ(binary.data->animations[0].duration, 1);
-}
-
 // Plays "swing" on both and compares the attachment's corners along the way.
 void ExpectSameSwing(const std::shared_ptr<const SkeletonData>& expected,
                      const std::shared_ptr<const SkeletonData>& actual) {
@@ -141,6 +120,20 @@ void ExpectSameSwing(const std::shared_ptr<const SkeletonData>& expected,
         auto ca = Corners(a), cb = Corners(b);
         for (int i = 0; i < 8; ++i) EXPECT_NEAR(ca[i], cb[i], 1e-4) << "t " << t << " corner value " << i;
     }
+}
+
+TEST(Reader, JsonAndBinaryGiveTheSamePoseThroughTheAnimation) {
+    Posed json(FromJson(kArmJson));
+    Posed binary(ReadSkeletonData(ArmBytes().bytes, true, TestAtlas(), "arm.skel"));
+    ExpectSameSwing(json.data, binary.data);
+    // Halfway the symmetric curve is halfway: 90 + 45 degrees.
+    AnimationState a(json.data);
+    a.SetAnimation(0, "swing", false);
+    a.Current(0)->trackTime = 0.5f;
+    a.Apply(json.skeleton);
+    json.skeleton.UpdateWorldTransform();
+    EXPECT_NEAR(json.BoneNamed("arm").WorldRotationX(), 135, 1e-3);
+    EXPECT_FLOAT_EQ(binary.data->animations[0].duration, 1);
 }
 
 TEST(Reader, EachVersionsLayoutGivesTheSameArm) {
