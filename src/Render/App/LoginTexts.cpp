@@ -7,7 +7,6 @@
 
 #include "Core/Json.h"
 #include "Core/Log.h"
-#include "Core/Strings.h"
 
 namespace Render::View {
 namespace {
@@ -28,13 +27,6 @@ std::string_view LocaleName(ELocaleType locale) {
         if (value == locale) return name;
     }
     return kLocales.front().second;
-}
-
-std::optional<ELocaleType> ParseLocale(std::string_view text) {
-    for (const auto& [value, name] : kLocales) {
-        if (text == name || text == Core::Lower(name)) return value;
-    }
-    return std::nullopt;
 }
 
 LoginTextTables ReadLoginTexts(std::string_view json) {
