@@ -2,6 +2,8 @@
 
 namespace Core {
 
+std::string JsonText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
 int JsonNestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;

@@ -27,6 +27,9 @@ Json ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 /// As ParseJson, but yields none for bad input.
 std::optional<Json> TryParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+/// A string's characters; any other value written as JSON (a number as written, null as "null").
+std::string JsonText(const Json& value);
+
 /// The deepest nesting of arrays and objects in `text`, ignoring brackets inside strings.
 int JsonNestingDepth(std::string_view text);
 

@@ -148,7 +148,7 @@ MobileProductInfo MobileProductInfo::FromStoreList(const Core::Json& stores, int
         try {
             const Core::Json* value = JSON::Get(stores, at + path);
             if (!value || value->is_null()) return "";
-            return value->is_string() ? value->get<std::string>() : value->dump();
+            return Core::JsonText(*value);
         } catch (const std::exception&) {
             return "";
         }

@@ -1,10 +1,11 @@
 #include "Storefront/LanguageOption.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <QLocale>
 #include <QString>
+
+#include "Core/Strings.h"
 
 namespace Render::View {
 namespace {
@@ -18,12 +19,6 @@ LanguageOption Option(std::string iso, std::string title, SystemLanguage languag
     option.UiLanguageName = std::move(uiName);
     option.systemLanguage = language;
     return option;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ const std::vector<LanguageOption>& LauncherLanguageOptions() {
 }
 
 SystemLanguage SystemLanguageOf(std::string_view tag) {
-    std::string lower = Lower(tag);
+    std::string lower = Core::Lower(tag);
     std::ranges::replace(lower, '_', '-');
     const std::string language = lower.substr(0, lower.find('-'));
     using enum SystemLanguage;

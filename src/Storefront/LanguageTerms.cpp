@@ -7,23 +7,16 @@
 
 #include "Core/Json.h"
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Storefront/LanguageOption.h"
 
 namespace Render::View {
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // "Spanish (Castilian)" without its bracketed region.
 std::string BaseName(std::string_view name) {
     const size_t bracket = name.find(" (");
-    return Lower(name.substr(0, bracket));
+    return Core::Lower(name.substr(0, bracket));
 }
 
 TermTables BuiltIn() {
@@ -70,7 +63,7 @@ std::optional<std::string> LanguageTerms::FindLanguage(std::string_view name) co
         if (language == name) return language;
     }
     for (const auto& language : tables_.languages) {
-        if (Lower(language) == Lower(name)) return language;
+        if (Core::Lower(language) == Core::Lower(name)) return language;
     }
     for (const auto& language : tables_.languages) {
         if (BaseName(language) == BaseName(name)) return language;

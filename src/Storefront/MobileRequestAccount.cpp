@@ -26,16 +26,6 @@ S::Parameters SignInParameters() {
         {{"email", "String!"}, {"password", "String!"}, {"lang", "String"}, {"register", "UserRegisterInput"}});
 }
 
-/// The object at `path`; null when there is none. Another kind of value fails.
-Json ObjectOrNull(const Json& reply, std::string_view path) {
-    const Json* value = JSON::Get(reply, path);
-    if (!value || value->is_null()) return nullptr;
-    if (!value->is_object()) {
-        throw RequestError(RequestError::Kind::Format, std::string(path) + " is a " + value->type_name());
-    }
-    return *value;
-}
-
 Json SignInBody(const char* field, std::string selection, std::string email, std::string password, std::string lang,
                 Json registration) {
     Json variables = {{"email", std::move(email)}, {"password", std::move(password)}, {"lang", std::move(lang)}};

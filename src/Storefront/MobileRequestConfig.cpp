@@ -30,8 +30,6 @@ std::string Config2Document() {
     return S::Operation("query", "getConfig2", {}, "env\n    list { platform_key " + S::UrlSetSelection() + " }");
 }
 
-std::string HeaderText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
-
 }  // namespace
 
 Core::Task<Json> MobileRequest::ServiceConfiguration(Json body) {
@@ -78,7 +76,7 @@ Core::Task<Json> MobileRequest::GetGameJson(std::string url, Json headers) {
     Platform::Net::Request request;
     request.url = url;
     if (headers.is_object()) {
-        for (const auto& [name, value] : headers.items()) request.headers.Set(name, HeaderText(value));
+        for (const auto& [name, value] : headers.items()) request.headers.Set(name, Core::JsonText(value));
     }
     request.headers.Set("Content-Type", "application/json");
     request.headers.Set("Accept", "application/json");

@@ -7,7 +7,7 @@ namespace Render::Apis {
 std::string TextAt(const Core::Json& value, std::string_view path) {
     const Core::Json* found = Render::Utils::JSON::Get(value, path);
     if (!found || found->is_null()) return {};
-    return found->is_string() ? found->get<std::string>() : found->dump();
+    return Core::JsonText(*found);
 }
 
 std::string StringAt(const Core::Json& value, std::string_view path) {

@@ -6,20 +6,16 @@
 
 #include "Render/Structs/Binding.h"
 
-using Render::Structs::Box;
-using Render::Structs::List;
-using Render::Structs::Text;
-
 /// The free-form "data" of a store's texts: cover, screenshots and the like.
 struct StoreInfoData {
-    Text name;
-    Text brief;
-    Text cover;
-    List<Text> labels;
-    Text language;
-    List<Text> screenshots;
-    Text introduction;
-    Text uuid;
+    Render::Structs::Text name;
+    Render::Structs::Text brief;
+    Render::Structs::Text cover;
+    Render::Structs::List<Render::Structs::Text> labels;
+    Render::Structs::Text language;
+    Render::Structs::List<Render::Structs::Text> screenshots;
+    Render::Structs::Text introduction;
+    Render::Structs::Text uuid;
 
     static void Defaults(StoreInfoData& data) { data.cover = ""; }
     template <class V>
@@ -38,17 +34,17 @@ struct StoreInfoData {
 /// A store's texts in one language ("store_info" holds one per language).
 struct StoreInfo {
     int id = 0;
-    Text uuid;
+    Render::Structs::Text uuid;
     int store_id = 0;
-    Text language;
-    Text name;
-    Text brief;
-    Text introduction;
-    List<Text> labels;
+    Render::Structs::Text language;
+    Render::Structs::Text name;
+    Render::Structs::Text brief;
+    Render::Structs::Text introduction;
+    Render::Structs::List<Render::Structs::Text> labels;
     /// Not present when the entry has no "data".
-    Box<StoreInfoData> data;
-    Text created_at;
-    Text updated_at;
+    Render::Structs::Box<StoreInfoData> data;
+    Render::Structs::Text created_at;
+    Render::Structs::Text updated_at;
 
     template <class V>
     static void Fields(V&& field) {
@@ -72,12 +68,12 @@ struct StoreInfo {
 /// A store's price in one country, in the storefront's credit unit.
 struct StorePrice {
     int id = 0;
-    Text uuid;
+    Render::Structs::Text uuid;
     int store_id = 0;
-    Text country;
+    Render::Structs::Text country;
     int quillocoin = 0;
-    Text created_at;
-    Text updated_at;
+    Render::Structs::Text created_at;
+    Render::Structs::Text updated_at;
 
     template <class V>
     static void Fields(V&& field) {
@@ -99,9 +95,9 @@ struct Social {
 
 /// A shown profile value: the avatar address (Head) or the nickname (Nickname).
 struct ProfileEntry {
-    Text show;
-    Text type;
-    Text value;
+    Render::Structs::Text show;
+    Render::Structs::Text type;
+    Render::Structs::Text value;
 
     static void Defaults(ProfileEntry& entry) { entry.show = entry.type = entry.value = ""; }
     template <class V>
@@ -130,10 +126,10 @@ struct Profile {
 };
 
 struct Metadata {
-    Text name;
-    Text show;
-    Text type;
-    Text value;
+    Render::Structs::Text name;
+    Render::Structs::Text show;
+    Render::Structs::Text type;
+    Render::Structs::Text value;
 
     template <class V>
     static void Fields(V&& field) {
@@ -146,10 +142,10 @@ struct Metadata {
 
 /// The author (or seller) of a store entry.
 struct Author {
-    Text uuid;
+    Render::Structs::Text uuid;
     Social social;
     Profile profile;
-    List<Metadata> metadata;
+    Render::Structs::List<Metadata> metadata;
 
     static void Defaults(Author& author) {
         author.uuid = "";

@@ -8,16 +8,6 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 
-namespace {
-
-/// The store id of a reply element: its "id", else the store id of its texts.
-int ElementStoreId(const Core::Json& element, const StoreEntry& entry) {
-    const int id = JSON::IntGet(element, "id");
-    return id != 0 ? id : entry.StoreId();
-}
-
-}  // namespace
-
 BannerSection::BannerSection(HomePanel* home, QString kind, const GameDataRoot& section)
     : HomeSection(home, std::move(kind), section.sortOrder, QString()),
       entries_(Render::Structs::Items(section.list)) {}

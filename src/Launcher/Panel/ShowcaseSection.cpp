@@ -10,15 +10,6 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 
-namespace {
-
-int ElementStoreId(const Core::Json& element, const StoreEntry& store) {
-    const int id = JSON::IntGet(element, "id");
-    return id != 0 ? id : store.StoreId();
-}
-
-}  // namespace
-
 ShowcaseSection::ShowcaseSection(HomePanel* home, QString kind, int sortOrder, QString label, std::vector<Tab> tabs)
     : HomeSection(home, std::move(kind), sortOrder, std::move(label)), tabs_(std::move(tabs)) {
     if (!tabs_.empty()) current_ = tabs_.front().name;

@@ -48,6 +48,11 @@ const StoreInfo* StoreEntry::DisplayInfo() const {
     return StoreInfos.empty() ? nullptr : &StoreInfos.front();
 }
 
+int ElementStoreId(const Core::Json& element, const StoreEntry& entry) {
+    const int id = JSON::IntGet(element, "id");
+    return id != 0 ? id : entry.StoreId();
+}
+
 std::vector<StoreEntry> StoreEntries(const Core::Json& reply, std::string_view path) {
     std::vector<StoreEntry> entries;
     for (const auto& element : JSON::JArrayGet(reply, path)) entries.push_back(StoreEntry::FromJson(element));

@@ -101,6 +101,9 @@ struct StoreEntry {
     bool Supports(std::string_view platform) const { return supportPlatform.find(platform) != std::string::npos; }
 };
 
+/// The store id of a reply element: its "id", else the store id of its texts.
+int ElementStoreId(const Core::Json& element, const StoreEntry& entry);
+
 /// The entries of the array at `path` of `reply`, each read as a StoreEntry.
 std::vector<StoreEntry> StoreEntries(const Core::Json& reply, std::string_view path);
 

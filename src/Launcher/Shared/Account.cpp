@@ -53,7 +53,7 @@ void CountryList::Read(const Core::Json& list) {
     auto text = [](const Core::Json& country, const char* key) {
         const Core::Json* value = country.is_object() ? JSON::Get(country, key) : nullptr;
         if (!value) throw std::runtime_error(std::string("a country of the list has no \"") + key + "\"");
-        return value->is_string() ? value->get<std::string>() : value->dump();
+        return Core::JsonText(*value);
     };
     for (const Core::Json& country : list) {
         CountryData entry{text(country, "name"), text(country, "nativeName"), text(country, "alpha2Code")};

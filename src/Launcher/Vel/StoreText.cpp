@@ -100,7 +100,7 @@ void LogImageFailure(const std::string& url, const std::string& detail) {
     Core::Log::Error("Failed to load image from URL: " + url + detail);
 }
 
-QString ShortDate(const Text& dateTime) {
+QString ShortDate(const Core::Text& dateTime) {
     if (!dateTime.HasValue()) return {};
     const QDateTime parsed = QDateTime::fromString(QString::fromStdString(dateTime.Str()), Qt::ISODateWithMs);
     return parsed.isValid() ? QLocale().toString(parsed.date(), QLocale::ShortFormat) : QString();

@@ -41,7 +41,7 @@ bool PackageExists(int storeId, bool isTrial);
 /// Logs a cover or screenshot that did not load ("Failed to load image from URL: ").
 void LogImageFailure(const std::string& url, const std::string& detail = {});
 /// A date and time of a record in the device's short date form ("" when it does not read).
-QString ShortDate(const Text& dateTime);
+QString ShortDate(const Core::Text& dateTime);
 /// A whole number of credit as the screens show it: 120, or 12.5.
 using Shared::PlainNumber;
 

@@ -12,14 +12,6 @@ void RegisterBuiltins(Evaluator& evaluator) {
 }
 
 void RegisterLogicFunctions(Evaluator& evaluator) {
-    // The evaluator runs IF itself, evaluating only the branch it picks; this
-    // body serves anyone holding the function directly and documents the rule.
-    evaluator.Register("IF", 2, 3, [](Arguments args) -> Value {
-        auto truth = ToTruth(args[0]);
-        if (!truth) return ErrorCode::Value;
-        if (*truth) return args[1];
-        return args.size() > 2 ? args[2] : Value(false);
-    });
     evaluator.Register("NOT", 1, 1, [](Arguments args) -> Value {
         auto truth = ToTruth(args[0]);
         if (!truth) return ErrorCode::Value;

@@ -19,6 +19,8 @@ std::optional<bool> ToTruth(const Value& value) {
     return std::nullopt;
 }
 
+Value Checked(double number) { return std::isfinite(number) ? Value(number) : Value(ErrorCode::Number); }
+
 double Snap(double number) {
     if (!std::isfinite(number) || number == 0) return number;
     char buffer[64];

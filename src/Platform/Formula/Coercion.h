@@ -17,6 +17,9 @@ std::optional<bool> ToTruth(const Value& value);
 /// that 0.1 + 0.2 compares equal to 0.3 and 0.3 / 0.1 floors to 3.
 double Snap(double number);
 
+/// A result of arithmetic: the number when it is finite, else the error #NUM!.
+Value Checked(double number);
+
 /// Spreadsheet ordering: numbers before texts before truth values; texts
 /// compare without regard to letter case. Negative, zero or positive.
 int Compare(const Value& a, const Value& b);

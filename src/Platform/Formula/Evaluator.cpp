@@ -80,14 +80,15 @@ Value ApplyUnary(Kind kind, const Value& operand) {
 
 }  // namespace
 
-Evaluator::Evaluator() : random_(std::random_device{}()) { RegisterBuiltins(*this); }
+Evaluator::Evaluator() : conditional_(std::make_shared<const Function>()), random_(std::random_device{}()) {
+    // IF has no body: the evaluator runs it, evaluating only the branch it picks.
+    functions_["IF"] = Entry{2, 3, conditional_};
+    RegisterBuiltins(*this);
+}
 Evaluator::~Evaluator() = default;
 
 void Evaluator::Register(std::string_view name, int minArgs, int maxArgs, Function function) {
-    auto shared = std::make_shared<const Function>(std::move(function));
-    std::string key = Upper(name);
-    if (key == "IF" && !conditional_) conditional_ = shared;
-    functions_[key] = Entry{minArgs, maxArgs, std::move(shared)};
+    functions_[Upper(name)] = Entry{minArgs, maxArgs, std::make_shared<const Function>(std::move(function))};
 }
 
 bool Evaluator::HasFunction(std::string_view name) const { return functions_.count(Upper(name)) != 0; }

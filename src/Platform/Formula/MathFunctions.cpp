@@ -9,8 +9,6 @@ namespace Platform::Formula {
 
 namespace {
 
-Value Checked(double number) { return std::isfinite(number) ? Value(number) : Value(ErrorCode::Number); }
-
 template <class F>
 void Unary(Evaluator& evaluator, const char* name, F f) {
     evaluator.Register(name, 1, 1, [f](Arguments args) -> Value {

@@ -25,8 +25,6 @@ std::vector<double> Numbers(Arguments args, bool allValues) {
     return numbers;
 }
 
-Value Checked(double number) { return std::isfinite(number) ? Value(number) : Value(ErrorCode::Number); }
-
 Value Average(const std::vector<double>& numbers) {
     if (numbers.empty()) return ErrorCode::DivideByZero;
     double sum = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Core/Strings.h"
 #include "Platform/Formula/Coercion.h"
 #include "Platform/Formula/Evaluator.h"
 
@@ -106,13 +107,6 @@ std::string Digits(double magnitude, const Section& section) {
     return fraction.empty() ? grouped : grouped + "." + fraction;
 }
 
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
-
 }  // namespace
 
 Value FormatText(const Value& value, std::string_view format) {
@@ -123,7 +117,9 @@ Value FormatText(const Value& value, std::string_view format) {
         // A text goes through a section only for its "@"; otherwise it stays as it is.
         Section text = ParseSection(sections.size() > 3 ? sections[3] : sections[0]);
         if (!text.textAt) return ToText(value);
-        return Replace(text.prefix + text.suffix, "@", ToText(value));
+        std::string shown = text.prefix + text.suffix;
+        Core::ReplaceAll(shown, "@", ToText(value));
+        return shown;
     }
     double x = *number;
     size_t index = 0;
@@ -138,7 +134,7 @@ Value FormatText(const Value& value, std::string_view format) {
     std::string digits = section.hasDigits ? Digits(magnitude, section) : "";
     if (sign && section.hasDigits && digits.find_first_not_of("0.,") == std::string::npos) sign = false;  // no "-0"
     std::string out = (sign ? "-" : "") + section.prefix + digits + section.suffix;
-    if (section.textAt) out = Replace(std::move(out), "@", ToText(value));
+    if (section.textAt) Core::ReplaceAll(out, "@", ToText(value));
     if (out.size() > kMaxTextLength) return ErrorCode::Value;
     return out;
 }

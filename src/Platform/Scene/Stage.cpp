@@ -4,11 +4,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <cctype>
 #include <exception>
 
 #include "Core/File.h"
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Platform/Scene/EventSystem.h"
 #include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Node.h"
@@ -61,8 +61,7 @@ bool Stage::CaptureToFile(const std::filesystem::path& path) const {
         Core::Log::Error("screen capture failed: the window cannot draw");
         return false;
     }
-    auto extension = path.extension().string();
-    for (auto& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = Core::Lower(path.extension().string());
     const char* format = extension == ".jpg" || extension == ".jpeg" ? "JPG" : "PNG";
     QByteArray bytes;
     QBuffer buffer(&bytes);

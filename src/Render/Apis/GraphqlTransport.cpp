@@ -1,10 +1,9 @@
 #include "Render/Apis/GraphqlTransport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <random>
 
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Platform/Storage/Preferences.h"
 #include "Render/Apis/ClockedSend.h"
 #include "Render/Utils/Json.h"
@@ -13,17 +12,12 @@
 namespace Render::Apis {
 namespace {
 
+using Core::IsBlank;
 using Core::Json;
 using Render::Utils::JSON;
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::string HeaderValue(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
-
-bool IsSecretName(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+bool IsSecretName(std::string_view header) {
+    const std::string name = Core::Lower(header);
     for (const char* word : {"token", "password", "secret"}) {
         if (name.find(word) != std::string::npos) return true;
     }
@@ -42,14 +36,23 @@ bool NeverSent(const Platform::Net::Response& response) {
 std::string ReplyCode(const Json& reply) {
     const Json* code = reply.is_object() ? JSON::Get(reply, "code") : nullptr;
     if (!code || code->is_null()) return "";
-    return code->is_string() ? code->get<std::string>() : code->dump();
+    return Core::JsonText(*code);
+}
+
+Json ObjectOrNull(const Json& reply, std::string_view path) {
+    const Json* value = JSON::Get(reply, path);
+    if (!value || value->is_null()) return nullptr;
+    if (!value->is_object()) {
+        throw RequestError(RequestError::Kind::Format, std::string(path) + " is a " + value->type_name());
+    }
+    return *value;
 }
 
 std::string FirstErrorMessage(const Json& reply) {
     if (!reply.is_object()) return "";
     const Json* message = JSON::Get(reply, "errors[0].message");
     if (!message || message->is_null()) return "";
-    return message->is_string() ? message->get<std::string>() : message->dump();
+    return Core::JsonText(*message);
 }
 
 Json WithoutSecrets(const Json& value) {
@@ -104,7 +107,7 @@ Platform::Net::Request GraphqlTransport::BuildRequest(const std::string& url, co
     request.url = url;
     request.body = JSON::Stringify(body);
     if (headers.is_object()) {
-        for (const auto& [name, value] : headers.items()) request.headers.Set(name, HeaderValue(value));
+        for (const auto& [name, value] : headers.items()) request.headers.Set(name, Core::JsonText(value));
     }
     request.headers.Set("Content-Type", "application/json");
     request.headers.Set("Accept", "application/json");

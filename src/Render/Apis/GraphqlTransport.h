@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Json.h"
@@ -100,6 +101,8 @@ private:
 std::string ReplyCode(const Core::Json& reply);
 /// The text at "errors[0].message", or "".
 std::string FirstErrorMessage(const Core::Json& reply);
+/// The object at `path` of a reply; null when there is none. Another kind of value fails with a Format RequestError.
+Core::Json ObjectOrNull(const Core::Json& reply, std::string_view path);
 /// A copy of `value` fit for the log: every member whose name speaks of a token,
 /// password or secret has its value replaced.
 Core::Json WithoutSecrets(const Core::Json& value);

@@ -42,16 +42,6 @@ constexpr const char* kPasswordReset = R"(mutation (
 // Sign-in replies carry a session: nothing of theirs is logged but the code and errors.
 constexpr PostOptions kSignInOptions{.privateReply = true};
 
-/// The value at `path`, which must be an object or absent (null then).
-Json ObjectOrNull(const Json& reply, std::string_view path) {
-    const Json* value = JSON::Get(reply, path);
-    if (!value || value->is_null()) return nullptr;
-    if (!value->is_object()) {
-        throw RequestError(RequestError::Kind::Format, std::string(path) + " is a " + value->type_name());
-    }
-    return *value;
-}
-
 }  // namespace
 
 struct Request::State {

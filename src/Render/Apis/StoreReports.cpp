@@ -1,16 +1,16 @@
 #include "Render/Apis/StoreReports.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 
+#include "Core/Strings.h"
 #include "Platform/Storage/Preferences.h"
 #include "Render/Utils/Json.h"
 
 namespace Render::Apis {
 namespace {
 
+using Core::IsBlank;
 using Core::Json;
 
 constexpr const char* kStoreConfig = R"(query (
@@ -60,10 +60,6 @@ constexpr const char* kSetPlayTime = R"(mutation (
                                 })";
 
 constexpr const char* kPlayTimeKey = "StorePlayTimeUUID";
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 /// The object at `path` of a reply, or an empty object.
 Json ObjectAt(const Json& reply, std::string_view path) { return Render::Utils::JSON::JObjectGet(reply, path); }

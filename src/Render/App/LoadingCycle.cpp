@@ -137,7 +137,8 @@ void LoadingCycle::SetLang(std::string_view lang) {
     _lang = Popup::LocaleKey(lang);
     std::string font(Platform::Ui::Fonts::DefaultName);
     const auto& fonts = FontFamily();
-    if (auto found = fonts.find(Popup::ParseLocale(_lang)); found != fonts.end()) font = found->second;
+    if (auto found = fonts.find(Popup::ParseLocale(_lang).value_or(ELocaleType::Default)); found != fonts.end())
+        font = found->second;
     if (!tip) return;
     tip->SetText(QString::fromStdString(GetLangConfigValue("tip")));
     Request::LoadFont(font, [&](const std::optional<QFont>& loaded) {
@@ -147,7 +148,7 @@ void LoadingCycle::SetLang(std::string_view lang) {
 
 std::string LoadingCycle::GetLangConfigValue(std::string_view key) const {
     const auto& tables = LangConfig();
-    for (ELocaleType locale : {Popup::ParseLocale(_lang), ELocaleType::Default}) {
+    for (ELocaleType locale : {Popup::ParseLocale(_lang).value_or(ELocaleType::Default), ELocaleType::Default}) {
         auto table = tables.find(locale);
         if (table == tables.end()) continue;
         if (auto entry = table->second.find(key); entry != table->second.end()) return entry->second;

@@ -13,14 +13,6 @@ namespace {
 
 constexpr auto kLocales = Popup::EnumEntries(ELocaleType{});
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 std::string BuiltInText() {
     QFile file(QStringLiteral(":/engine/login-texts.json"));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the built-in login texts are missing");
@@ -35,13 +27,6 @@ std::string_view LocaleName(ELocaleType locale) {
         if (value == locale) return name;
     }
     return kLocales.front().second;
-}
-
-std::optional<ELocaleType> ParseLocale(std::string_view text) {
-    for (const auto& [value, name] : kLocales) {
-        if (text == name || text == Lower(name)) return value;
-    }
-    return std::nullopt;
 }
 
 LoginTextTables ReadLoginTexts(std::string_view json) {

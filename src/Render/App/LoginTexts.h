@@ -16,9 +16,7 @@ using ELocaleType = Popup::ELocaleType;
 
 std::string_view LocaleName(ELocaleType locale);
 
-/// The locale of its exact name ("EN_US", "Default") or of that name lower-cased
-/// ("en_us", "default"); none for any other text.
-std::optional<ELocaleType> ParseLocale(std::string_view text);
+using Popup::ParseLocale;
 
 /// Text key to text, per locale. Every locale has a table, possibly empty.
 using LoginTextTables = std::map<ELocaleType, std::map<std::string, std::string, std::less<>>>;

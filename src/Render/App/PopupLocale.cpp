@@ -13,12 +13,10 @@ std::string LocaleKey(std::string_view lang) {
     return key;
 }
 
-ELocaleType ParseLocale(std::string_view key) {
+std::optional<ELocaleType> ParseLocale(std::string_view key) {
     using namespace GenericUtils::FastEnum;
     ELocaleType locale = ELocaleType::Default;
-    if (!FastEnum<ELocaleType>::TryParse(key, locale, EParseCase::Matched | EParseCase::Lower)) {
-        return ELocaleType::Default;
-    }
+    if (!FastEnum<ELocaleType>::TryParse(key, locale, EParseCase::Matched | EParseCase::Lower)) return std::nullopt;
     return locale;
 }
 

@@ -2,6 +2,7 @@
 // The locales of the engine's own popups and overlays (the fast-forward ring,
 // the sign-in popup), and how a language code selects one.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,8 +53,8 @@ constexpr auto EnumEntries(ELocaleType) {
 /// The key of a language code: every "-" made "_", then lower-cased ("zh-TW" gives "zh_tw").
 std::string LocaleKey(std::string_view lang);
 
-/// The locale a key names, by its exact name or its lower-case name; Default when it names
-/// none (a bare "ja", for one).
-ELocaleType ParseLocale(std::string_view key);
+/// The locale of its exact name ("EN_US", "Default") or of that name lower-cased
+/// ("en_us", "default"); none for any other text (a bare "ja", for one).
+std::optional<ELocaleType> ParseLocale(std::string_view key);
 
 }  // namespace Render::View::Popup

@@ -143,7 +143,7 @@ void PopupSigninSignup::Display(bool show, std::optional<std::string_view> lang)
 
 void PopupSigninSignup::SetLang(std::optional<std::string_view> lang) {
     _lang = LocaleKey(lang.value_or("default"));
-    locale_ = ParseLocale(_lang);
+    locale_ = ParseLocale(_lang).value_or(ELocaleType::Default);
     SetText(title, GetLangConfigValue("title"));
     SetText(usernamePlaceholder, GetLangConfigValue("usernamePlaceholder"));
     SetText(passwordPlaceholder, GetLangConfigValue("passwordPlaceholder"));

@@ -9,19 +9,16 @@
 
 #include "Core/Log.h"
 #include "Platform/Skeleton/Atlas.h"
+#include "Render/Assets/PackageOnly.h"
 #include "Render/Assets/Request.h"
 #include "Render/Models/Game.h"
 
 namespace Render {
 
-using Assets::IsAbsoluteUrl;
 using Assets::IsBlankUrl;
+using Assets::NeverDelivers;
 
 namespace {
-
-// Skeletons and video come only from the package: a URL of the network, or a game
-// that is not read from a package, never answers.
-bool NeverDelivers(std::string_view url) { return IsAbsoluteUrl(url) || !Request::useBundle; }
 
 bool EndsWith(std::string_view text, std::string_view end) { return text.ends_with(end); }
 

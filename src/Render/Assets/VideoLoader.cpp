@@ -2,13 +2,14 @@
 // network path, so a URL of the network, or a game not read from a package,
 // never answers. The package keeps each clip it has checked, so a clip shown
 // again (a hand-over, a repeat of the scene) is not checked twice.
+#include "Render/Assets/PackageOnly.h"
 #include "Render/Assets/Request.h"
 #include "Render/Utils/LogLog.h"
 
 namespace Render {
 
-using Assets::IsAbsoluteUrl;
 using Assets::IsBlankUrl;
+using Assets::NeverDelivers;
 
 namespace {
 
@@ -21,8 +22,6 @@ public:
     size_t Bytes() const override { return clip && clip->Bytes() ? clip->Bytes()->size() : 0; }
     const std::shared_ptr<Assets::VideoClip> clip;
 };
-
-bool NeverDelivers(std::string_view url) { return IsAbsoluteUrl(url) || !Request::useBundle; }
 
 std::shared_ptr<Assets::VideoClip> FromPackage(std::string_view url) {
     if (IsBlankUrl(url) || !Request::assetBundle) return nullptr;

@@ -1,7 +1,6 @@
 #include "Render/Components/EffectFactory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "Core/Log.h"
+#include "Core/Strings.h"
 
 namespace Render::Components::Effects {
 
@@ -47,19 +47,9 @@ const std::unordered_map<std::string, EffectClass>& Classes() {
 }
 
 const EffectClass* ClassByName(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto& classes = Classes();
-    auto found = classes.find(lower);
+    auto found = classes.find(Core::Lower(name));
     return found == classes.end() ? nullptr : &found->second;
-}
-
-const EffectClass* ClassByType(const std::type_index& type) {
-    for (const auto& [name, effectClass] : Classes()) {
-        if (effectClass.type == type) return &effectClass;
-    }
-    return nullptr;
 }
 
 struct Pools {
@@ -90,31 +80,18 @@ Pool& PoolOf(std::string_view key, const EffectClass& effectClass) {
 
 bool EffectFactory::HasClass(std::string_view effectName) { return ClassByName(effectName) != nullptr; }
 
-bool EffectFactory::TryGetPool(std::string_view uniqueKey, std::string_view effectName, Pool*& pool) {
-    pool = nullptr;
-    const EffectClass* effectClass = ClassByName(effectName);
-    if (!effectClass) return false;
-    pool = &PoolOf(uniqueKey, *effectClass);
-    return true;
-}
-
-EffectPtr EffectFactory::Get(std::string_view elId, std::string_view effectName) {
-    Pool* pool = nullptr;
-    if (!TryGetPool(elId, effectName, pool)) return nullptr;
-    EffectPtr effect = pool->Get();
-    effect->ClearEvent();
-    return effect;
-}
-
 EffectPtr EffectFactory::Get(std::string_view sceneId, std::string_view elId, std::string_view effectName) {
-    if (!HasClass(effectName)) return nullptr;
+    const EffectClass* effectClass = ClassByName(effectName);
+    if (!effectClass) return nullptr;
     std::string key = std::string(sceneId) + std::string(elId);
     {
         auto& pools = AllPools();
         std::lock_guard lock(pools.mutex);
         pools.keysOfScene[std::string(sceneId)].insert(key);
     }
-    return Get(key, effectName);
+    EffectPtr effect = PoolOf(key, *effectClass).Get();
+    effect->ClearEvent();
+    return effect;
 }
 
 void EffectFactory::Retire(const EffectPtr& effect) {
@@ -163,14 +140,6 @@ size_t EffectFactory::IdleCount() {
         for (const auto& [type, pool] : byClass) count += pool->UsableCount();
     }
     return count;
-}
-
-void EffectFactory::Recycle(std::string_view elId, const EffectPtr& effect) {
-    if (!effect) throw std::invalid_argument("Effect is null.");
-    const IEffect& held = *effect;
-    const EffectClass* effectClass = ClassByType(typeid(held));
-    if (!effectClass) return;  // not one of ours: there is no pool it could go back to
-    PoolOf(elId, *effectClass).Recycle(effect);
 }
 
 }  // namespace Render::Components::Effects

@@ -32,10 +32,8 @@ public:
     /// The number of effect objects a new pool makes at once.
     static constexpr size_t _initCount = 8;
 
-    /// An effect object with no completion handlers, or none when the name has no class.
-    static EffectPtr Get(std::string_view elId, std::string_view effectName);
-    /// As Get, from the pool of the object `elId` of the scene `sceneId`; the pool goes with
-    /// ReleaseScene(sceneId).
+    /// An effect object with no completion handlers from the pool of the object `elId` of the
+    /// scene `sceneId`, or none when the name has no class; the pool goes with ReleaseScene(sceneId).
     static EffectPtr Get(std::string_view sceneId, std::string_view elId, std::string_view effectName);
     /// Hands back an effect object that must never be lent again. Nothing of it is kept
     /// beyond a note that refuses a second hand-back of the same living object with the
@@ -46,14 +44,6 @@ public:
     static void ReleaseScene(std::string_view sceneId);
     /// The number of idle effect objects in all pools.
     static size_t IdleCount();
-    /// Hands `effect` back into the pool of `elId` and its class. Fails with
-    /// std::invalid_argument ("Effect is null.") for none; an object already in that pool
-    /// is refused with the error line "Duplicate item in pool.".
-    static void Recycle(std::string_view elId, const EffectPtr& effect);
-    /// The pool of `uniqueKey` for the class of `effectName`, made when missing; false
-    /// (nothing made) when the name has no class.
-    static bool TryGetPool(std::string_view uniqueKey, std::string_view effectName,
-                           GenericUtils::Pools::ListPool<EffectPtr>*& pool);
     /// True when `effectName` selects an effect class.
     static bool HasClass(std::string_view effectName);
 };

@@ -1,10 +1,10 @@
 #include "Render/Components/LumElementConfig.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "Core/Strings.h"
 #include "Render/Structs/Fields.h"
 
 namespace Render::Components::GameObjects {
@@ -12,12 +12,6 @@ namespace Render::Components::GameObjects {
 namespace {
 
 using Structs::IsBlank;
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 std::string Unchanged(const Core::Text& text) { return text.Str(); }
 std::string UnlessBlank(const Core::Text& text, std::string fallback) {
@@ -27,7 +21,7 @@ std::string UnlessBlank(const Core::Text& text, std::string fallback) {
 }  // namespace
 
 float StrictReading::Decimal(const Core::Text& text) {
-    std::string_view digits = Trimmed(text.View());
+    std::string_view digits = Core::Trim(text.View());
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     if (digits.empty()) return 0;
     double value = 0;
@@ -38,7 +32,7 @@ float StrictReading::Decimal(const Core::Text& text) {
 }
 
 int StrictReading::Whole(const Core::Text& text) {
-    std::string_view digits = Trimmed(text.View());
+    std::string_view digits = Core::Trim(text.View());
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -46,11 +40,7 @@ int StrictReading::Whole(const Core::Text& text) {
     return value;
 }
 
-bool StrictReading::Word(const Core::Text& text) {
-    std::string word(Trimmed(text.View()));
-    for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word == "true";
-}
+bool StrictReading::Word(const Core::Text& text) { return Core::Lower(Core::Trim(text.View())) == "true"; }
 
 LumElementConfig::LumElementConfig(const Structs::Game::Element& element) {
     const auto& style = element.style;

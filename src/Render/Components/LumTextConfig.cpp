@@ -1,9 +1,9 @@
 #include "Render/Components/LumTextConfig.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
+#include "Core/Strings.h"
 #include "Render/Components/LumElementConfig.h"
 #include "Render/GenericUtils/FastEnum.h"
 #include "Render/Models/Game.h"
@@ -15,13 +15,8 @@ namespace Render::Components::GameObjects {
 
 namespace {
 
+using Core::Lower;
 using Structs::IsBlank;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 const std::map<ELocaleType, std::string>& FontFamilies() {
     static const std::map<ELocaleType, std::string> table = {

@@ -59,8 +59,7 @@ void LumVideo::Render(const Structs::JsonMap&, bool, bool) {
 
 float LumVideo::GetCalcVolume() const {
     std::string text;
-    if (auto value = Models::Db::Get("sys.env.video.1"))
-        text = value->is_string() ? value->get<std::string>() : value->dump();
+    if (auto value = Models::Db::Get("sys.env.video.1")) text = Core::JsonText(*value);
     return std::clamp(Utils::Float::FromString(text) * elementConfig.volume, 0.0f, 1.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/File.h"
 #include "Core/Log.h"
+#include "Core/Strings.h"
 
 namespace Render::Database {
 
@@ -13,8 +14,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Saves nest a whole copy of the game variables a few levels below the top.
 constexpr int kMaxDocumentDepth = Core::kMaxJsonDepth + 8;
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ fs::path LocalDb::FileOf(std::string_view name) const {
 
 Core::Json ParseDocument(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (IsBlank(text)) return Core::Json::object();
+    if (Core::IsBlank(text)) return Core::Json::object();
     Core::Json document = Core::ParseJson(text, kMaxDocumentDepth);
     if (!document.is_object()) throw Core::JsonError("the document is not an object of tables");
     for (const auto& [table, rows] : document.items()) {

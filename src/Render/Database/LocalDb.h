@@ -42,11 +42,9 @@ public:
     static bool NamesOneFile(std::string_view uuid);
 
     /// The document `name`, as Select gives it.
-    static Document Load(const std::string& name) { return Get(name); }
     static Document Get(const std::string& name) { return Instance().Select(name); }
     /// Keep `document` in memory under `name`; files are not touched.
     static Document Set(const std::string& name, Document document);
-    static void Save(const std::string& name, Document document) { Set(name, std::move(document)); }
 
     /// From memory, else read from its file. Never none: an unreadable file
     /// gives a fresh empty document that is not kept in memory.

@@ -1,20 +1,13 @@
 #include "Render/Database/SysTables.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string>
+
+#include "Core/Strings.h"
 
 namespace Render::Database::Sys {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Settings that rows written by older versions may lack; an update fills them in.
 const Core::Json& LateSettings() {
@@ -33,9 +26,7 @@ const Core::Json& LateSettings() {
 bool ReadsTrue(const Core::Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (!value.is_string()) return false;
-    std::string text(Trimmed(value.get_ref<const std::string&>()));
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "true";
+    return Core::Lower(Core::Trim(value.get_ref<const std::string&>())) == "true";
 }
 
 Core::Json* Save::FindById(int32_t id) {
@@ -65,7 +56,7 @@ Core::Json* Save::UpdateOrCreateOne(const Fields& condition, Core::Json row) {
 void Save::Clear() { Set(Core::Json::array()); }
 
 double Env::VolumeOf(const Core::Text& text) {
-    std::string_view trimmed = Trimmed(text.View());
+    std::string_view trimmed = Core::Trim(text.View());
     if (trimmed.empty()) return 0.6;
     if (trimmed.front() == '+') trimmed.remove_prefix(1);
     double volume = 0;

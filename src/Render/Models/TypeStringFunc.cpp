@@ -3,6 +3,7 @@
 #include <cctype>
 #include <random>
 
+#include "Core/Strings.h"
 #include "Render/Database/SysTables.h"
 #include "Render/Database/Values.h"
 #include "Render/Models/Db.h"
@@ -47,12 +48,6 @@ std::string TextOf(const Core::Json& value) {
     return Database::ValueText(value);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 std::mt19937_64& Random() {
     static std::mt19937_64 random{std::random_device{}()};
     return random;
@@ -77,7 +72,7 @@ std::string GetRandomStringFromArray(const std::vector<std::string>& arguments) 
         if (i > 0) joined += ',';
         joined += arguments[i];
     }
-    ReplaceAll(joined, TypeString::kArrayFlag, "");
+    Core::ReplaceAll(joined, TypeString::kArrayFlag, "");
     std::vector<std::string> items;
     size_t start = 0;
     while (true) {
@@ -88,7 +83,7 @@ std::string GetRandomStringFromArray(const std::vector<std::string>& arguments) 
     }
     std::uniform_int_distribution<size_t> pick(0, items.size() - 1);
     std::string item = items[pick(Random())];
-    ReplaceAll(item, TypeString::kCommaEscape, ",");
+    Core::ReplaceAll(item, TypeString::kCommaEscape, ",");
     return item;
 }
 

@@ -4,6 +4,7 @@
 // autoplay settings. Stage objects live in the scene's collections and go with it.
 #include <regex>
 
+#include "Render/Components/LumElementConfig.h"
 #include "Render/Models/Db.h"
 #include "Render/Models/TypeString.h"
 #include "Render/Scenes/LumScene.h"
@@ -14,20 +15,6 @@
 namespace Render::Scenes {
 
 namespace {
-
-/// The whole text as a whole number, or 0.
-int WholeNumber(const std::string& text) {
-    try {
-        size_t used = 0;
-        const long value = std::stol(text, &used);
-        for (size_t i = used; i < text.size(); ++i) {
-            if (!std::isspace(static_cast<unsigned char>(text[i]))) return 0;
-        }
-        return int(value);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 std::string TextOf(const std::optional<Core::Json>& value) {
     if (!value || value->is_null()) return "";
@@ -92,7 +79,8 @@ Core::Task<void> LumScene::BeforeMount() {
     RunElementEffects();
     if (Structs::IsBlank(autoplayByType)) autoplayByType = TextOf(Models::Db::Get("sys.env.autoplayByType.1", false));
     if (autoplayAdditionalDelay < 0) {
-        autoplayAdditionalDelay = WholeNumber(TextOf(Models::Db::Get("sys.env.autoplayAdditionalDelay.1", false)));
+        autoplayAdditionalDelay = Components::GameObjects::StrictReading::Whole(
+            TextOf(Models::Db::Get("sys.env.autoplayAdditionalDelay.1", false)));
     }
     isMountingDone = true;
 }

@@ -35,15 +35,6 @@ bool HasKey(const Structs::List<I18nConfig>& t, const std::string& key) {
     return false;
 }
 
-/// A plain float reading of the whole text, 0 when it is none.
-float PlainFloat(const Text& text) {
-    try {
-        return text.IsEmpty() ? 0 : std::stof(text.Str());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 std::string LumSceneHelper::NumberText(float value) {
@@ -182,10 +173,10 @@ void LumSceneHelper::TranslateJob(Structs::Game::Job& job) {
 std::array<float, 4> LumSceneHelper::CalcBound(const std::vector<Element>& elements) {
     std::array<float, 4> bound{1920, 1080, -999999, -999999};
     for (const auto& element : elements) {
-        const float left = PlainFloat(element.style.left);
-        const float top = PlainFloat(element.style.top);
-        const float width = PlainFloat(element.style.width);
-        const float height = PlainFloat(element.style.height);
+        const float left = Utils::Float::FromString(element.style.left);
+        const float top = Utils::Float::FromString(element.style.top);
+        const float width = Utils::Float::FromString(element.style.width);
+        const float height = Utils::Float::FromString(element.style.height);
         const auto& anchor = Structs::Items(element.style.anchor);
         const float ax = anchor.size() > 0 ? anchor[0] : 0;
         const float ay = anchor.size() > 1 ? anchor[1] : 0;
@@ -200,15 +191,15 @@ std::array<float, 4> LumSceneHelper::CalcBound(const std::vector<Element>& eleme
 }
 
 void LumSceneHelper::BuildGroup(Element& group, const std::vector<Element>& owner) {
-    const float gl = PlainFloat(group.style.left);
-    const float gt = PlainFloat(group.style.top);
+    const float gl = Utils::Float::FromString(group.style.left);
+    const float gt = Utils::Float::FromString(group.style.top);
     const bool groupHasEffects = group.effects && !group.effects->empty();
     std::vector<Element> children;
     for (const auto& record : owner) {
         if (record.groupId != group._cid || record.groupId.IsNull()) continue;
         Element child = record;
-        child.style.left = NumberText(PlainFloat(record.style.left) - gl);
-        child.style.top = NumberText(PlainFloat(record.style.top) - gt);
+        child.style.left = NumberText(Utils::Float::FromString(record.style.left) - gl);
+        child.style.top = NumberText(Utils::Float::FromString(record.style.top) - gt);
         child.groupId = "";
         if (groupHasEffects) child.effects = Structs::MakeList<Structs::Game::Effect>();
         children.push_back(std::move(child));

@@ -21,29 +21,81 @@ struct ArmBinary {
     std::string bytes;
 };
 
-ArmBinary ArmBytes(const std::string& version = "4.1.20") {
+// The layout a version string asks for: 308, 400, 401 or 402; any other text is written as 4.1.
+int LayoutOf(const std::string& version) {
+    for (auto [prefix, layout] : {std::pair{"3.8", 308}, {"4.0", 400}, {"4.2", 402}}) {
+        if (version.starts_with(prefix)) return layout;
+    }
+    return 401;
+}
+
+// The arm of kArmJson in the binary layout of `version`; `inherit` is the arm's inherit mode.
+ArmBinary ArmBytes(const std::string& version = "4.1.20", int inherit = 0) {
+    const int v = LayoutOf(version);
     BinaryWriter w;
-    w.Int(0).Int(0).String(version).Float(0).Float(0).Float(16).Float(16).Byte(0);
+    if (v == 308)
+        w.String("Qm9hdHNBbmRCcmlkZ2VzMzg").String(version);  // 3.8 writes its hash as a text
+    else
+        w.Int(0).Int(0).String(version);
+    w.Float(0).Float(0).Float(16).Float(16);
+    if (v >= 402) w.Float(100);  // reference scale
+    w.Byte(0);
     w.Var(1).String("a");
     w.Var(2);
     w.String("root").Float(0).Float(0).Float(0).Float(1).Float(1).Float(0).Float(0).Float(0).Var(0).Byte(0);
-    w.String("arm").Var(0).Float(90).Float(5).Float(0).Float(1).Float(1).Float(0).Float(0).Float(10).Var(0).Byte(0);
+    w.String("arm").Var(0).Float(90).Float(5).Float(0).Float(1).Float(1).Float(0).Float(0).Float(10).Var(inherit);
+    w.Byte(0);
     w.Var(1).String("s");
     ArmBinary arm;
     arm.slotBoneAt = static_cast<int>(w.bytes.size());
     w.Var(1).Int(0xFFFFFFFF).Int(0xFFFFFFFF).Var(1).Var(0);
     w.Var(0).Var(0).Var(0);  // no ik, transform or path constraints
+    if (v >= 402) w.Var(0);  // nor physics
     // Default skin: slot 0 holds "a", a region named after its entry.
-    w.Var(1).Var(0).Var(1).Var(1).Null().Byte(0).Null();
-    w.Float(0).Float(10).Float(0).Float(1).Float(1).Float(16).Float(16).Int(0xFFFFFFFF).Byte(0);
+    w.Var(1).Var(0).Var(1).Var(1);
+    if (v >= 402) {
+        w.Byte(0);  // flags: no name, path, colour, sequence or rotation of its own
+        w.Float(10).Float(0).Float(1).Float(1).Float(16).Float(16);
+    } else {
+        w.Null().Byte(0).Null();
+        w.Float(0).Float(10).Float(0).Float(1).Float(1).Float(16).Float(16).Int(0xFFFFFFFF);
+        if (v == 401) w.Byte(0);  // no sequence
+    }
     w.Var(0).Var(0);  // no other skins, no events
-    w.Var(1).String("swing").Var(1);
-    w.Var(0);                                      // slot timelines
-    w.Var(1).Var(1).Var(1).Byte(0).Var(2).Var(1);  // bone 1: one rotate timeline, 2 keys, 1 curve
-    w.Float(0).Float(0).Float(1).Float(90).Byte(2).Float(0.25f).Float(0).Float(0.75f).Float(90);
-    w.Var(0).Var(0).Var(0).Var(0).Var(0).Var(0);  // ik, transform, path, deform, draw order, events
+    w.Var(1).String("swing");
+    if (v >= 400) w.Var(1);                 // timeline count
+    w.Var(0);                               // slot timelines
+    w.Var(1).Var(1).Var(1).Byte(0).Var(2);  // bone 1: one rotate timeline of 2 keys
+    if (v == 308) {
+        // Each key but the last carries its curve, in parts of the key's span.
+        w.Float(0).Float(0).Byte(2).Float(0.25f).Float(0).Float(0.75f).Float(1).Float(1).Float(90);
+    } else {
+        w.Var(1);  // curve count
+        w.Float(0).Float(0).Float(1).Float(90).Byte(2).Float(0.25f).Float(0).Float(0.75f).Float(90);
+    }
+    w.Var(0).Var(0).Var(0);  // ik, transform, path
+    if (v >= 402) w.Var(0);  // physics
+    w.Var(0).Var(0).Var(0);  // deform, draw order, events
     arm.bytes = w.bytes;
     return arm;
+}
+
+// kArmJson as `version` writes it, with the arm's inherit mode set to `inherit` when given.
+std::string ArmJson(const std::string& version, const std::string& inherit = "") {
+    std::string json = kArmJson;
+    json.replace(json.find("4.1.20"), 6, version);
+    const int v = LayoutOf(version);
+    if (v == 308) {
+        const std::string keys = R"([{"curve":[0.25,0,0.75,90]},{"time":1,"value":90}])";
+        json.replace(json.find(keys), keys.size(),
+                     R"([{"time":0,"angle":0,"curve":0.25,"c2":0,"c3":0.75,"c4":1},{"time":1,"angle":90}])");
+    }
+    if (!inherit.empty()) {
+        const std::string arm = R"("length":10)";
+        json.replace(json.find(arm), arm.size(),
+                     arm + (v >= 402 ? R"(,"inherit":")" : R"(,"transform":")") + inherit + '"');
+    }
+    return json;
 }
 
 std::vector<float> Corners(const Posed& posed) {
@@ -54,25 +106,102 @@ std::vector<float> Corners(const Posed& posed) {
     return out;
 }
 
+// Plays "swing" on both and compares the attachment's corners along the way.
+void ExpectSameSwing(const std::shared_ptr<const SkeletonData>& expected,
+                     const std::shared_ptr<const SkeletonData>& actual) {
+    Posed a(expected), b(actual);
+    AnimationState sa(a.data), sb(b.data);
+    sa.SetAnimation(0, "swing", false);
+    sb.SetAnimation(0, "swing", false);
+    for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        sa.Current(0)->trackTime = sb.Current(0)->trackTime = t;
+        sa.Apply(a.skeleton), sb.Apply(b.skeleton);
+        a.skeleton.UpdateWorldTransform(), b.skeleton.UpdateWorldTransform();
+        auto ca = Corners(a), cb = Corners(b);
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(ca[i], cb[i], 1e-4) << "t " << t << " corner value " << i;
+    }
+}
+
 TEST(Reader, JsonAndBinaryGiveTheSamePoseThroughTheAnimation) {
     Posed json(FromJson(kArmJson));
     Posed binary(ReadSkeletonData(ArmBytes().bytes, true, TestAtlas(), "arm.skel"));
-    AnimationState a(json.data), b(binary.data);
-    a.SetAnimation(0, "swing", false);
-    b.SetAnimation(0, "swing", false);
-    for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
-        a.Current(0)->trackTime = b.Current(0)->trackTime = t;
-        a.Apply(json.skeleton), b.Apply(binary.skeleton);
-        json.skeleton.UpdateWorldTransform(), binary.skeleton.UpdateWorldTransform();
-        auto ca = Corners(json), cb = Corners(binary);
-        for (int i = 0; i < 8; ++i) EXPECT_NEAR(ca[i], cb[i], 1e-4) << "t " << t << " corner value " << i;
-    }
+    ExpectSameSwing(json.data, binary.data);
     // Halfway the symmetric curve is halfway: 90 + 45 degrees.
+    AnimationState a(json.data);
+    a.SetAnimation(0, "swing", false);
     a.Current(0)->trackTime = 0.5f;
     a.Apply(json.skeleton);
     json.skeleton.UpdateWorldTransform();
     EXPECT_NEAR(json.BoneNamed("arm").WorldRotationX(), 135, 1e-3);
     EXPECT_FLOAT_EQ(binary.data->animations[0].duration, 1);
+}
+
+TEST(Reader, EachVersionsLayoutGivesTheSameArm) {
+    auto reference = FromJson(kArmJson);
+    for (const char* version : {"3.8.99", "4.0.64", "4.2.43"}) {
+        for (bool binary : {false, true}) {
+            SCOPED_TRACE(std::string(version) + (binary ? " binary" : " json"));
+            auto data = ReadSkeletonData(binary ? ArmBytes(version, 3).bytes : ArmJson(version, "noScale"), binary,
+                                         TestAtlas(), "arm.file");
+            EXPECT_EQ(data->version, version);
+            EXPECT_EQ(data->bones[1].inherit, Inherit::NoScale);
+            ExpectSameSwing(reference, data);
+            EXPECT_FLOAT_EQ(data->animations[0].duration, 1);
+        }
+    }
+}
+
+// Physics is not simulated, but its constraints, the skins that name them and the times
+// of their keys are read, so that what follows them in a file is read in its place.
+TEST(Reader, PhysicsIsReadForItsNamesAndTimes) {
+    BinaryWriter w;
+    w.Int(0).Int(0).String("4.2.43").Float(0).Float(0).Float(16).Float(16).Float(100).Byte(0);
+    w.Var(1).String("a");
+    w.Var(2);
+    w.String("root").Float(0).Float(0).Float(0).Float(1).Float(1).Float(0).Float(0).Float(0).Var(0).Byte(0);
+    w.String("arm").Var(0).Float(90).Float(5).Float(0).Float(1).Float(1).Float(0).Float(0).Float(10).Var(0).Byte(0);
+    w.Var(1).String("s").Var(1).Int(0xFFFFFFFF).Int(0xFFFFFFFF).Var(1).Var(0);
+    w.Var(0).Var(0).Var(0);
+    // One physics constraint on the arm with every optional field present.
+    w.Var(1).String("sway").Var(0).Var(1).Byte(0xFF);
+    w.Float(1).Float(2).Float(3).Float(4).Float(5);  // x, y, rotate, scale x, shear x
+    w.Float(6).Byte(60);                             // limit, steps per second
+    w.Float(0.5f).Float(100).Float(1).Float(2);      // inertia, strength, damping, mass
+    w.Float(0).Float(0).Byte(0x80).Float(1);         // wind, gravity, mix
+    w.Var(1).Var(0).Var(1).Var(1).Byte(0).Float(10).Float(0).Float(1).Float(1).Float(16).Float(16);
+    // A skin of its own that requires the constraint.
+    w.Var(1).String("loose").Var(0).Var(0).Var(0).Var(0).Var(1).Var(0).Var(0);
+    w.Var(0);  // events
+    w.Var(1).String("swing").Var(3).Var(0);
+    w.Var(1).Var(1).Var(1).Byte(0).Var(2).Var(1);
+    w.Float(0).Float(0).Float(1).Float(90).Byte(2).Float(0.25f).Float(0).Float(0.75f).Float(90);
+    w.Var(0).Var(0).Var(0);
+    w.Var(2);
+    w.Var(1).Var(1).Byte(0).Var(2).Var(0).Float(0).Float(0).Float(1.5f).Float(1).Byte(0);  // sway's inertia
+    w.Var(0).Var(1).Byte(8).Var(1).Float(3);  // a reset of every constraint
+    w.Var(0).Var(0).Var(0);
+
+    std::string json = kArmJson;
+    json.replace(json.find("4.1.20"), 6, "4.2.43");
+    json.replace(json.find(R"("skins":[)"), 9,
+                 R"("physics":[{"name":"sway","bone":"arm","inertia":0.5,"mass":2,"mix":1}],
+                    "skins":[{"name":"loose","physics":["sway"]},)");
+    json.replace(json.find(R"("bones":{"arm")"), 8,
+                 R"("physics":{"sway":{"inertia":[{"value":0},{"time":1.5,"value":1}]},
+                    "":{"reset":[{"time":3}]}},"bones":)");
+
+    for (bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "binary" : "json");
+        auto data = ReadSkeletonData(binary ? w.bytes : json, binary, TestAtlas(), "arm.file");
+        ASSERT_EQ(data->physics.size(), 1u);
+        EXPECT_EQ(data->physics[0].name, "sway");
+        EXPECT_EQ(data->physics[0].bone, 1);
+        const Skin* loose = data->FindSkin("loose");
+        ASSERT_NE(loose, nullptr);
+        EXPECT_EQ(loose->physics, std::vector<int>{0});
+        EXPECT_FLOAT_EQ(data->animations[0].duration, 3);
+        ExpectSameSwing(FromJson(kArmJson), data);
+    }
 }
 
 TEST(Reader, EveryTruncationOfABinaryFailsNamingTheFile) {

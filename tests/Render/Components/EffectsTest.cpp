@@ -24,7 +24,7 @@ struct Configured {
 
 std::unique_ptr<Configured> Make(const std::string& name, const std::string& json) {
     auto made = std::make_unique<Configured>();
-    made->effect = EffectFactory::Get("effects-test", name);
+    made->effect = EffectFactory::Get("effects-test", "el", name);
     made->effect->SetConfig(Record(json));
     made->effect->AddOnEffectCompleted(MakeEffectHandler([counter = made.get()] { ++counter->completed; }));
     return made;
@@ -43,7 +43,7 @@ TEST(EffectFactory, FindsClassesByNameInAnyCase) {
           Row{"typewriter", "typewriter1"}, Row{"typewriter1", "typewriter1"}, Row{"typewriter2", "typewriter2"},
           Row{"blur", nullptr}, Row{"", nullptr}}) {
         SCOPED_TRACE(row.name);
-        auto effect = EffectFactory::Get("names", row.name);
+        auto effect = EffectFactory::Get("names", "el", row.name);
         if (!row.type) {
             EXPECT_EQ(effect, nullptr);
             continue;
@@ -51,25 +51,8 @@ TEST(EffectFactory, FindsClassesByNameInAnyCase) {
         ASSERT_NE(effect, nullptr);
         EXPECT_EQ(effect->GetLumType(), row.type);
     }
-    EXPECT_NE(typeid(*EffectFactory::Get("names", "typewriter")), typeid(*EffectFactory::Get("names", "typewriter1")));
-}
-
-TEST(EffectFactory, LendsWithoutHandlersAndRefusesBadHandBacks) {
-    auto effect = EffectFactory::Get("lend", "move");
-    int calls = 0;
-    effect->AddOnEffectCompleted(MakeEffectHandler([&] { ++calls; }));
-    EffectFactory::Recycle("lend", effect);
-    // The pool is last in, first out: the same object comes back, without the old handler.
-    auto again = EffectFactory::Get("lend", "move");
-    ASSERT_EQ(again, effect);
-    Fields(again).RaiseCompleted();
-    EXPECT_EQ(calls, 0);
-
-    LogCapture log;
-    EffectFactory::Recycle("lend-back", again);
-    EffectFactory::Recycle("lend-back", again);
-    EXPECT_EQ(log.Texts(Core::LogLevel::Error), std::vector<std::string>{"Duplicate item in pool."});
-    EXPECT_THROW(EffectFactory::Recycle("lend-back", nullptr), std::invalid_argument);
+    EXPECT_NE(typeid(*EffectFactory::Get("names", "el", "typewriter")),
+              typeid(*EffectFactory::Get("names", "el", "typewriter1")));
 }
 
 TEST(EffectFactory, RetiredObjectsAreNeitherLentAgainNorKept) {
