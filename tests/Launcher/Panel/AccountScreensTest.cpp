@@ -62,7 +62,8 @@ TEST_F(Accounts, ASignUpTheServerRefusesKeepsTheFields) {
     Click("Button_SignUp");
     Settle();
     EXPECT_EQ(Manager().CurrentPanel(), "SignUpPanel");
-    EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), TermText("EMAIL_EXISTS"));
+    // The server's code for a taken address, in words.
+    EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), "An account with this email address exists already.");
     EXPECT_EQ(Find("InputField_Account", "SignUpPanel")->property("text").toString().toStdString(), email);
 }
 
