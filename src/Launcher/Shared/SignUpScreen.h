@@ -59,6 +59,14 @@ public:
     }
 
 protected:
+    /// Each visit starts from an empty form, so that what was typed before does not
+    /// linger; a language applied during the visit keeps it.
+    void OnShown() override {
+        Base::OnShown();
+        if (this->ShowingAgain() || busy_) return;
+        for (const auto& field : {usernameInput_, passwordInput_, retypePasswordInput_}) SetTextOf(field, "");
+        SetErrorTerm("");
+    }
     void SetErrorTerm(std::string term) {
         errorTerm_ = std::move(term);
         SetTextOf(errorMsg_, SignUpErrorText(errorTerm_));

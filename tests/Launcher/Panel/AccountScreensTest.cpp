@@ -67,6 +67,26 @@ TEST_F(Accounts, ASignUpTheServerRefusesKeepsTheFields) {
     EXPECT_EQ(Find("InputField_Account", "SignUpPanel")->property("text").toString().toStdString(), email);
 }
 
+TEST_F(Accounts, TheSignUpFormIsEmptyAtEachVisitAndKeepsItsFieldsWhenALanguageIsApplied) {
+    Open();
+    Click("Button_CreateNewAccount");
+    Type("InputField_Account", "someone@example.com");
+    Type("InputField_Password", "quill-and-ink-42");
+    Type("InputField_RetypePassword", "something-else-1");
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_FALSE(TextOf("ErrorMsg", "SignUpPanel").isEmpty());
+    Render::View::CommonUtilities::ApplyLanguage("en-US");
+    EXPECT_EQ(TextOf("InputField_Account", "SignUpPanel"), "someone@example.com");
+
+    Click("Button_BackToLogin");
+    Click("Button_CreateNewAccount");
+    ASSERT_EQ(Manager().CurrentPanel(), "SignUpPanel");
+    for (const char* field : {"InputField_Account", "InputField_Password", "InputField_RetypePassword", "ErrorMsg"}) {
+        EXPECT_EQ(TextOf(field, "SignUpPanel"), "") << field;
+    }
+}
+
 TEST(SignUpCountries, TheLaterOfTwoEqualNamesWinsAndAnIncompleteEntryStopsTheList) {
     SignUpPanel panel;
     panel.ReadCountries(Json::parse(R"([

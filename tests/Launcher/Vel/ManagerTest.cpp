@@ -225,6 +225,24 @@ TEST_F(VelLauncher, ALogoutFromTheProfileLeavesAFreshLauncherForTheNextSignIn) {
     EXPECT_FALSE(Find("Bar_Profile")->property("selected").toBool()) << "the bar lights the profile over the home list";
 }
 
+TEST_F(VelLauncher, TheSignUpFormIsEmptyAtEachVisit) {
+    Open();
+    DismissReminder();
+    Click("Button_CreateNewAccount");
+    Type("InputField_Account", "someone@example.com");
+    Type("InputField_Password", QString::fromStdString(password_));
+    Type("InputField_RetypePassword", "something-else-1");
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_FALSE(TextOf("ErrorMsg", "SignUpPanel").isEmpty());
+    Click("Button_Back", "SignUpPanel");
+    Click("Button_CreateNewAccount");
+    ASSERT_EQ(Manager().CurrentPanel(), "SignUpPanel");
+    for (const char* field : {"InputField_Account", "InputField_Password", "InputField_RetypePassword", "ErrorMsg"}) {
+        EXPECT_EQ(TextOf(field, "SignUpPanel"), "") << field;
+    }
+}
+
 TEST_F(VelLauncher, ASignUpSignsTheNewAccountInOnTheHomePanel) {
     Open();
     DismissReminder();
