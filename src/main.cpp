@@ -225,6 +225,9 @@ int main(int argc, char** argv) {
     notices.WatchWindow(window);
     auto quitting = notices.Quit().Connect([&](Platform::Device::QuitReason) {
         tasks.Spawn([](Platform::Storage::Stores& stores) -> Core::Task<void> {
+            // A game that plays is saved and its engine instance torn down while Qt and the
+            // stage still exist; what it leaves in the preferences is flushed below.
+            ::RenderScene::Shutdown();
             // Transfers must end while Qt still runs, and the clients' background work
             // holds on to the stores; both go first.
             Launcher::Shared::CancelPackageDownloads();
@@ -262,5 +265,8 @@ int main(int argc, char** argv) {
     }
 
     window.show();
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // However the event loop ended, no engine instance is left for the exit handlers.
+    ::RenderScene::Shutdown();
+    return status;
 }

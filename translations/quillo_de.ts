@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>SignUp</name>
+    <message>
+        <source>An account with this email address exists already.</source>
+        <translation>Zu dieser E-Mail-Adresse gibt es bereits ein Konto.</translation>
+    </message>
+</context>
+<context>
     <name>SignUpPanel</name>
     <message>
         <source>Type the password again</source>

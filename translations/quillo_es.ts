@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>SignUp</name>
+    <message>
+        <source>An account with this email address exists already.</source>
+        <translation>Ya existe una cuenta con este correo electrónico.</translation>
+    </message>
+</context>
+<context>
     <name>SignUpPanel</name>
     <message>
         <source>Type the password again</source>

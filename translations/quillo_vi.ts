@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>SignUp</name>
+    <message>
+        <source>An account with this email address exists already.</source>
+        <translation>Đã có tài khoản dùng địa chỉ email này.</translation>
+    </message>
+</context>
+<context>
     <name>SignUpPanel</name>
     <message>
         <source>Type the password again</source>

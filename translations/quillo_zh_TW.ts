@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>SignUp</name>
+    <message>
+        <source>An account with this email address exists already.</source>
+        <translation>此電子郵件地址已註冊帳號。</translation>
+    </message>
+</context>
+<context>
     <name>SignUpPanel</name>
     <message>
         <source>Type the password again</source>

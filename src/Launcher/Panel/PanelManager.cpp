@@ -1,6 +1,7 @@
 #include "Launcher/Panel/PanelManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Core/Log.h"
 #include "Platform/Scene/SceneManager.h"
@@ -96,8 +97,14 @@ void PanelManager::componentComplete() {
     Current() = this;
     if (auto* stores = StoresOrWarn()) stores->preferences.SetString(kPreviousScene, kLauncherSceneName);
     if (auto* stage = Platform::Scene::Stage::Current()) {
+        // The launcher scene also loads as the program starts, when a trail left by a game
+        // that the program quit in waits for the sign-in; only a return drops it.
         sceneLoaded_ = stage->Scenes().SceneLoaded().Connect([this](Platform::Scene::Scene& scene) {
-            if (scene.Name() == kLauncherSceneName) TakeSavedTrail();
+            if (scene.Name() != kLauncherSceneName) {
+                launcherLeft_ = true;
+            } else if (std::exchange(launcherLeft_, false)) {
+                TakeSavedTrail();
+            }
         });
     }
 }

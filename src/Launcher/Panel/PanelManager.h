@@ -65,7 +65,8 @@ private:
 /// a panel no deeper than its end. The trail is saved before a game starts and replayed
 /// after the next sign-in once the launcher is re-entered from the game. The program
 /// keeps this scene alive across a game, so its screens still show the trail when the
-/// launcher scene comes back: the saved trail is then dropped unplayed.
+/// launcher scene comes back: the saved trail is then dropped unplayed. A trail left by a
+/// game that the program quit in is replayed after the sign-in of the next start.
 ///
 /// Stored keys: "PanelManager.lastPanel" and the detail keys (plain preferences),
 /// "FootSteps" and the cart flag (tamper-evident store). Without the program's stores
@@ -149,6 +150,8 @@ private:
     std::vector<QPointer<Panel>> footSteps_;
     Core::Connection languageApplied_;
     Core::Connection sceneLoaded_;
+    /// Another scene (a game's) has replaced the launcher scene since it last loaded.
+    bool launcherLeft_ = false;
 };
 
 }  // namespace Launcher::Panel

@@ -245,7 +245,10 @@ void StorePanel::DownloadAssetBundle() {
         Core::Log::Warning("no package address for store " + std::to_string(storeId_));
         return;
     }
-    Shared::StartPackageDownload(entry_.StoreInfos, url, !bought_);
+    // The download outlives the page; its failure is said on the page while it stands.
+    Shared::StartPackageDownload(entry_.StoreInfos, url, !bought_, {}, [page = QPointer<StorePanel>(this)](auto&&) {
+        if (page) page->ShowInfoPopUp(Shared::FailureText(nullptr));
+    });
     CheckDownloadRequestIfExist();
 }
 

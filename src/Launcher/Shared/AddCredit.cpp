@@ -222,7 +222,9 @@ void AddCredit::SelectOption(int plan) {
 void AddCredit::SelectPaymentMethod(int button) {
     Core::Log::Info("Start preRechargeAccount");
     if (preparing_) return;
-    Spawn(Run_PaymentMethod(button), "starting a payment");
+    // A payment that cannot start says why, on the screen it was asked on.
+    screen_.SpawnReported(Run_PaymentMethod(button), "starting a payment",
+                          [this](const QString& words) { ShowMessage(words); });
 }
 
 Core::Task<void> AddCredit::Run_PaymentMethod(int button) {

@@ -34,9 +34,13 @@ public:
     /// the open screens take up a language just applied); a hidden one stays hidden.
     void ShowAgain() {
         if (!Shown()) return;
+        showingAgain_ = true;
         Hide();
         Show();
+        showingAgain_ = false;
     }
+    /// True inside ShowAgain: the screen is the same visit, shown again.
+    bool ShowingAgain() const { return showingAgain_; }
     bool Shown() const { return isVisible(); }
     bool ShowBotHUD() const { return showBotHUD_; }
     bool ShowTopHUD() const { return showTopHUD_; }
@@ -64,6 +68,7 @@ protected:
 private:
     bool showBotHUD_ = false;
     bool showTopHUD_ = false;
+    bool showingAgain_ = false;
     Core::Owner tasks_;
 };
 

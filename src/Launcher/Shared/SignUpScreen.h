@@ -28,6 +28,10 @@ struct Registration {
 Core::Task<void> RegisterAccount(std::string account, std::string password, std::string retypePassword,
                                  QPointer<QQuickItem> countryDropDown, const CountryList& countries);
 
+/// The words for a sign-up's error term: its login text, or for a server's code that has
+/// none (an address already registered) a text of the screens'.
+QString SignUpErrorText(const std::string& term);
+
 /// The fields, country list, error line and checks of a sign-up screen, on the family's
 /// screen base `Base`. `Derived`, the screen, declares what its QML reads and raises
 /// (the controls, `countriesChanged` and `busyChanged`), since the meta-object compiler
@@ -55,9 +59,17 @@ public:
     }
 
 protected:
+    /// Each visit starts from an empty form, so that what was typed before does not
+    /// linger; a language applied during the visit keeps it.
+    void OnShown() override {
+        Base::OnShown();
+        if (this->ShowingAgain() || busy_) return;
+        for (const auto& field : {usernameInput_, passwordInput_, retypePasswordInput_}) SetTextOf(field, "");
+        SetErrorTerm("");
+    }
     void SetErrorTerm(std::string term) {
         errorTerm_ = std::move(term);
-        SetTextOf(errorMsg_, TermText(errorTerm_));
+        SetTextOf(errorMsg_, SignUpErrorText(errorTerm_));
     }
     void SetBusy(bool busy) {
         busy_ = busy;

@@ -96,7 +96,13 @@ Core::Task<void> VelLoginPanel::Init() {
         Shared::SetEnabledOf(signinButton_, true);
     } else {
         Core::Log::Info("Found token,Do Auto Login");
-        SignIn();
+        if (Shared::StdTextOf(usernameInput_).empty()) {
+            // An account signed in by its sign-up left no fields to fill: checking the empty
+            // form would greet the user with an error. The stored token stands for them.
+            Spawn(RunTokenSignIn(), "the sign-in with the stored token");
+        } else {
+            SignIn();
+        }
         // Held while the automatic sign-in runs; its end makes the button usable again.
         if (Busy()) Shared::SetEnabledOf(signinButton_, false);
     }
@@ -170,6 +176,18 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
         Shared::SetEnabledOf(signinButton_, true);
         ShowError(e.what());
     }
+    SetBusy(false);
+}
+
+Core::Task<void> VelLoginPanel::RunTokenSignIn() {
+    SetBusy(true);
+    try {
+        co_await PostSignIn();
+    } catch (const std::exception& e) {
+        // Refused: the form is usable, and says nothing before the user has typed.
+        Core::Log::Warning(std::string("the stored sign-in was not accepted: ") + e.what());
+    }
+    Shared::SetEnabledOf(signinButton_, true);
     SetBusy(false);
 }
 

@@ -62,6 +62,8 @@ public:
     Core::Task<void> Init();
     Core::Task<void> GetConfig();
     Core::Task<void> RunSignIn();
+    /// The automatic sign-in without remembered fields: the stored token alone.
+    Core::Task<void> RunTokenSignIn();
     /// Reads the signed-in user's record into the profile panel and shows the home panel.
     static Core::Task<void> PostSignIn();
     void UpdateLanguageReminder() { UpdateLanguageReminder(languageReminder_); }

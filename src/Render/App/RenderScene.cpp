@@ -76,6 +76,9 @@ void RenderScene::Reset() {
 }
 
 void RenderScene::Shutdown() {
+    if (playing && inLauncher) {
+        if (auto* preferences = Preferences()) preferences->SetInt("Platform.restore-view", 1);
+    }
     SaveWhilePlaying();
     playing = false;
     Reset();
@@ -154,6 +157,7 @@ Core::Task<void> RenderScene::DownloadAndUseAssetBundle(std::string url) {
 void RenderScene::RunApp() {
     if (!bundle) return;
     playing = true;
+    inLauncher = isPlatform;
     try {
         app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), bundle);
         app->BeforeInit = [] {};

@@ -73,8 +73,10 @@ public:
     /// Forgets the held package and engine instance, as at process start; for a process that
     /// plays several games from scratch, such as a test. Not while a game plays.
     static void Reset();
-    /// The application is going away: the system database is saved while a game plays, then
-    /// the engine instance goes while the stage it draws on still exists.
+    /// The application is going away: while a game plays, its system database is saved and,
+    /// inside the launcher, the return is marked as at the game's exit, so that the launcher
+    /// shows where the player was at its next start. Then the engine instance goes. Call it
+    /// between frames, while Qt and the stage the instance draws on still exist.
     static void Shutdown();
     static Render::App* CurrentApp() { return app.get(); }
     static std::filesystem::path assetBundleLocalPath;
@@ -106,6 +108,8 @@ private:
     static inline std::optional<Core::Json> gameData;
     static inline Core::Json options;
     static inline bool playing = false;
+    /// The playing game was handed over by the launcher and returns to it.
+    static inline bool inLauncher = false;
     Core::Connection lowMemory_, paused_, resumed_, quit_;
     /// The way back to the launcher, pending until the end of the frame that asked for it.
     Core::Connection teardown_;

@@ -62,8 +62,29 @@ TEST_F(Accounts, ASignUpTheServerRefusesKeepsTheFields) {
     Click("Button_SignUp");
     Settle();
     EXPECT_EQ(Manager().CurrentPanel(), "SignUpPanel");
-    EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), TermText("EMAIL_EXISTS"));
+    // The server's code for a taken address, in words.
+    EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), "An account with this email address exists already.");
     EXPECT_EQ(Find("InputField_Account", "SignUpPanel")->property("text").toString().toStdString(), email);
+}
+
+TEST_F(Accounts, TheSignUpFormIsEmptyAtEachVisitAndKeepsItsFieldsWhenALanguageIsApplied) {
+    Open();
+    Click("Button_CreateNewAccount");
+    Type("InputField_Account", "someone@example.com");
+    Type("InputField_Password", "quill-and-ink-42");
+    Type("InputField_RetypePassword", "something-else-1");
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_FALSE(TextOf("ErrorMsg", "SignUpPanel").isEmpty());
+    Render::View::CommonUtilities::ApplyLanguage("en-US");
+    EXPECT_EQ(TextOf("InputField_Account", "SignUpPanel"), "someone@example.com");
+
+    Click("Button_BackToLogin");
+    Click("Button_CreateNewAccount");
+    ASSERT_EQ(Manager().CurrentPanel(), "SignUpPanel");
+    for (const char* field : {"InputField_Account", "InputField_Password", "InputField_RetypePassword", "ErrorMsg"}) {
+        EXPECT_EQ(TextOf(field, "SignUpPanel"), "") << field;
+    }
 }
 
 TEST(SignUpCountries, TheLaterOfTwoEqualNamesWinsAndAnIncompleteEntryStopsTheList) {

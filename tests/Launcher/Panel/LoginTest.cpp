@@ -91,8 +91,11 @@ TEST_F(Login, TheTrailOfAGameIsDroppedWhenTheLauncherComesBackOnItsOwnScreens) {
         window_->resize(585, 1040);
         Platform::Scene::Stage stage(*window_);
         stage.Scenes().Register("Mobile", [](Platform::Scene::Scene&) {});
+        stage.Scenes().Register("Render", [](Platform::Scene::Scene&) {});
         view_ = ShowLauncher(*engine_, *window_);
         window_->show();
+        stage.Scenes().Load("Mobile");
+        stage.Scenes().ProcessLoads();
         Settle();
         SignInWith();
         ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
@@ -100,6 +103,8 @@ TEST_F(Login, TheTrailOfAGameIsDroppedWhenTheLauncherComesBackOnItsOwnScreens) {
         // What a launch from the store page and the game's end leave behind.
         stores_->checked.SetStringList("FootSteps", {"HomePanel", "StorePanel"});
         stores_->preferences.SetInt("PanelManager.lastPanel.StoreDetail", 6);
+        stage.Scenes().Load("Render");
+        stage.Scenes().ProcessLoads();
         stores_->preferences.SetInt("Platform.restore-view", 1);
         stage.Scenes().Load("Mobile");
         stage.Scenes().ProcessLoads();
@@ -112,6 +117,27 @@ TEST_F(Login, TheTrailOfAGameIsDroppedWhenTheLauncherComesBackOnItsOwnScreens) {
     // The next start signs in with the stored session and does not replay the old trail.
     Open();
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");
+}
+
+TEST_F(Login, TheTrailOfAGameThatTheProgramQuitInIsReplayedAfterTheNextStartsSignIn) {
+    // What a launch from the store page and a quit during the game leave behind.
+    stores_->checked.SetStringList("FootSteps", {"HomePanel", "StorePanel"});
+    stores_->preferences.SetInt("Platform.restore-view", 1);
+    engine_ = std::make_unique<QQmlEngine>();
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(585, 1040);
+    Platform::Scene::Stage stage(*window_);
+    stage.Scenes().Register("Mobile", [](Platform::Scene::Scene&) {});
+    // The program's start: the launcher's screens, then its scene.
+    view_ = ShowLauncher(*engine_, *window_);
+    window_->show();
+    stage.Scenes().Load("Mobile");
+    stage.Scenes().ProcessLoads();
+    Settle();
+    SignInWith();
+    EXPECT_EQ(Manager().CurrentPanel(), "StorePanel");
+    EXPECT_FALSE(stores_->preferences.HasKey("Platform.restore-view"));
+    view_.reset();
 }
 
 TEST_F(Login, AStoredSessionSignsInWithoutTheFields) {

@@ -137,6 +137,30 @@ TEST_F(VelLauncher, ARefusedAutomaticSignInShowsWhyAndLeavesTheFormUsable) {
     }
 }
 
+TEST_F(VelLauncher, AStoredSessionWithoutRememberedFieldsSignsInByItsTokenAndSaysNothingWhenRefused) {
+    // What a sign-up leaves: a session, and no fields remembered from a sign-in.
+    Open();
+    DismissReminder();
+    Click("Button_CreateNewAccount");
+    const QString email = QString::fromStdString("new." + dir_.filename().string() + "@example.com").toLower();
+    Type("InputField_Account", email);
+    Type("InputField_Password", QString::fromStdString(password_));
+    Type("InputField_RetypePassword", QString::fromStdString(password_));
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    for (bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "a stale session" : "the sign-up's session");
+        if (stale) stores_->preferences.SetString("token", "a-stale-token");
+        view_.reset();
+        Open();
+        EXPECT_EQ(Manager().CurrentPanel(), stale ? "LoginPanel" : "HomePanel");
+        if (!stale) continue;
+        EXPECT_FALSE(Seen(Find("ErrorMsg", "LoginPanel"))) << TextOf("ErrorMsg", "LoginPanel").toStdString();
+        EXPECT_TRUE(Find("Button_Login")->isEnabled());
+    }
+}
+
 TEST_F(VelLauncher, ARestartSignsInByItselfWithThePasswordOnlyInTheKeyring) {
     Open();
     const std::string email = SignInWith(0);
@@ -200,6 +224,24 @@ TEST_F(VelLauncher, ALogoutFromTheProfileLeavesAFreshLauncherForTheNextSignIn) {
     ASSERT_EQ(Manager().CurrentPanel().toStdString(), "HomePanel");
     EXPECT_TRUE(Find("Bar_Home")->property("selected").toBool());
     EXPECT_FALSE(Find("Bar_Profile")->property("selected").toBool()) << "the bar lights the profile over the home list";
+}
+
+TEST_F(VelLauncher, TheSignUpFormIsEmptyAtEachVisit) {
+    Open();
+    DismissReminder();
+    Click("Button_CreateNewAccount");
+    Type("InputField_Account", "someone@example.com");
+    Type("InputField_Password", QString::fromStdString(password_));
+    Type("InputField_RetypePassword", "something-else-1");
+    Click("Button_SignUp");
+    Settle();
+    ASSERT_FALSE(TextOf("ErrorMsg", "SignUpPanel").isEmpty());
+    Click("Button_Back", "SignUpPanel");
+    Click("Button_CreateNewAccount");
+    ASSERT_EQ(Manager().CurrentPanel(), "SignUpPanel");
+    for (const char* field : {"InputField_Account", "InputField_Password", "InputField_RetypePassword", "ErrorMsg"}) {
+        EXPECT_EQ(TextOf(field, "SignUpPanel"), "") << field;
+    }
 }
 
 TEST_F(VelLauncher, ASignUpSignsTheNewAccountInOnTheHomePanel) {

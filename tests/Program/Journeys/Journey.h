@@ -28,13 +28,13 @@ protected:
     bool Panel() const { return std::string_view(GetParam()) == "panel"; }
 
     /// Starts the program; on a fresh data folder it first offers the system's language, which is taken.
-    /// Later starts may offer it again; it is taken then as well.
+    /// Later starts keep that language and offer it no more.
     void Start(bool fresh = true) {
         ASSERT_TRUE(program_.Start(store_.Settings())) << program_.Output();
         if (fresh) {
             ASSERT_TRUE(program_.ClickAway("Reminder_Confirm")) << program_.Screen();
-        } else if (program_.WaitForName("Reminder_Confirm", 5000)) {
-            ASSERT_TRUE(program_.ClickAway("Reminder_Confirm")) << program_.Screen();
+        } else {
+            EXPECT_FALSE(program_.WaitForName("Reminder_Confirm", 5000)) << "the language is offered again";
         }
     }
     /// Leaves as the desktop asks a program to; it must end with status 0.

@@ -1,6 +1,6 @@
 // A restart: the player quits and starts the program again with the same data folder
-// and keyring. It signs in by itself; quit during a game, it shows the page the game
-// was started from.
+// and keyring. It signs in by itself; quit during a game, the panel family shows the
+// page the game was started from, and Vel its home, as after every sign-in.
 #include "Journey.h"
 
 namespace ProgramTests {
@@ -22,7 +22,6 @@ TEST_P(Restart, SignedInAgainWithTheSameAccount) {
 }
 
 TEST_P(Restart, QuitDuringAGameComesBackToItsPage) {
-    GTEST_SKIP() << "quit: ending the program while a game runs crashes it";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 70));
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());
@@ -30,7 +29,11 @@ TEST_P(Restart, QuitDuringAGameComesBackToItsPage) {
     ASSERT_NO_FATAL_FAILURE(Quit());
 
     ASSERT_NO_FATAL_FAILURE(Start(false));
-    EXPECT_TRUE(OnGamePage(30000)) << program_.Screen();
+    if (Panel()) {
+        EXPECT_TRUE(OnGamePage(30000)) << program_.Screen();
+    } else {
+        EXPECT_TRUE(program_.WaitForName("HomePanel", 30000)) << program_.Screen();
+    }
     EXPECT_FALSE(program_.Find("Button_Login")) << "asked to sign in again";
     ASSERT_NO_FATAL_FAILURE(Quit());
 }

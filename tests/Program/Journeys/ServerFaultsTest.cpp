@@ -104,7 +104,8 @@ protected:
 };
 
 TEST_P(ServerFaults, EveryControlAnswersInWordsWhileTheStoreIsAway) {
-    GTEST_SKIP() << "silent: a trial download, a purchase and a top-up say nothing while the store is away";
+    GTEST_SKIP() << "silent: a top-up says nothing new while the store is away; in Vel a trial download and "
+                    "the game's page say nothing either";
     answers_ = true;
     ASSERT_NO_FATAL_FAILURE(StopTheStoreMidJourney());
 }

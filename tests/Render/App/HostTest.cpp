@@ -229,6 +229,30 @@ TEST_F(Host, AGameLeftByAButtonOnItsStageReturnsAndTheNextGamePlays) {
     EXPECT_FALSE(log.Contains("SceneCanvas"));
 }
 
+TEST_F(Host, QuittingDuringAGameSavesItAndEndsItWhileTheStageStands) {
+    for (bool inLauncher : {true, false}) {
+        SCOPED_TRACE(inLauncher ? "handed over by the launcher" : "stand-alone");
+        std::filesystem::remove(folder_ / "host-story-sys");
+        stores_->preferences.DeleteKey("Platform.restore-view");
+        if (inLauncher) {
+            RegisterLauncher("Launcher");
+            HandOver("story.ab");
+        } else {
+            CatchQuit();
+            Render::PlayPackageStandalone(folder_ / "story.ab");
+        }
+        Frames(4);
+        ASSERT_TRUE(RenderScene::Playing());
+        RenderScene::Shutdown();
+        EXPECT_FALSE(RenderScene::Playing());
+        EXPECT_EQ(RenderScene::CurrentApp(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(folder_ / "host-story-sys"));
+        // Inside the launcher the game ended as at its exit: the next start shows where the player was.
+        EXPECT_EQ(stores_->preferences.GetInt("Platform.restore-view"), inLauncher ? 1 : 0);
+        Frames(2);
+    }
+}
+
 TEST_F(Host, AnExitWhoseSystemFileCannotBeWrittenIsLoggedAndStillReturns) {
     Testing::LogCapture log;
     std::filesystem::create_directories(folder_ / "host-story-sys" / "in-the-way");
