@@ -14,14 +14,23 @@ namespace Platform::Scene {
 
 namespace {
 
+// The web view's own items come from a library whose type information this program cannot
+// see, and the undefined-behaviour checker's type check then takes them for something else;
+// only Qt's own calls are made on them here.
+#if defined(__GNUC__)
+#define QUILLO_NO_TYPE_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define QUILLO_NO_TYPE_CHECK
+#endif
+
 /// The class name without the suffix that QML gives the types of its files.
-std::string TypeName(const QObject& item) {
+QUILLO_NO_TYPE_CHECK std::string TypeName(const QObject& item) {
     static const QRegularExpression suffix("_QML(TYPE)?_[0-9]+.*$");
     return QString::fromLatin1(item.metaObject()->className()).remove(suffix).toStdString();
 }
 
 /// The item's own name, or for a graphic drawn by a scene object, that object's name.
-std::string NameOf(const QQuickItem& item) {
+QUILLO_NO_TYPE_CHECK std::string NameOf(const QQuickItem& item) {
     if (!item.objectName().isEmpty()) return item.objectName().toStdString();
     auto* node = qobject_cast<const Node*>(item.parentItem());
     if (node && node->Layer() != &item) return node->name;
@@ -31,7 +40,7 @@ std::string NameOf(const QQuickItem& item) {
 /// Lists `item` and what it holds; `shown` is the part of the window that clipping
 /// ancestors leave. A text may be laid out in a rect of no height, so a rect counts as
 /// on the window when its centre is.
-void Describe(const QQuickItem& item, double opacity, QRectF shown, Core::Json& out) {
+QUILLO_NO_TYPE_CHECK void Describe(const QQuickItem& item, double opacity, QRectF shown, Core::Json& out) {
     if (!item.isVisible()) return;
     opacity *= item.opacity();
     const QRectF rect = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
