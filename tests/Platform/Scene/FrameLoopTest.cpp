@@ -104,14 +104,23 @@ TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
     EXPECT_EQ(Pixel(200, 150), QColor(Qt::red));
 }
 
+/// The main frame loop started at 30 frames a second for one test, and stopped after it.
+struct RunningLoop {
+    RunningLoop() {
+        FrameLoop::Main().SetTargetFrameRate(30);
+        FrameLoop::Main().Start();
+    }
+    ~RunningLoop() { FrameLoop::Main().Stop(); }
+    /// Waits until nothing asks for frames.
+    bool AtRest() const {
+        return QTest::qWaitFor([] { return !FrameLoop::Main().HasWork(); }, 10000);
+    }
+};
+
 TEST_F(StageTest, AWaitOnTheClockSleepsUntilItIsDueAndKeepsWallTime) {
     auto& loop = FrameLoop::Main();
-    struct StopAfter {
-        ~StopAfter() { FrameLoop::Main().Stop(); }
-    } stop;
-    loop.SetTargetFrameRate(30);
-    loop.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.HasWork(); }, 10000));
+    const RunningLoop running;
+    ASSERT_TRUE(running.AtRest());
 
     // Nothing else asks for frames: the loop sleeps through the wait instead of ticking
     // thirty times a second, and the clock still arrives at the due time.
@@ -136,12 +145,8 @@ TEST_F(StageTest, AWaitOnTheClockSleepsUntilItIsDueAndKeepsWallTime) {
 
 TEST_F(StageTest, WorkThatAnEventBeginsDuringASleepCountsFromTheEvent) {
     auto& loop = FrameLoop::Main();
-    struct StopAfter {
-        ~StopAfter() { FrameLoop::Main().Stop(); }
-    } stop;
-    loop.SetTargetFrameRate(30);
-    loop.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop.HasWork(); }, 10000));
+    const RunningLoop running;
+    ASSERT_TRUE(running.AtRest());
 
     // A far timer keeps the loop asleep; then an event, well into the sleep, starts a
     // half-second wait and an animation. Neither may be handed the time slept before it.
