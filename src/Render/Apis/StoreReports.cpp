@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Core/Strings.h"
+#include "Platform/Device/System.h"
 #include "Platform/Storage/Preferences.h"
 #include "Render/Utils/Json.h"
 
@@ -84,20 +85,6 @@ std::string ReportTime(std::chrono::system_clock::time_point when) {
     return text;
 }
 
-std::string_view DevicePlatformName() {
-#if defined(__ANDROID__)
-    return "Android";
-#elif defined(__linux__)
-    return "Linux";
-#elif defined(_WIN32)
-    return "Windows";
-#elif defined(__APPLE__)
-    return "macOS";
-#else
-    return "Unknown";
-#endif
-}
-
 Core::Task<Json> StoreReports::GetStoreConfig(GraphqlTransport& transport, int storeId, std::string path) {
     try {
         Json body = {{"query", kStoreConfig}, {"variables", {{"id", storeId}, {"path", path}}}};
@@ -120,7 +107,7 @@ Core::Task<Json> StoreReports::AddStorePlayTime(GraphqlTransport& transport, int
                           {"started_at", now},
                           {"ended_at", now},
                           {"client", "app"},
-                          {"device", DevicePlatformName()},
+                          {"device", Platform::Device::PlatformName()},
                           {"meta", {{"platform", EnginePlatform::platform}}}};
         Json body = {{"query", kAddPlayTime}, {"variables", std::move(variables)}};
         const Json reply = co_await transport.GraphqlApiAsync(std::move(body));

@@ -15,9 +15,6 @@ namespace Render::Apis {
 /// A time in the report form: UTC, seven fractional digits of the second, "Z".
 std::string ReportTime(std::chrono::system_clock::time_point when);
 
-/// The name of the operating system the program runs on, as reports carry it.
-std::string_view DevicePlatformName();
-
 class StoreReports {
 public:
     /// The object at "data.getStoreConfig"; an empty object when there is none or the request fails.

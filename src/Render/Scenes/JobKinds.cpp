@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "Platform/Device/Desktop.h"
-#include "Render/Apis/StoreReports.h"
+#include "Platform/Device/System.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Models/Condition.h"
 #include "Render/Models/Db.h"
@@ -111,7 +111,7 @@ void LumWebviewJob::Execute(LumScene&) {
     const auto url = Models::I18n::Trans("openURL", jobConfig.t, jobConfig.openURL);
     if (Structs::IsBlank(url)) return;
     const std::string source = "app_platform_" + AppStatics::platform;
-    const std::string medium = std::string(Apis::DevicePlatformName()) + "_" + std::to_string(AppStatics::storeId);
+    const std::string medium = Platform::Device::PlatformName() + "_" + std::to_string(AppStatics::storeId);
     const auto target = TrackedUrl(url.Str(), source, medium);
     if (!Platform::Device::OpenInBrowser(target))
         LogLog::Error("Webview refused a URL that is not http, https or mailto");

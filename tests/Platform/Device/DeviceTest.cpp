@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QSysInfo>
 #include <QWindow>
 
 #include "Platform/Device/Desktop.h"
@@ -16,6 +17,7 @@
 #include "Platform/Device/Locale.h"
 #include "Platform/Device/Notices.h"
 #include "Platform/Device/Random.h"
+#include "Platform/Device/System.h"
 #include "Support/LogCapture.h"
 #include "UrlCatcher.h"
 
@@ -180,6 +182,15 @@ TEST(Display, AScreenIsThere) {
     EXPECT_GT(screen.width, 0);
     EXPECT_GT(screen.height, 0);
     EXPECT_GE(screen.pixelWidth, screen.width);
+}
+
+TEST(System, ThePlatformIsNamedAsTheSystemNamesItself) {
+    // Reports and tracking values carry this: the system's own name, not a word fixed at build time.
+    const std::string name = PlatformName();
+    EXPECT_FALSE(name.empty());
+    if (QSysInfo::productType() != QLatin1String("android") && !QSysInfo::prettyProductName().isEmpty()) {
+        EXPECT_EQ(name, QSysInfo::prettyProductName().toStdString());
+    }
 }
 
 TEST(Random, ASeedRepeatsItsDrawsAndRangesHoldBothEnds) {
