@@ -9,8 +9,6 @@ namespace {
 using RoundTrips = Journey;
 
 TEST_P(RoundTrips, FiveTimesIntoTheGameAndBackToThePageLeft) {
-    if (Panel())
-        GTEST_SKIP() << "second trip: in the panel family the trial does not start again after the first return";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 0));
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());
