@@ -95,6 +95,9 @@ public:
     void ShowSaveBtn() { SetAction("save"); }
     /// Play when the full package is installed, else download.
     void ShowPlayOrInstallBtn();
+    /// A package may have come or gone while the row was out of sight (a trial downloaded
+    /// on the store page): what the row offers is read again.
+    void PackagesChanged() { emit actionChanged(); }
 
     /// Starts the entry's own steps: the package addresses and the adoption of a running
     /// download. The panel calls it once the entry is filled.

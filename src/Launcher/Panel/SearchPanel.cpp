@@ -50,7 +50,9 @@ std::vector<std::string> SearchPanel::SplitKeywords(const std::string& text) {
 void SearchPanel::Restore(const RestoreDetails& details) { SetKeyword(Shared::Q(details.keyword)); }
 
 void SearchPanel::OnShown() {
-    if (!rows_.empty()) RefreshStoreStatus();
+    if (rows_.empty()) return;
+    for (SearchContent* row : rows_) row->PackagesChanged();
+    RefreshStoreStatus();
 }
 
 void SearchPanel::ClearRows() {

@@ -315,6 +315,9 @@ Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
     const int storeId = storeId_;
     // Named, not a temporary of the awaited call: the compiler mishandles those.
     std::function<void()> keep = [this, storeId] {
+        // The page is kept while the game plays and shows again as it was left: a launch
+        // message still open then would take the player's next tap.
+        HideInfoPopUp();
         if (auto* stores = Stores()) {
             stores->preferences.SetInt("PanelManager.lastPanel.StoreDetail", storeId);
             stores->preferences.Save();

@@ -212,6 +212,26 @@ TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     EXPECT_EQ(stores_->preferences.GetString("PanelManager.lastPanel.SearchDetail"), "a");
 }
 
+TEST_F(Lists, ATrialDownloadedOnTheStorePageIsOfferedOnTheSearchRowLeftForIt) {
+    SignedIn(0);
+    SearchFor("ferry");
+    ASSERT_EQ(Search().Rows().size(), 1u);
+    EXPECT_FALSE(Seen(Find("Button_Row_trial")));
+    Search().Rows().front()->GotoStorePanel();
+    Settle();
+    ASSERT_EQ(Manager().CurrentPanel(), "StorePanel");
+    Page().DownloadAssetBundle();
+    AwaitDownload();
+    ASSERT_TRUE(Page().TrialInstalled());
+
+    Click("Button_Back", "StorePanel");
+    Settle();
+    ASSERT_EQ(Manager().CurrentPanel(), "SearchPanel");
+    Click("Button_Row_trial");
+    ASSERT_TRUE(RunUntil([&] { return launched_.has_value(); }));
+    EXPECT_EQ(launched_->bundle->Name(), "Trial_1.ab");
+}
+
 TEST_F(Lists, AFailedDownloadSaysWhyOnTheRowUntilTheNextOneGoesThrough) {
     SignedIn(500);
     ASSERT_NO_FATAL_FAILURE(Buy(6));

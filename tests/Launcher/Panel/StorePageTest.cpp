@@ -152,6 +152,14 @@ TEST_F(StorePage, AGameNotOwnedOffersItsTrialAndTheCartButRefusesCartChangesOnce
     QCoreApplication::processEvents();
     ASSERT_TRUE(launched_.has_value());
     EXPECT_EQ(launched_->bundle->Name(), "Trial_1.ab");
+
+    // Back from the game the page shows as it was left, and the next tap plays again.
+    EXPECT_FALSE(Seen(Find("Store_InfoPopup"))) << "the launch message is still open over the page";
+    launched_.reset();
+    Click("Button_PlayTrial");
+    Settle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(launched_.has_value()) << "the second tap on Play trial did not play";
 }
 
 TEST_F(StorePage, APackageThatCannotBeOpenedIsNotHandedOver) {

@@ -9,8 +9,6 @@ namespace {
 using RoundTrips = Journey;
 
 TEST_P(RoundTrips, FiveTimesIntoTheGameAndBackToThePageLeft) {
-    if (Panel())
-        GTEST_SKIP() << "second trip: in the panel family the trial does not start again after the first return";
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 0));
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());
@@ -46,6 +44,53 @@ TEST_P(RoundTrips, FiveTimesIntoTheGameAndBackToThePageLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RoundTrips, ::testing::Values("panel", "vel"));
+
+/// The panel family's lists start a game from their rows too: the search's rows its
+/// trial, the collection's rows the game owned.
+class RowTrips : public Journey {
+protected:
+    /// Two trips from the row button `start` of the list `list` on panel `panel`, each
+    /// back on that list with its row still offering the start.
+    void TwiceFrom(const QString& start, const QString& list, const QString& panel) {
+        for (int trip = 1; trip <= 2; ++trip) {
+            SCOPED_TRACE(start.toStdString() + ", trip " + std::to_string(trip));
+            ASSERT_TRUE(program_.Click(start, list, 30000)) << program_.Screen();
+            ASSERT_NO_FATAL_FAILURE(EnterStory());
+            ASSERT_TRUE(LeaveGame()) << "the game offers no way back to the store";
+            ASSERT_TRUE(program_.WaitFor(
+                [&](const Shown& shown) {
+                    return LauncherProgram::Named(shown, panel) && LauncherProgram::Named(shown, start, list);
+                },
+                30000))
+                << program_.Screen();
+        }
+    }
+};
+
+TEST_P(RowTrips, TheSearchAndTheCollectionStartTheGameAgainAfterEachReturn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 200));
+    ASSERT_NO_FATAL_FAILURE(OpenGamePage());
+    ASSERT_TRUE(program_.Click("Button_DownloadTrial"));
+    ASSERT_TRUE(program_.WaitForName("Button_PlayTrial", 60000)) << program_.Screen();
+    ASSERT_TRUE(program_.Click("Button_Back"));
+    ASSERT_NO_FATAL_FAILURE(TwiceFrom("Button_Row_trial", "Search_Results", "SearchPanel"));
+
+    // Owned and on the device, the game plays from the search's row and from the collection's.
+    ASSERT_TRUE(program_.ClickText(kGame, "Search_Results"));
+    ASSERT_TRUE(OnGamePage()) << program_.Screen();
+    ASSERT_NO_FATAL_FAILURE(BuyGame());
+    ASSERT_TRUE(program_.Click("Button_Download"));
+    ASSERT_TRUE(program_.WaitForName("Button_Play", 60000)) << program_.Screen();
+    ASSERT_TRUE(program_.Click("Button_Back"));
+    ASSERT_NO_FATAL_FAILURE(TwiceFrom("Button_Row_play", "Search_Results", "SearchPanel"));
+    ASSERT_TRUE(program_.Click("Bar_Cart"));
+    ASSERT_TRUE(program_.Click("Button_CollectionView"));
+    ASSERT_NO_FATAL_FAILURE(TwiceFrom("Button_Row_play", "CartPanel", "CartPanel"));
+    Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, RowTrips, ::testing::Values("panel"));
 
 }  // namespace
 }  // namespace ProgramTests
