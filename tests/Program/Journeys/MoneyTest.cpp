@@ -118,6 +118,10 @@ TEST_P(Money, TopUpBuyPlaySaveAndBack) {
     ASSERT_TRUE(LeaveGame()) << "the game offers no way back to the store";
     EXPECT_TRUE(OnGamePage(30000)) << program_.Screen();
     EXPECT_GT(SavedSlots(), 0) << "the save did not outlast the game";
+    // The page is as it was left: the game is there to play again, and no box from before
+    // the game covers it.
+    EXPECT_TRUE(program_.WaitForName(Panel() ? "Button_Play" : "Button_PlayGame")) << program_.Screen();
+    EXPECT_FALSE(program_.Find("InfoPopup_Button")) << program_.Screen();
     Quit();
 }
 
