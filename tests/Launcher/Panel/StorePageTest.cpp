@@ -49,6 +49,8 @@ TEST_F(StorePage, BuyingDownloadingAndPlayingTheFullGame) {
     EXPECT_EQ(launched_->options["width"], 1920);
     EXPECT_EQ(launched_->options["height"], 1080);
     EXPECT_EQ(launched_->options["resourceBaseUrl"], Render::View::CommonUtilities::ENV.Platform.cdnBaseUrl.Str());
+    // The page outlasts the game: its launch message must not wait there for the return.
+    EXPECT_FALSE(Page().InfoPopup()) << Page().InfoMessage().toStdString();
     EXPECT_EQ(stores_->preferences.GetInt("PanelManager.lastPanel.StoreDetail"), 5);
     EXPECT_FALSE(stores_->checked.GetStringList("FootSteps").empty());
 }

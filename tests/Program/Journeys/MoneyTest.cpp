@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(program_.WaitForText(kGame)) << program_.Screen();
         ASSERT_TRUE(program_.Click("Toggle_Selected", "CartPanel")) << program_.Screen();
         ASSERT_TRUE(program_.Click("Button_Purchase")) << program_.Screen();
-        ASSERT_TRUE(program_.WaitForText("Purchase Success")) << program_.Screen();
-        ASSERT_TRUE(program_.ClickAway("InfoPopup_Button"));
+        // The cart has no word for a purchase: the bought game leaves it, for the collection.
+        ASSERT_TRUE(program_.WaitForText("Your cart is empty.")) << program_.Screen();
         ASSERT_TRUE(program_.Click("Button_CollectionView"));
         ASSERT_TRUE(program_.ClickText(kGame, "CartPanel"));
         ASSERT_TRUE(OnGamePage()) << program_.Screen();
@@ -70,7 +70,12 @@ protected:
         const int before = SavedSlots();
         ASSERT_TRUE(program_.Click("btn:save-1:save")) << program_.Screen();
         ASSERT_TRUE(program_.WaitFor([&](const Shown&) { return SavedSlots() > before; })) << "no save was written";
-        ASSERT_TRUE(program_.ClickText("Close")) << program_.Screen();
+        // The save screen's way back, to the menu under it; the screen must be gone before
+        // the next click, which would land on it.
+        ASSERT_TRUE(program_.ClickText("Back")) << program_.Screen();
+        ASSERT_TRUE(program_.WaitFor([](const Shown& shown) {
+            return !LauncherProgram::Named(shown, "btn:save-1:save");
+        })) << program_.Screen();
     }
     /// How many saves the game's system files in the data folder hold.
     int SavedSlots() const {
@@ -103,7 +108,6 @@ TEST_P(Money, TopUpBuyPlaySaveAndBack) {
 
     ASSERT_NO_FATAL_FAILURE(OpenGamePage());
     if (Panel()) {
-        GTEST_SKIP() << "checkout: the cart's Buy after a top-up brings no \"Purchase Success\" on the shipped program";
         ASSERT_NO_FATAL_FAILURE(BuyThroughTheCart());
     } else {
         ASSERT_NO_FATAL_FAILURE(BuyGame());
@@ -112,8 +116,12 @@ TEST_P(Money, TopUpBuyPlaySaveAndBack) {
     ASSERT_NO_FATAL_FAILURE(PlayFullGame());
     ASSERT_NO_FATAL_FAILURE(Save());
     ASSERT_TRUE(LeaveGame()) << "the game offers no way back to the store";
-    if (!Panel()) GTEST_SKIP() << "back: after the bought game, Vel does not come back to the game's page";
     EXPECT_TRUE(OnGamePage(30000)) << program_.Screen();
+    EXPECT_GT(SavedSlots(), 0) << "the save did not outlast the game";
+    // The page is as it was left: the game is there to play again, and no box from before
+    // the game covers it.
+    EXPECT_TRUE(program_.WaitForName(Panel() ? "Button_Play" : "Button_PlayGame")) << program_.Screen();
+    EXPECT_FALSE(program_.Find("InfoPopup_Button")) << program_.Screen();
     Quit();
 }
 
