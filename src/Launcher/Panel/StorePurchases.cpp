@@ -328,11 +328,7 @@ Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
     if (!failure.empty()) {
         ShowInfoPopUp(Q(failure));
         RefreshLooks();
-        co_return;
     }
-    // The game has it from here. The page stays as it is while the game plays, and the
-    // message would still cover it on the return, taking the player's next tap.
-    HideInfoPopUp();
 }
 
 }  // namespace Launcher::Panel
