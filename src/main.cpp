@@ -33,8 +33,6 @@
 #include "Platform/Storage/Stores.h"
 #include "Platform/Tween/Service.h"
 #include "Render/Apis/Request.h"
-#include "Render/App/PopupLoading.h"
-#include "Render/App/PopupSigninSignup.h"
 #include "Render/App/RenderScene.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Utils/LogLog.h"
@@ -141,12 +139,7 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
     stage.Scenes().Register("Render", [&launcher, turn](Platform::Scene::Scene&) {
         launcher.SetShown(false);
         turn(true);
-        Render::View::Popup::PopupSigninSignup::Build();
-        Render::View::Popup::PopupLoading::Build();
-        auto host = Platform::Scene::Object::Create("RenderScene");
-        auto* scene = host.AddComponent<::RenderScene>();
-        scene->isPlatform = true;
-        scene->platform = Render::Apis::EnginePlatform::platform;
+        ::RenderScene::BuildHost()->isPlatform = true;
     });
     Launcher::Shared::SetGameLauncher([&stage](Launcher::Shared::GameHandOver game) {
         if (::RenderScene::Playing()) {
