@@ -1,7 +1,6 @@
 #include "Render/Components/LumComponent.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "Core/Limits.h"
 #include "Platform/Tween/Service.h"
@@ -22,12 +21,6 @@ using Structs::IsBlank;
 using Structs::Items;
 
 namespace {
-
-std::string DecimalText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 /// The definition an element places: the document's component named by `from`, else the
 /// inline one a group carries.
@@ -177,8 +170,8 @@ void LumComponent::RenderChild(size_t index, bool forTranslate) {
     const auto& settings = _componentConfig;
     const float left = StrictReading::Decimal(copy.style.left) + (settings.appWidth - settings.editorWidth) / 2;
     const float top = StrictReading::Decimal(copy.style.top) + (settings.appHeight - settings.editorHeight) / 2;
-    copy.style.left = DecimalText(left);
-    copy.style.top = DecimalText(top);
+    copy.style.left = Utils::Float::ToString(left);
+    copy.style.top = Utils::Float::ToString(top);
     copy.x = copy.style.left;
     copy.y = copy.style.top;
     cloneElements[index] = copy;
