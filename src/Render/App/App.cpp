@@ -137,7 +137,7 @@ void App::Init() {
     Components::GameObjects::LumAudio::ClearApp();
     const auto& document = Models::Game::StaticData();
     Database::LocalDb::Init(document.app.uuid.View());
-    Models::Db::InstallCg(*model);
+    Models::Db::InstallCg();
     auto language = Models::Db::GetLanguage().value_or("");
     if (language.empty()) {
         language = document.app.default_lang.Str();

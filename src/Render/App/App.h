@@ -78,7 +78,7 @@ public:
     void Dispatcher(DispatchArgs args);
     void Play(const Structs::Game::Scene& nextScene, DispatchPayload payload);
     void StopAll(const std::string& type);
-    void InstallDb(bool init);
+    void InstallDb();
     void Subscribe(Models::AbstractBaseScene& sceneModel);
 
     /// For the host and tests.

@@ -183,7 +183,7 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
     return stored;
 }
 
-void Db::Install(const Schema& schema, bool) {
+void Db::Install(const Schema& schema) {
     LogLog::Debug("db schema change, initialize game db...");
     dbConfig_ = schema;
     Init(schema);

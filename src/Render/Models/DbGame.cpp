@@ -35,7 +35,7 @@ void SetLocale(const std::string& language) { I18n::SetLocale(Core::Text(languag
 
 }  // namespace DbRules
 
-void Db::InstallCg(const Game&) {
+void Db::InstallCg() {
     Database::Sys::Cg gallery;
     const Json previous = gallery.Get();
     Json rows = Json::array();

@@ -188,7 +188,7 @@ public:
 
 class LumSysInitDbSubjob final : public LumSysSubjob {
 public:
-    void Execute(LumScene&) override { Models::Db::Install(Models::Game::StaticData().db, true); }
+    void Execute(LumScene&) override { Models::Db::Install(Models::Game::StaticData().db); }
 };
 
 class LumSysEmptyCgSubjob final : public LumSysSubjob {
