@@ -112,7 +112,7 @@ void App::Dispatcher(DispatchArgs args) {
         }
     }
     dispatching = false;
-    LogLog::Debug("scene.dispatcher: Error action with " + std::to_string(int(args.action)));
+    LogLog::Debug([&] { return "scene.dispatcher: Error action with " + std::to_string(int(args.action)); });
 }
 
 void App::Play(const Structs::Game::Scene& nextScene, DispatchPayload payload) {

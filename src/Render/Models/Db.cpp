@@ -107,7 +107,7 @@ std::optional<Json> Db::Get(std::string_view path, bool needTranslate) {
     }
     const Json* row = dao->FindById(parsed.id);
     if (!row) {
-        LogLog::Debug("Db.Get null " + std::string(path));
+        LogLog::Debug([&] { return "Db.Get null " + std::string(path); });
         return std::nullopt;
     }
     const auto found = row->find(field);
@@ -144,7 +144,7 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
             return value;
         }
         if (!row) {
-            LogLog::Debug("Db.Set key not exists " + std::string(path));
+            LogLog::Debug([&] { return "Db.Set key not exists " + std::string(path); });
             return std::nullopt;
         }
     }
