@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "Core/Limits.h"
+#include "Core/Utf8.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/SysTables.h"
 #include "Render/Database/Values.h"
@@ -173,8 +174,8 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
         } else if (!Structs::IsBlank(rule.maxLength)) {
             // A negative length is no bound, as a malformed one is.
             const int limit = Utils::Number::FromString(rule.maxLength);
-            if (limit >= 0 && Scan::Utf16Length(text) > static_cast<size_t>(limit)) {
-                stored = Scan::FirstUtf16Units(text, static_cast<size_t>(limit));
+            if (limit >= 0 && Core::Utf8::Utf16Length(text) > static_cast<size_t>(limit)) {
+                stored = Core::Utf8::FirstUtf16Units(text, static_cast<size_t>(limit));
             }
         }
     }
