@@ -7,9 +7,13 @@
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/SysTables.h"
 #include "Render/Database/Values.h"
-#include "Render/Models/DbSchemaRules.h"
+#include "Render/Models/DbRules.h"
+#include "Render/Models/Game.h"
+#include "Render/Models/I18n.h"
+#include "Render/Models/TypeString.h"
 #include "Render/Models/TypeStringScan.h"
 #include "Render/Structs/GameRoot.h"
+#include "Render/Utils/Json.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 
@@ -197,6 +201,31 @@ void Db::Init(const Schema& schema) {
     Database::Sys::GameLog().Set(Json::array());
 }
 
+void Db::InstallCg() {
+    Database::Sys::Cg gallery;
+    const Json previous = gallery.Get();
+    Json rows = Json::array();
+    int position = 0;
+    for (const auto& cg : Structs::Items(Game::StaticData().cg)) {
+        ++position;
+        bool unlock = false;
+        for (const auto& row : previous) {
+            const auto uuid = row.find("uuid");
+            if (uuid == row.end() || Database::ValueText(*uuid) != cg.uuid.Str()) continue;
+            // The flag is read from its text, so "True" and " true " count as well.
+            if (const auto flag = row.find("unlock"); flag != row.end()) {
+                unlock = Database::Sys::ReadsTrue(Json(Database::ValueText(*flag)));
+            }
+            break;
+        }
+        Json entry = Structs::ToJson(cg);
+        entry["id"] = std::to_string(position);
+        entry["unlock"] = unlock;
+        rows.push_back(std::move(entry));
+    }
+    gallery.Set(std::move(rows));
+}
+
 void Db::Save(const std::string& key, const Structs::List<Structs::Game::Element>* sounds) {
     Json variables = *Database::LocalDb::Get("db");
     Json log = Database::Sys::GameLog().Get();
@@ -268,6 +297,19 @@ std::string Db::SetCurrentSnapshot(std::string_view image) {
     const std::string stored(Structs::IsBlank(image) ? kEmptySnapshot : image);
     cache_.snapshot = stored;
     return stored;
+}
+
+std::optional<std::string> Db::RunJob(const Structs::Game::Job& job, const Structs::JsonMap& parameters) {
+    if (Structs::IsBlank(job.to)) return std::nullopt;
+    std::string source;
+    if (job.from.from) {
+        const Json& value = *job.from.from;
+        source = value.is_object() || value.is_array() ? Utils::JSON::Stringify(value) : Database::ValueText(value);
+    }
+    const std::string translated = I18n::Trans("from.from", job.t, Core::Text(source)).Str();
+    const std::string text = TypeString::Stringlize(translated, parameters);
+    Set(job.to.View(), Json(text));
+    return text;
 }
 
 }  // namespace Render::Models
