@@ -69,9 +69,8 @@ bool Supports(const Structs::List<Structs::Text>& languages, const std::string& 
 }  // namespace
 
 App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle)
-    : bundle_(std::move(bundle)) {
+    : services_(Scenes::Helpers::LumSceneHelper::Services()), bundle_(std::move(bundle)) {
     config = startConfig;
-    Scenes::Helpers::LumSceneHelper::InstallServices();
     Components::GameObjects::LumGameLog::HideQuickPlayRing = [] {
         if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) ring->Display(false);
     };
