@@ -34,6 +34,7 @@
 #include "Platform/Tween/Service.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/RenderScene.h"
+#include "Render/Assets/Request.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Utils/LogLog.h"
 #include "Settings.h"
@@ -261,5 +262,7 @@ int main(int argc, char** argv) {
     const int status = QGuiApplication::exec();
     // However the event loop ended, no engine instance is left for the exit handlers.
     ::RenderScene::Shutdown();
+    // Picture cache files still being written are finished while the log can take their errors.
+    Render::Request::FinishCacheWrites();
     return status;
 }
