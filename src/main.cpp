@@ -33,9 +33,8 @@
 #include "Platform/Storage/Stores.h"
 #include "Platform/Tween/Service.h"
 #include "Render/Apis/Request.h"
-#include "Render/App/PopupLoading.h"
-#include "Render/App/PopupSigninSignup.h"
 #include "Render/App/RenderScene.h"
+#include "Render/Assets/Request.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Utils/LogLog.h"
 #include "Settings.h"
@@ -141,12 +140,7 @@ void RegisterLauncherScenes(Platform::Scene::Stage& stage, Launcher::Shared::Lau
     stage.Scenes().Register("Render", [&launcher, turn](Platform::Scene::Scene&) {
         launcher.SetShown(false);
         turn(true);
-        Render::View::Popup::PopupSigninSignup::Build();
-        Render::View::Popup::PopupLoading::Build();
-        auto host = Platform::Scene::Object::Create("RenderScene");
-        auto* scene = host.AddComponent<::RenderScene>();
-        scene->isPlatform = true;
-        scene->platform = Render::Apis::EnginePlatform::platform;
+        ::RenderScene::BuildHost()->isPlatform = true;
     });
     Launcher::Shared::SetGameLauncher([&stage](Launcher::Shared::GameHandOver game) {
         if (::RenderScene::Playing()) {
@@ -268,5 +262,7 @@ int main(int argc, char** argv) {
     const int status = QGuiApplication::exec();
     // However the event loop ended, no engine instance is left for the exit handlers.
     ::RenderScene::Shutdown();
+    // Picture cache files still being written are finished while the log can take their errors.
+    Render::Request::FinishCacheWrites();
     return status;
 }

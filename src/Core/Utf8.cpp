@@ -132,4 +132,27 @@ std::string Map(std::string_view text, char32_t (*map)(char32_t)) {
     return out;
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t at = 0;
+    size_t counted = 0;
+    while (at < text.size()) {
+        counted += Decode(text, at) >= 0x10000 ? 2 : 1;
+        at += CharLength(text, at);
+    }
+    return counted;
+}
+
+std::string FirstUtf16Units(std::string_view text, size_t units) {
+    size_t at = 0;
+    size_t counted = 0;
+    while (at < text.size()) {
+        const size_t length = CharLength(text, at);
+        const size_t width = Decode(text, at) >= 0x10000 ? 2 : 1;
+        if (counted + width > units) break;
+        counted += width;
+        at += length;
+    }
+    return std::string(text.substr(0, at));
+}
+
 }  // namespace Core::Utf8

@@ -26,6 +26,12 @@ size_t Offset(std::string_view text, size_t index);
 /// The characters from `first`, at most `count` of them.
 std::string_view Slice(std::string_view text, size_t first, size_t count);
 
+/// The length in UTF-16 code units, as a text field of other platforms counts it.
+size_t Utf16Length(std::string_view text);
+
+/// The first `units` UTF-16 code units, never splitting a character.
+std::string FirstUtf16Units(std::string_view text, size_t units);
+
 /// Simple one-to-one case mapping for Latin, Greek and Cyrillic letters.
 char32_t ToUpper(char32_t code);
 char32_t ToLower(char32_t code);

@@ -23,10 +23,8 @@ std::optional<int64_t> StoreIdOf(const std::vector<StoreInfo>& infos) {
     return info->store_id;
 }
 
-Core::Task<void> NoStoreTexts(const std::function<void(const std::string&)>& onFailure = {}) {
-    const std::string why = "a download needs the store's texts to name its package";
-    if (onFailure) onFailure(why);
-    throw std::invalid_argument(why);
+Core::Task<void> NoStoreTexts() {
+    throw std::invalid_argument("a download needs the store's texts to name its package");
     co_return;
 }
 
@@ -65,37 +63,11 @@ void CommonUtilities::Start() {
     ClearLeftovers();
 }
 
-void CommonUtilities::OnDestroy() { downloads_.CancelAll(); }
-
-void CommonUtilities::StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos, std::string url, bool isTrial) {
-    downloads_.Spawn(Run_StartDownloadAsset(StoreInfos, std::move(url), isTrial));
-}
-
 Core::Task<void> CommonUtilities::Run_StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos, std::string url,
                                                          bool isTrial) {
     const auto storeId = StoreIdOf(StoreInfos);
     if (!storeId) return NoStoreTexts();
     return DownloadPackage(*storeId, std::move(url), isTrial, true);
-}
-
-Core::Task<void> CommonUtilities::Run_StartDownloadAssetWithCallback(
-    const std::vector<StoreInfo>& StoreInfos, std::string url, std::function<void()> onSuccess, bool isTrial,
-    std::function<void(const std::string&)> onFailure) {
-    const auto storeId = StoreIdOf(StoreInfos);
-    if (!storeId) return NoStoreTexts(onFailure);
-    return DownloadPackage(*storeId, std::move(url), isTrial, true,
-                           {.onSuccess = std::move(onSuccess), .onFailure = std::move(onFailure)});
-}
-
-Core::Task<void> CommonUtilities::Run_StartDownloadAssetWithCallback(
-    const std::vector<StoreInfo>& StoreInfos, std::string url, std::function<void()> onSuccess,
-    std::function<void(float)> onProgressUpdate, bool isTrial, std::function<void(const std::string&)> onFailure) {
-    const auto storeId = StoreIdOf(StoreInfos);
-    if (!storeId) return NoStoreTexts(onFailure);
-    return DownloadPackage(*storeId, std::move(url), isTrial, false,
-                           {.onSuccess = std::move(onSuccess),
-                            .onProgressUpdate = std::move(onProgressUpdate),
-                            .onFailure = std::move(onFailure)});
 }
 
 std::string CommonUtilities::Base64Encode(std::string_view plainText) {

@@ -70,25 +70,10 @@ public:
     /// Scene data: the object that carries the scene's web view.
     Platform::Scene::Object WebViewObject;
 
-    /// Runs Run_StartDownloadAsset on this component; its failure is logged.
-    void StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos, std::string url, bool isTrial);
-
     /// Downloads the package of the store that GetFiltedStoryInfo picks from `StoreInfos`
     /// and records it. Fails with DownloadError (std::invalid_argument for an empty list).
     static Core::Task<void> Run_StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos, std::string url,
                                                    bool isTrial);
-    /// As Run_StartDownloadAsset, then `onSuccess`; `onFailure` hears why it failed.
-    static Core::Task<void> Run_StartDownloadAssetWithCallback(const std::vector<StoreInfo>& StoreInfos,
-                                                               std::string url, std::function<void()> onSuccess,
-                                                               bool isTrial,
-                                                               std::function<void(const std::string&)> onFailure = {});
-    /// Downloads without listing or recording, reporting progress each frame and 1 at the
-    /// end, then `onSuccess`; `onFailure` hears why it failed.
-    static Core::Task<void> Run_StartDownloadAssetWithCallback(const std::vector<StoreInfo>& StoreInfos,
-                                                               std::string url, std::function<void()> onSuccess,
-                                                               std::function<void(float)> onProgressUpdate,
-                                                               bool isTrial,
-                                                               std::function<void(const std::string&)> onFailure = {});
 
     /// Standard Base64 (with "=" padding) of the text's UTF-8 bytes.
     static std::string Base64Encode(std::string_view plainText);
@@ -104,10 +89,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    Core::Owner downloads_;
 };
 
 }  // namespace Render::View

@@ -129,6 +129,12 @@ protected:
 
 private:
     static bool IsListedAndUnfinished(std::string_view key);
+    /// A partial file of its own for a new download of `key`, marked as this run's.
+    static std::filesystem::path PartialPath(const std::string& key);
+    /// The digest that NoteDigests noted for `url`, if any.
+    static std::optional<std::string> NotedDigest(const std::string& url);
+    /// Whether ClearLeftovers has run in this process.
+    static inline bool leftoversCleared_ = false;
 };
 
 }  // namespace Render::View

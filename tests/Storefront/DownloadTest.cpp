@@ -337,22 +337,15 @@ TEST_F(Downloads, TheStoreTextsOfTheCurrentLanguageNameThePackage) {
     japanese.language = "ja-JP";
     japanese.store_id = 12;
     CommonUtilities::SetLang("ja-JP");
-    int succeeded = 0;
-    auto task = CommonUtilities::Run_StartDownloadAssetWithCallback(
-        {english, japanese}, server_.Url("/game"), [&] { ++succeeded; }, true);
+    auto task = CommonUtilities::Run_StartDownloadAsset({english, japanese}, server_.Url("/game"), true);
     Finish(task);
     task.Result();
     CommonUtilities::SetLang("default");
-    EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"ABDatas.json", "Trial_12.ab"}));
 
-    std::string reported;
-    auto none = CommonUtilities::Run_StartDownloadAssetWithCallback(
-        {}, server_.Url("/game"), [&] { ++succeeded; }, [](float) {}, false,
-        [&](const std::string& why) { reported = why; });
+    auto none = CommonUtilities::Run_StartDownloadAsset({}, server_.Url("/game"), false);
     ASSERT_TRUE(none.Done());
     EXPECT_THROW(none.Result(), std::invalid_argument);
-    EXPECT_FALSE(reported.empty());
     EXPECT_EQ(server_.Requests(), 1);
 }
 

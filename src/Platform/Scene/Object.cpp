@@ -91,6 +91,14 @@ Object Object::Create(std::string name, Object parent) {
     return Object(MakeNode(std::move(name), parent.Live(), true));
 }
 
+Object Object::CreateFilling(std::string name, Object parent) {
+    Object child = Create(std::move(name), parent);
+    child.SetAnchors({0, 0}, {1, 1});
+    child.SetSizeDelta({0, 0});
+    child.SetAnchoredPosition({0, 0});
+    return child;
+}
+
 std::string Object::Name() const { return Live() ? Live()->name : std::string(); }
 
 void Object::SetName(std::string name) {

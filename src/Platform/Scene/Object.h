@@ -38,6 +38,8 @@ public:
     /// when there is no stage or `parent` names an object that is gone.
     static Object Create(std::string name, Object parent);
     static Object Create(std::string name);
+    /// As Create, stretched over the whole rect of `parent`.
+    static Object CreateFilling(std::string name, Object parent);
 
     /// True while the object exists and has not been destroyed.
     explicit operator bool() const;

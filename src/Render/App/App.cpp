@@ -53,12 +53,24 @@ int32_t StrictInt(const std::optional<Core::Json>& value) {
     }
 }
 
+/// The language the player chose on the language page; empty until one is chosen.
+std::string SelectedLanguage() {
+    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
+    return selected && selected->is_string() ? selected->get<std::string>() : "";
+}
+
+bool Supports(const Structs::List<Structs::Text>& languages, const std::string& language) {
+    for (const auto& code : Structs::Items(languages)) {
+        if (code.Str() == language) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle)
-    : bundle_(std::move(bundle)) {
+    : services_(Scenes::Helpers::LumSceneHelper::Services()), bundle_(std::move(bundle)) {
     config = startConfig;
-    Scenes::Helpers::LumSceneHelper::InstallServices();
     Components::GameObjects::LumGameLog::HideQuickPlayRing = [] {
         if (auto* ring = View::LoadingView::LoadingCycle::Singleton()) ring->Display(false);
     };
@@ -124,7 +136,7 @@ void App::Init() {
     Components::GameObjects::LumAudio::ClearApp();
     const auto& document = Models::Game::StaticData();
     Database::LocalDb::Init(document.app.uuid.View());
-    Models::Db::InstallCg(*model);
+    Models::Db::InstallCg();
     auto language = Models::Db::GetLanguage().value_or("");
     if (language.empty()) {
         language = document.app.default_lang.Str();
@@ -168,8 +180,7 @@ Core::Task<void> App::RequestStoreConfig(int store) {
 }
 
 bool App::IfPopupSigninSignup() const {
-    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
-    const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    const std::string language = SelectedLanguage();
     if (language.empty() || !Platform::Device::IsOnline()) return false;
     auto* stores = Platform::Storage::Stores::Current();
     if (stores && !stores->preferences.GetString("user").empty()) return false;
@@ -178,24 +189,17 @@ bool App::IfPopupSigninSignup() const {
     if (entry == storeConfig.end() || !entry->second.sign) return false;
     auto found = entry->second.sign->find(platform);
     if (found == entry->second.sign->end()) return false;
-    for (const auto& code : Structs::Items(found->second.supportLanguages)) {
-        if (code.Str() == language) return true;
-    }
-    return false;
+    return Supports(found->second.supportLanguages, language);
 }
 
 bool App::IfPopupAdvertisement() const {
-    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
-    const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    const std::string language = SelectedLanguage();
     if (language.empty() || !Platform::Device::IsOnline() || platform.empty()) return false;
     auto entry = storeConfig.find(storeId);
     if (entry == storeConfig.end() || !entry->second.advertisement) return false;
     auto found = entry->second.advertisement->find(platform);
     if (found == entry->second.advertisement->end()) return false;
-    for (const auto& code : Structs::Items(found->second.supportLanguages)) {
-        if (code.Str() == language) return true;
-    }
-    return false;
+    return Supports(found->second.supportLanguages, language);
 }
 
 void App::CheckIfPopupSignAd() {
@@ -204,8 +208,7 @@ void App::CheckIfPopupSignAd() {
     job.action = "close";
     RunPluginJob("advertisement", job, nullptr);
     if (currentLumScene->GetId() != _homeSceneUuid && currentScene.layout != "main") return;
-    const auto selected = Models::Db::Get("sys.env.selectLanguage.1");
-    const std::string language = selected && selected->is_string() ? selected->get<std::string>() : "";
+    const std::string language = SelectedLanguage();
     if (auto* popup = View::Popup::PopupSigninSignup::Singleton()) {
         popup->currentLumScene = currentLumScene;
         popup->Display(IfPopupSigninSignup(), language);
@@ -374,7 +377,6 @@ void App::Snapshot(const std::function<void(std::function<void()>)>& then) {
         if (plugin->GetId().find("option") == std::string::npos) plugin->GetRootGameObject().SetActive(false);
     }
     if (!then) return;
-    std::weak_ptr<bool> alive;
     then([this] {
         for (const auto& plugin : plugins) plugin->GetRootGameObject().SetActive(true);
     });

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Core/Clock.h"
+#include "Render/Components/ComponentServices.h"
 #include "Render/Models/AbstractBaseScene.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Models/Game.h"
@@ -78,7 +79,7 @@ public:
     void Dispatcher(DispatchArgs args);
     void Play(const Structs::Game::Scene& nextScene, DispatchPayload payload);
     void StopAll(const std::string& type);
-    void InstallDb(bool init);
+    void InstallDb();
     void Subscribe(Models::AbstractBaseScene& sceneModel);
 
     /// For the host and tests.
@@ -111,6 +112,8 @@ private:
     void HandleFastForward(double deltaSeconds);
     Core::Task<void> RequestStoreConfig(int store);
 
+    /// What components ask of the scene runtime, theirs while this instance lives; it goes last.
+    Components::ComponentServices::Installation services_;
     std::shared_ptr<Platform::Storage::Package> bundle_;
     std::unique_ptr<Models::Game> model;
     std::vector<std::shared_ptr<Scenes::LumPlugin>> plugins;

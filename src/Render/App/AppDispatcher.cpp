@@ -47,7 +47,7 @@ void PredictPictures(const Models::Game& model, const Structs::Game::Scene& curr
 
 }  // namespace
 
-void App::InstallDb(bool init) { Models::Db::Install(Models::Game::StaticData().db, init); }
+void App::InstallDb() { Models::Db::Install(Models::Game::StaticData().db); }
 
 void App::Dispatcher(DispatchArgs args) {
     if (dispatching && !args.payload.force) {
@@ -95,7 +95,7 @@ void App::Dispatcher(DispatchArgs args) {
             sceneCanvas.reset();
             currentScene = {};
             StopAll("");
-            InstallDb(true);
+            InstallDb();
             Structs::Game::Scene start;
             start.seq = -1;
             auto first = model->NextScene(start, true);
@@ -112,7 +112,7 @@ void App::Dispatcher(DispatchArgs args) {
         }
     }
     dispatching = false;
-    LogLog::Debug("scene.dispatcher: Error action with " + std::to_string(int(args.action)));
+    LogLog::Debug([&] { return "scene.dispatcher: Error action with " + std::to_string(int(args.action)); });
 }
 
 void App::Play(const Structs::Game::Scene& nextScene, DispatchPayload payload) {
@@ -253,7 +253,7 @@ void App::Cg(const Structs::Text& key) {
     if (number < 1 || size_t(number) > cgs.size()) return;
     isCgPlaying = true;
     currentCg = cgs[size_t(number - 1)];
-    InstallDb(true);
+    InstallDb();
     DispatchArgs args(DispatchAction::Next);
     args.payload.to = currentCg.uuid;
     args.payload.stopAllPlugin = true;

@@ -33,14 +33,6 @@ QImage RingPicture() {
     return ring;
 }
 
-Object FillingChild(const std::string& name, Object parent) {
-    Object child = Object::Create(name, parent);
-    child.SetAnchors({0, 0}, {1, 1});
-    child.SetSizeDelta({0, 0});
-    child.SetAnchoredPosition({0, 0});
-    return child;
-}
-
 }  // namespace
 
 LoadingCycle::~LoadingCycle() {
@@ -72,11 +64,11 @@ LoadingCycle* LoadingCycle::Build(Object parent) {
     ring.SetLocalPosition({0, 0});
 
     static const Platform::Ui::Sprite picture(RingPicture());
-    auto* track = new Platform::Ui::Image(FillingChild("Ring", ring).Item());
+    auto* track = new Platform::Ui::Image(Object::CreateFilling("Ring", ring).Item());
     track->SetSprite(picture);
     track->SetRaycastTarget(false);
 
-    auto* mask = new Platform::Ui::Image(FillingChild("Mask", ring).Item());
+    auto* mask = new Platform::Ui::Image(Object::CreateFilling("Mask", ring).Item());
     mask->SetSprite(picture);
     mask->SetColor(QColor(0, 0, 0, 170));
     mask->SetType(Platform::Ui::ImageType::Filled);

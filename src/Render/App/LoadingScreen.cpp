@@ -15,14 +15,6 @@ constexpr int kSortingOrder = 32766;
 constexpr double kBarHeight = 100;
 constexpr double kTrackHeight = 16;
 
-Object Filling(const std::string& name, Object parent) {
-    Object child = Object::Create(name, parent);
-    child.SetAnchors({0, 0}, {1, 1});
-    child.SetSizeDelta({0, 0});
-    child.SetAnchoredPosition({0, 0});
-    return child;
-}
-
 Platform::Ui::Image* Flat(Object object, const QColor& color) {
     auto* image = new Platform::Ui::Image(object.Item());
     image->SetColor(color);
@@ -37,7 +29,7 @@ void LoadingScreen::Build() {
     root_.SetCanvasScaler({{1920, 1080}, 1});
     root_.SetSortingOrder(kSortingOrder);
     // The backdrop takes the pointer, so nothing below it is clicked while it shows.
-    Flat(Filling("Backdrop", root_), QColor(12, 14, 20));
+    Flat(Object::CreateFilling("Backdrop", root_), QColor(12, 14, 20));
 
     bar_ = Object::Create("LoadingBar", root_);
     bar_.SetAnchors({0.15, 0.5}, {0.85, 0.5});

@@ -24,7 +24,7 @@
 #include "Render/Database/LocalDb.h"
 #include "Render/Utils/LogLog.h"
 
-std::filesystem::path RenderScene::assetBundleLocalPath = Platform::Device::ReadOnlyDataFolder() / "main.ab";
+std::filesystem::path RenderScene::assetBundleLocalPath;
 
 namespace {
 
@@ -34,6 +34,15 @@ Platform::Storage::Preferences* Preferences() {
 }
 
 }  // namespace
+
+RenderScene* RenderScene::BuildHost() {
+    // The two popups are hidden by the host when it wakes.
+    Render::View::Popup::PopupSigninSignup::Build();
+    Render::View::Popup::PopupLoading::Build();
+    auto* scene = Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>();
+    scene->platform = Render::Apis::EnginePlatform::platform;
+    return scene;
+}
 
 void RenderScene::Init(Core::Json launcherOptions, std::optional<Core::Json> game,
                        std::shared_ptr<Platform::Storage::Package> package) {
@@ -294,13 +303,7 @@ bool PlayPackageStandalone(const std::filesystem::path& package, const std::stri
     }
     stage->Scenes().Register("Render", [package, downloadUrl](Platform::Scene::Scene&) {
         RenderScene::assetBundleLocalPath = package;
-        // The engine scene's own parts: the two popups (hidden by the host) and the host.
-        Render::View::Popup::PopupSigninSignup::Build();
-        Render::View::Popup::PopupLoading::Build();
-        auto host = Platform::Scene::Object::Create("RenderScene");
-        auto* scene = host.AddComponent<RenderScene>();
-        scene->AssetBundleUrl = downloadUrl;
-        scene->platform = Render::Apis::EnginePlatform::platform;
+        RenderScene::BuildHost()->AssetBundleUrl = downloadUrl;
     });
     return stage->Scenes().Load("Render");
 }

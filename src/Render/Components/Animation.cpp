@@ -1,11 +1,10 @@
 #include "Render/Components/Animation.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
+#include "Core/Strings.h"
 #include "Render/Components/EffectFactory.h"
 #include "Render/Components/LumElementConfig.h"
 #include "Render/Components/LumGameObject.h"
@@ -22,20 +21,8 @@ using Structs::Game::Element;
 
 namespace {
 
-// The shortest text that reads back as the same float ("400", "-60", "1.5").
-std::string DecimalText(float value) {
-    if (!std::isfinite(value)) value = 0;
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : "0";
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
+// A value that is not finite is written 0.
+std::string DecimalText(float value) { return Utils::Float::ToString(std::isfinite(value) ? value : 0); }
 
 struct Expanded {
     std::string text;
@@ -95,7 +82,7 @@ void Animation::Init() {
 
 Effects::EffectPtr Animation::AppendEffect(const Effect& config, LumGameObject& component) {
     const std::string sceneId = component.GetScene() ? component.GetScene()->GetId() : std::string();
-    auto effect = Effects::EffectFactory::Get(sceneId, component.GetId().Str(), Lower(config.forString.View()));
+    auto effect = Effects::EffectFactory::Get(sceneId, component.GetId().Str(), Core::Lower(config.forString.View()));
     if (!effect) return nullptr;
     effect->SetConfig(config);
     _effects.push_back(effect);
@@ -154,7 +141,7 @@ void Animation::SetEffectComplete() {
 
 bool Animation::HasTypewriter() const {
     return std::any_of(_effects.begin(), _effects.end(), [](const Effects::EffectPtr& effect) {
-        return Lower(effect->GetLumType()).find("typewriter") != std::string::npos;
+        return Core::Lower(effect->GetLumType()).find("typewriter") != std::string::npos;
     });
 }
 
@@ -222,7 +209,7 @@ void Animation::OnEffectCompleted(const Effect& config, LumGameObject& component
     const auto& props = config.tweenConfig.props.Get();
     const Element current = component.GetConfig();
     const auto object = component.GetGameObject();
-    const std::string name = Lower(config.forString.View());
+    const std::string name = Core::Lower(config.forString.View());
 
     Element partial;
     // A fade ends on `toAlpha`, or on the tween's own alpha when it gives only that; the record keeps it,

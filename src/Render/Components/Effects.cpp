@@ -26,6 +26,22 @@ void ReadIfPresent(const Core::Text& text, T& field, Read read) {
 
 float Decimal(const Core::Text& text) { return StrictReading::Decimal(text); }
 
+// A tween of a two-axis property of `view` (its position or its scale) to `end`; `z` fills
+// the third axis, which the property does not have.
+Platform::Tween::Track PlaneTo(Object view, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), Vec2 end, double z,
+                               double duration) {
+    return Platform::Tween::To(
+        TargetOf(view),
+        [view, get, z] {
+            const Vec2 at = (view.*get)();
+            return Vector3{at.x, at.y, z};
+        },
+        [view, set](const Vector3& at) mutable {
+            (view.*set)({at.x, at.y});
+        },
+        Vector3{end.x, end.y, z}, duration);
+}
+
 }  // namespace
 
 void LumEffect::SetConfig(const Effect& record) {
@@ -101,20 +117,11 @@ void FadeIn::OnTimelineStart(Handle& timeline, const Object& view) {
 }
 
 void Move::AddTween(Handle& timeline, const Object& view) {
-    Object target = view;
     // The anchored position is what the element's x and y set; moving it keeps the object where
     // its record says it is whatever the parent's pivot.
-    const Vec2 start = target.AnchoredPosition();
-    timeline.Append(Platform::Tween::To(
-        TargetOf(target),
-        [target] {
-            const Vec2 at = target.AnchoredPosition();
-            return Vector3{at.x, at.y, 0};
-        },
-        [target](const Vector3& at) mutable {
-            target.SetAnchoredPosition({at.x, at.y});
-        },
-        Vector3{start.x + x, start.y + y, 0}, duration));
+    const Vec2 start = view.AnchoredPosition();
+    timeline.Append(PlaneTo(view, &Object::AnchoredPosition, &Object::SetAnchoredPosition, {start.x + x, start.y + y},
+                            0, duration));
 }
 
 void Rotate::AddTween(Handle& timeline, const Object& view) {
@@ -129,18 +136,9 @@ void Rotate::AddTween(Handle& timeline, const Object& view) {
 }
 
 void Scale::AddTween(Handle& timeline, const Object& view) {
-    Object target = view;
-    const Vec2 start = target.Scale();
-    timeline.Append(Platform::Tween::To(
-        TargetOf(target),
-        [target] {
-            const Vec2 at = target.Scale();
-            return Vector3{at.x, at.y, 1};
-        },
-        [target](const Vector3& at) mutable {
-            target.SetScale({at.x, at.y});
-        },
-        Vector3{start.x * scaleX, start.y * scaleY, 1}, duration));
+    const Vec2 start = view.Scale();
+    timeline.Append(
+        PlaneTo(view, &Object::Scale, &Object::SetScale, {start.x * scaleX, start.y * scaleY}, 1, duration));
 }
 
 void Shake::AddTween(Handle& timeline, const Object& view) {

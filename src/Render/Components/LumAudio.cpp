@@ -1,12 +1,12 @@
 #include "Render/Components/LumAudio.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "Core/Clock.h"
 #include "Render/Assets/Request.h"
+#include "Render/Components/LumElementConfig.h"
 #include "Render/Components/TimedPlay.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Models/Db.h"
@@ -19,18 +19,6 @@ namespace {
 
 // A fade starts just above 0, since 0 means that no fade runs.
 constexpr double kFadeStart = 1e-6;
-
-/// The whole text as a decimal number in "." notation; 0 for anything else.
-double StrictDecimal(const Structs::Text& text) {
-    std::string_view view = text.View();
-    while (!view.empty() && std::isspace(static_cast<unsigned char>(view.front()))) view.remove_prefix(1);
-    while (!view.empty() && std::isspace(static_cast<unsigned char>(view.back()))) view.remove_suffix(1);
-    if (!view.empty() && view.front() == '+') view.remove_prefix(1);
-    double value = 0;
-    const auto result = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (result.ec != std::errc() || result.ptr != view.data() + view.size() || !std::isfinite(value)) return 0;
-    return value;
-}
 
 bool PresentFlag(const Structs::Text& flag) { return flag.HasValue() && Structs::ReadFlag(flag); }
 
@@ -61,12 +49,12 @@ LumAudioConfig LumAudioConfig::From(const Element& element) {
     if (element.fadeIn.Present()) {
         const auto& fade = element.fadeIn.Get();
         if (fade.isActive.HasValue()) config.fadeInIsActive = Structs::ReadFlag(fade.isActive);
-        if (fade.duration.HasValue()) config.fadeInDuration = StrictDecimal(fade.duration) / 1000;
+        if (fade.duration.HasValue()) config.fadeInDuration = StrictReading::Double(fade.duration) / 1000;
     }
     if (element.fadeOut.Present()) {
         const auto& fade = element.fadeOut.Get();
         if (fade.isActive.HasValue()) config.fadeOutIsActive = Structs::ReadFlag(fade.isActive);
-        if (fade.duration.HasValue()) config.fadeOutDuration = StrictDecimal(fade.duration) / 1000;
+        if (fade.duration.HasValue()) config.fadeOutDuration = StrictReading::Double(fade.duration) / 1000;
     }
     config.url = element.url.Str();
     config.newVolume = element.newVolume;

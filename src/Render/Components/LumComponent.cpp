@@ -1,7 +1,6 @@
 #include "Render/Components/LumComponent.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "Core/Limits.h"
 #include "Platform/Tween/Service.h"
@@ -22,12 +21,6 @@ using Structs::IsBlank;
 using Structs::Items;
 
 namespace {
-
-std::string DecimalText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 /// The definition an element places: the document's component named by `from`, else the
 /// inline one a group carries.
@@ -111,12 +104,13 @@ void LumComponent::Render(const Structs::JsonMap&, bool forTranslate, bool stopA
     }
     if (stopAllAnimations) StopAllAnimations(false);
     if (const auto language = Models::Db::GetLanguage(); language && !language->empty()) {
-        if (ComponentServices::TranslateElement) {
-            for (auto& copy : cloneElements) ComponentServices::TranslateElement(copy);
+        if (ComponentServices::Installed().TranslateElement) {
+            for (auto& copy : cloneElements) ComponentServices::Installed().TranslateElement(copy);
         }
     }
-    if (ComponentServices::SetProps) {
-        _propsT = ComponentServices::SetProps(_props, settings.propsConfig, settings.paramsConfig, settings.t);
+    if (ComponentServices::Installed().SetProps) {
+        _propsT =
+            ComponentServices::Installed().SetProps(_props, settings.propsConfig, settings.paramsConfig, settings.t);
     } else {
         _props = Render::Structs::MakeMap<Core::Json>();
         for (const auto& [name, value] : Structs::Entries(settings.paramsConfig)) (*_props)[name] = value;
@@ -169,16 +163,16 @@ void LumComponent::RenderChild(size_t index, bool forTranslate) {
     }
     Element copy = cloneElements[index];
     const Vec2 size = ViewSize();
-    if (ComponentServices::FormatGameObjData) {
-        ComponentServices::FormatGameObjData(copy, _props, float(size.x), float(size.y));
+    if (ComponentServices::Installed().FormatGameObjData) {
+        ComponentServices::Installed().FormatGameObjData(copy, _props, float(size.x), float(size.y));
     }
     // The child's ordinary web-to-stage conversion uses the design size; shifting it by half of
     // what the editor canvas lacks lands it where it sits on that canvas.
     const auto& settings = _componentConfig;
     const float left = StrictReading::Decimal(copy.style.left) + (settings.appWidth - settings.editorWidth) / 2;
     const float top = StrictReading::Decimal(copy.style.top) + (settings.appHeight - settings.editorHeight) / 2;
-    copy.style.left = DecimalText(left);
-    copy.style.top = DecimalText(top);
+    copy.style.left = Utils::Float::ToString(left);
+    copy.style.top = Utils::Float::ToString(top);
     copy.x = copy.style.left;
     copy.y = copy.style.top;
     cloneElements[index] = copy;
@@ -202,11 +196,11 @@ void LumComponent::PatchForTranslate(LumGameObject& child, const Element& copy) 
     partial.t = original->t;
     if (original->url.HasValue()) partial.url = Models::TypeString::Stringlize(original->url.View(), _propsT);
     if (original->text.HasValue()) partial.text = original->text;
-    if (ComponentServices::TranslateElement) ComponentServices::TranslateElement(partial);
+    if (ComponentServices::Installed().TranslateElement) ComponentServices::Installed().TranslateElement(partial);
     for (const auto& gathered : _currElementJobs) {
         if (gathered.element != original->_cid) continue;
         Job job = gathered;
-        if (ComponentServices::TranslateJob) ComponentServices::TranslateJob(job);
+        if (ComponentServices::Installed().TranslateJob) ComponentServices::Installed().TranslateJob(job);
         const auto& payload = job.payload.Get();
         if (payload.text.HasValue()) partial.text = payload.text;
         if (payload.url.HasValue()) partial.url = partial.texture = payload.url;
@@ -299,7 +293,7 @@ void LumComponent::HandlerRunJobsAsyncCallback(const Job& job) {
         auto chosen = Models::RunIfJobs(Structs::MakeList<Job>({job}), _props);
         if (chosen && !chosen->empty()) RunJobs(chosen);
     } else if (job.type == "element") {
-        if (ComponentServices::RunElementJob) ComponentServices::RunElementJob(*this, job);
+        if (ComponentServices::Installed().RunElementJob) ComponentServices::Installed().RunElementJob(*this, job);
     }
 }
 

@@ -134,9 +134,6 @@ private:
 class LumGroup final : public LumComponent {
 public:
     LumGroup(IStageScene& scene, const Element& element);
-
-    /// Never set.
-    std::string id;
 };
 
 }  // namespace Render::Components::GameObjects

@@ -20,15 +20,19 @@ std::string UnlessBlank(const Core::Text& text, std::string fallback) {
 
 }  // namespace
 
-float StrictReading::Decimal(const Core::Text& text) {
+double StrictReading::Double(const Core::Text& text) {
     std::string_view digits = Core::Trim(text.View());
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     if (digits.empty()) return 0;
     double value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return 0;
-    return static_cast<float>(value);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+float StrictReading::Decimal(const Core::Text& text) {
+    const double value = Double(text);
+    return std::abs(value) > std::numeric_limits<float>::max() ? 0 : static_cast<float>(value);
 }
 
 int StrictReading::Whole(const Core::Text& text) {

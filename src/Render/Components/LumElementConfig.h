@@ -45,6 +45,8 @@ struct LumElementConfig {
 struct StrictReading {
     /// The whole text as a decimal number; 0 when absent or not one.
     static float Decimal(const Core::Text& text);
+    /// As Decimal, kept in double precision; 0 when absent, not one, or not finite.
+    static double Double(const Core::Text& text);
     /// The whole text as a whole number; 0 when absent, not one, or out of range.
     static int Whole(const Core::Text& text);
     /// True or false in any letter case; any other text, and an absent one, false.

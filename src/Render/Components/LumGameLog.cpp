@@ -1,7 +1,6 @@
 #include "Render/Components/LumGameLog.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Mask.h"
@@ -19,12 +18,6 @@ namespace {
 // top-left corner lands on the log's top-left corner.
 constexpr float kHalfWidth = 960;
 constexpr float kHalfHeight = 540;
-
-std::string DecimalText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 int64_t RowId(const Core::Json& row) {
     const auto found = row.find("id");
@@ -96,16 +89,16 @@ void LumGameLog::Render(const Structs::JsonMap& propsT, bool forTranslate, bool 
 
     const float width = elementConfig.width;
     const float height = elementConfig.height;
-    _config.titleStyle.Mut().width = DecimalText(width);
-    _config.contentStyle.Mut().width = DecimalText(width);
+    _config.titleStyle.Mut().width = Utils::Float::ToString(width);
+    _config.contentStyle.Mut().width = Utils::Float::ToString(width);
     float offset = 0;
     for (const auto& row : rows) {
         auto title = AddLumText();
         auto content = AddLumText();
         Element titleRecord;
         titleRecord.text = RowText(row, "title");
-        titleRecord.x = DecimalText(kHalfWidth - width / 2);
-        titleRecord.y = DecimalText(offset + kHalfHeight - height / 2);
+        titleRecord.x = Utils::Float::ToString(kHalfWidth - width / 2);
+        titleRecord.y = Utils::Float::ToString(offset + kHalfHeight - height / 2);
         titleRecord.style = _config.titleStyle.Get();
         title->PatchConfig(titleRecord);
         title->Render(props, forTranslate, stopAllAnimations);
@@ -114,7 +107,7 @@ void LumGameLog::Render(const Structs::JsonMap& propsT, bool forTranslate, bool 
         Element contentRecord;
         contentRecord.text = RowText(row, "content");
         contentRecord.x = titleRecord.x;
-        contentRecord.y = DecimalText(offset + titleHeight + kHalfHeight - height / 2);
+        contentRecord.y = Utils::Float::ToString(offset + titleHeight + kHalfHeight - height / 2);
         contentRecord.style = _config.contentStyle.Get();
         content->PatchConfig(contentRecord);
         content->Render(props, forTranslate, stopAllAnimations);

@@ -7,6 +7,7 @@
 #include "Render/Components/LumText.h"
 #include "Render/Models/AppStatics.h"
 #include "Render/Utils/Color.h"
+#include "Render/Utils/Number.h"
 
 namespace Render::Components::GameObjects {
 
@@ -23,12 +24,6 @@ QColor FromRgbaHex(const std::string& hex) {
         return value;
     };
     return QColor(byte(1), byte(3), byte(5), byte(7));
-}
-
-std::string DecimalText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 // Takes a view of class V: titled, its container and transform as the object's,
@@ -206,8 +201,8 @@ void LumButton::RenderLabel(const std::string& align) {
         label.style.color = elementConfig.color;
         label.style.fontSize = elementConfig.fontSize;
         label.style.align = align;
-        label.style.width = DecimalText(elementConfig.width);
-        label.style.height = DecimalText(elementConfig.height);
+        label.style.width = Utils::Float::ToString(elementConfig.width);
+        label.style.height = Utils::Float::ToString(elementConfig.height);
         label.anchor = Structs::MakeList<float>({0.5f, 0.5f});
         label.isWebPosition = "False";
     };

@@ -11,10 +11,7 @@ using Platform::Scene::Vec2;
 
 LumSpine::LumSpine(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "spine") { Construct(); }
 
-LumSpine::~LumSpine() {
-    // The item may outlive this object until its container goes at the end of the frame.
-    if (skelG) skelG->Follow(nullptr);
-}
+LumSpine::~LumSpine() { Destroy(); }
 
 bool LumSpine::IsPlayable() const {
     return player_ && skelG && _scene && _scene->CurrentLifecycle() != Lifecycle::Destroyed;

@@ -3,12 +3,17 @@
 #include <unordered_map>
 
 #include "Core/Limits.h"
+#include "Core/Utf8.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/SysTables.h"
 #include "Render/Database/Values.h"
-#include "Render/Models/DbSchemaRules.h"
+#include "Render/Models/DbRules.h"
+#include "Render/Models/Game.h"
+#include "Render/Models/I18n.h"
+#include "Render/Models/TypeString.h"
 #include "Render/Models/TypeStringScan.h"
 #include "Render/Structs/GameRoot.h"
+#include "Render/Utils/Json.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 
@@ -107,7 +112,7 @@ std::optional<Json> Db::Get(std::string_view path, bool needTranslate) {
     }
     const Json* row = dao->FindById(parsed.id);
     if (!row) {
-        LogLog::Debug("Db.Get null " + std::string(path));
+        LogLog::Debug([&] { return "Db.Get null " + std::string(path); });
         return std::nullopt;
     }
     const auto found = row->find(field);
@@ -144,7 +149,7 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
             return value;
         }
         if (!row) {
-            LogLog::Debug("Db.Set key not exists " + std::string(path));
+            LogLog::Debug([&] { return "Db.Set key not exists " + std::string(path); });
             return std::nullopt;
         }
     }
@@ -173,8 +178,8 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
         } else if (!Structs::IsBlank(rule.maxLength)) {
             // A negative length is no bound, as a malformed one is.
             const int limit = Utils::Number::FromString(rule.maxLength);
-            if (limit >= 0 && Scan::Utf16Length(text) > static_cast<size_t>(limit)) {
-                stored = Scan::FirstUtf16Units(text, static_cast<size_t>(limit));
+            if (limit >= 0 && Core::Utf8::Utf16Length(text) > static_cast<size_t>(limit)) {
+                stored = Core::Utf8::FirstUtf16Units(text, static_cast<size_t>(limit));
             }
         }
     }
@@ -183,7 +188,7 @@ std::optional<Json> Db::Set(std::string_view path, Json value) {
     return stored;
 }
 
-void Db::Install(const Schema& schema, bool) {
+void Db::Install(const Schema& schema) {
     LogLog::Debug("db schema change, initialize game db...");
     dbConfig_ = schema;
     Init(schema);
@@ -194,6 +199,31 @@ void Db::Init(const Schema& schema) {
         DataAccessObject(table).Set(DbRules::InitialRows(definition));
     }
     Database::Sys::GameLog().Set(Json::array());
+}
+
+void Db::InstallCg() {
+    Database::Sys::Cg gallery;
+    const Json previous = gallery.Get();
+    Json rows = Json::array();
+    int position = 0;
+    for (const auto& cg : Structs::Items(Game::StaticData().cg)) {
+        ++position;
+        bool unlock = false;
+        for (const auto& row : previous) {
+            const auto uuid = row.find("uuid");
+            if (uuid == row.end() || Database::ValueText(*uuid) != cg.uuid.Str()) continue;
+            // The flag is read from its text, so "True" and " true " count as well.
+            if (const auto flag = row.find("unlock"); flag != row.end()) {
+                unlock = Database::Sys::ReadsTrue(Json(Database::ValueText(*flag)));
+            }
+            break;
+        }
+        Json entry = Structs::ToJson(cg);
+        entry["id"] = std::to_string(position);
+        entry["unlock"] = unlock;
+        rows.push_back(std::move(entry));
+    }
+    gallery.Set(std::move(rows));
 }
 
 void Db::Save(const std::string& key, const Structs::List<Structs::Game::Element>* sounds) {
@@ -267,6 +297,19 @@ std::string Db::SetCurrentSnapshot(std::string_view image) {
     const std::string stored(Structs::IsBlank(image) ? kEmptySnapshot : image);
     cache_.snapshot = stored;
     return stored;
+}
+
+std::optional<std::string> Db::RunJob(const Structs::Game::Job& job, const Structs::JsonMap& parameters) {
+    if (Structs::IsBlank(job.to)) return std::nullopt;
+    std::string source;
+    if (job.from.from) {
+        const Json& value = *job.from.from;
+        source = value.is_object() || value.is_array() ? Utils::JSON::Stringify(value) : Database::ValueText(value);
+    }
+    const std::string translated = I18n::Trans("from.from", job.t, Core::Text(source)).Str();
+    const std::string text = TypeString::Stringlize(translated, parameters);
+    Set(job.to.View(), Json(text));
+    return text;
 }
 
 }  // namespace Render::Models

@@ -33,8 +33,6 @@ struct Job;
 
 namespace Render::Models {
 
-class Game;
-
 /// A parsed database path.
 struct PathStruct {
     int32_t id = 0;
@@ -78,11 +76,11 @@ public:
     static std::optional<Core::Json> Set(std::string_view path, Core::Json value);
 
     /// Makes `schema` the installed schema and rebuilds the game tables from it.
-    static void Install(const Schema& schema, bool init = true);
+    static void Install(const Schema& schema);
     /// Replaces each schema table by a copy of its initial rows and empties the story log.
     static void Init(const Schema& schema);
     /// Rebuilds the gallery from the game's CG list, keeping each CG's unlock flag by uuid.
-    static void InstallCg(const Game& game);
+    static void InstallCg();
 
     /// Copies the game variables and the story log into the slot `key` (memory only).
     /// Without `sounds` the sounds of the previous save are kept.

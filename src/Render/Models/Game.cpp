@@ -79,7 +79,7 @@ SceneRecord Game::FindSceneByUuid(const Text& uuid) const {
             return Items(stored.document.scenes)[found->second];
         }
     }
-    LogLog::Debug("FindSceneByUuid not found " + uuid.Str());
+    LogLog::Debug([&] { return "FindSceneByUuid not found " + uuid.Str(); });
     return {};
 }
 
@@ -189,7 +189,7 @@ SceneRecord Game::FindPluginByUuid(const Text& id) const {
             return Items(stored.document.plugins)[found->second];
         }
     }
-    LogLog::Debug("FindPluginByUuid not found " + id.Str());
+    LogLog::Debug([&] { return "FindPluginByUuid not found " + id.Str(); });
     return {};
 }
 

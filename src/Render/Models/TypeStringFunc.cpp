@@ -43,7 +43,8 @@ int64_t PagedIndex(const std::vector<std::string>& arguments, size_t first) {
     return index + pageSize * (page - 1);
 }
 
-std::string TextOf(const Core::Json& value) {
+/// A value as a template shows it: objects and arrays as indented JSON, the rest as stored values read.
+std::string DisplayText(const Core::Json& value) {
     if (value.is_object() || value.is_array()) return Utils::JSON::Stringify(value);
     return Database::ValueText(value);
 }
@@ -63,7 +64,7 @@ bool Unlocked(int64_t n) {
 std::string GetDbValueByPagination(const std::vector<std::string>& arguments) {
     // A fifth argument names a display format; values are given as stored.
     const auto value = Db::Get(Argument(arguments, 0) + "." + std::to_string(PagedIndex(arguments, 1)), false);
-    return value ? TextOf(*value) : "";
+    return value ? DisplayText(*value) : "";
 }
 
 std::string GetRandomStringFromArray(const std::vector<std::string>& arguments) {
@@ -99,8 +100,8 @@ std::string GameLogText(const std::vector<std::string>& arguments) {
     std::string text;
     for (size_t i = 0; i < rows.size() && static_cast<int64_t>(i) < first; ++i) {
         const Core::Json& row = *rows[i];
-        if (row.contains("title")) text += TextOf(row["title"]) + "\n";
-        if (row.contains("content")) text += TextOf(row["content"]) + "\n";
+        if (row.contains("title")) text += DisplayText(row["title"]) + "\n";
+        if (row.contains("content")) text += DisplayText(row["content"]) + "\n";
     }
     return text;
 }

@@ -156,27 +156,4 @@ std::string KeepPathChars(std::string_view path) {
     return out;
 }
 
-std::string FirstUtf16Units(std::string_view text, size_t units) {
-    size_t at = 0;
-    size_t counted = 0;
-    while (at < text.size()) {
-        const size_t length = Utf8::CharLength(text, at);
-        const size_t width = Utf8::Decode(text, at) >= 0x10000 ? 2 : 1;
-        if (counted + width > units) break;
-        counted += width;
-        at += length;
-    }
-    return std::string(text.substr(0, at));
-}
-
-size_t Utf16Length(std::string_view text) {
-    size_t at = 0;
-    size_t counted = 0;
-    while (at < text.size()) {
-        counted += Utf8::Decode(text, at) >= 0x10000 ? 2 : 1;
-        at += Utf8::CharLength(text, at);
-    }
-    return counted;
-}
-
 }  // namespace Render::Models::Scan

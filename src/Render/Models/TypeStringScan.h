@@ -34,9 +34,4 @@ std::string RewriteConcatenation(std::string_view formula);
 /// Removes every character that is not a word character, "." or "/".
 std::string KeepPathChars(std::string_view path);
 
-/// The first `units` UTF-16 code units of a UTF-8 text, never splitting a character.
-std::string FirstUtf16Units(std::string_view text, size_t units);
-/// The length of a UTF-8 text in UTF-16 code units.
-size_t Utf16Length(std::string_view text);
-
 }  // namespace Render::Models::Scan

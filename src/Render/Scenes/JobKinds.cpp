@@ -15,6 +15,7 @@
 #include "Render/Models/TypeString.h"
 #include "Render/Scenes/LumScene.h"
 #include "Render/Scenes/SceneHelper.h"
+#include "Render/Utils/Json.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
 
@@ -39,11 +40,10 @@ std::string Encode(const std::string& text) {
 }
 
 /// The text of a JSON value that stands for a text; fails for an object or array.
-std::string TextOf(const Structs::JsonValue& value) {
-    if (!value || value->is_null()) return "";
-    if (value->is_string()) return value->get<std::string>();
-    if (value->is_object() || value->is_array()) throw std::runtime_error("a text was expected, not " + value->dump());
-    return value->dump();
+std::string ExpectedText(const Structs::JsonValue& value) {
+    if (value && (value->is_object() || value->is_array()))
+        throw std::runtime_error("a text was expected, not " + value->dump());
+    return Utils::JSON::Text(value);
 }
 
 Core::Task<void> Nothing() { co_return; }
@@ -135,7 +135,7 @@ Core::Task<void> LumSceneTransitionJob::ExecuteAsync(LumScene& scene) {
 // Prop -----------------------------------------------------------------------
 
 void LumPropJob::Execute(LumScene& scene) {
-    const auto text = Models::TypeString::Stringlize(TextOf(jobConfig.from.from), GetMergedProps(scene));
+    const auto text = Models::TypeString::Stringlize(ExpectedText(jobConfig.from.from), GetMergedProps(scene));
     const auto& name = jobConfig.to.Str();
     (*scene.props)[name] = text;
     (*scene.propsT)[name] = text;
@@ -265,7 +265,7 @@ void LumDbJob::Execute(LumScene& scene) {
             if (name.empty() || declared == pack.props->end() ||
                 declared->second.type.Str().find("dbPathFor") == std::string::npos)
                 continue;
-            const std::string replacement = TextOf(value);
+            const std::string replacement = ExpectedText(value);
             for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + replacement.size()))
                 text.replace(at, name.size(), replacement);
         }

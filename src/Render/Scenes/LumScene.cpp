@@ -123,7 +123,7 @@ void LumScene::Init() {
         button->AddListener([weak] {
             auto self = weak.lock();
             if (!self || self->isDestroyed) return;
-            LogLog::Debug(self->GetId() + " root onClick");
+            LogLog::Debug([&] { return self->GetId() + " root onClick"; });
             std::optional<std::string> selected;
             if (auto* stage = Platform::Scene::Stage::Current()) selected = stage->Events().SelectedName();
             self->OnClick(selected);

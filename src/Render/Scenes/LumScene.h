@@ -32,6 +32,11 @@ namespace Render {
 class App;
 }
 
+namespace Render::Scenes::Jobs {
+class LumDbJob;
+class LumPackJob;
+}  // namespace Render::Scenes::Jobs
+
 namespace Render::Components {
 class Animation;
 }
@@ -159,41 +164,19 @@ public:
 
     // State read and written by jobs and the engine instance.
     Structs::App::DispatchPayload config;
-    Platform::Scene::Object rootGameObject;
     Platform::Scene::Object subGameObject;
-    bool isMounted = false;
     bool isMountingDone = false;
-    bool isDestroyed = false;
     std::vector<Element> modelElements;
     Components::ElementCollection Elements;
-    Components::ElementCollection HandoffElements;
     std::vector<std::shared_ptr<Components::Animation>> animations;
     JsonMap props;
     JsonMap propsT;
-    std::map<std::string, std::vector<Job>> watch;
-    std::string _type = "scene";
-    std::string _lifecycle;
     bool stopAllEvents = false;
-    std::vector<Element> externalSounds;
     bool needRenderAll = false;
-    bool isLoadByRecord = false;
-    std::string exitTransitionSceneUuid;
-    bool stopAllPlugin = false;
-    bool skipDBJob = false;
-    std::vector<Job> exitTransitionJobs;
     Structs::App::DispatchArgs _dispatchArgs{Structs::App::DispatchAction::Init};
     bool _nextScenePrepared = false;
-    std::string _nextSceneType;
-    float _nextSceneDelay = 0;
-    Job _nextSceneJob;
-    bool isQuickAutoplay = false;
-    bool isCgPlaying = false;
     /// Saves written this frame; the save command leaves the rest for later frames.
     Core::FrameBudget saveSteps{Core::Limits::kSavesPerFrame};
-    int maximumCallStackSizeRateLimitMax = 10;
-    int maximumCallStackSizeRateLimitTimeMs = 100;
-    std::map<std::string, std::vector<int64_t>> maximumCallStackSizeCount;
-    bool isStartingAutoplay = false;
     Text autoplayByType;
     int autoplayAdditionalDelay = -1;
 
@@ -201,7 +184,13 @@ protected:
     virtual void BeforeInit();
     void Init();
 
+    /// "scene", or "plugin" for an overlay.
+    std::string _type = "scene";
+
 private:
+    friend class Render::App;
+    friend class Jobs::LumPackJob;
+    friend class Jobs::LumDbJob;
     struct SceneTimer;
 
     Core::Task<void> Lifecycle();
@@ -235,6 +224,31 @@ private:
 
     App* app;
     Models::AbstractBaseScene* model;
+    // State of the scene's own hooks, which nothing outside the scene reads.
+    bool isLoadByRecord = false;
+    std::string exitTransitionSceneUuid;
+    // Read by the pack job: how often one pack may run in a short time.
+    static constexpr int maximumCallStackSizeRateLimitMax = 10;
+    static constexpr int maximumCallStackSizeRateLimitTimeMs = 100;
+    std::map<std::string, std::vector<int64_t>> maximumCallStackSizeCount;
+    // Read by the database job: the scene's record skips database jobs.
+    bool skipDBJob = false;
+    // Set by the engine instance as it changes scenes.
+    Components::ElementCollection HandoffElements;
+    bool stopAllPlugin = false;
+    bool isQuickAutoplay = false;
+    bool isCgPlaying = false;
+    Platform::Scene::Object rootGameObject;
+    bool isMounted = false;
+    bool isDestroyed = false;
+    std::map<std::string, std::vector<Job>> watch;
+    std::string _lifecycle;
+    std::vector<Element> externalSounds;
+    std::vector<Job> exitTransitionJobs;
+    std::string _nextSceneType;
+    float _nextSceneDelay = 0;
+    Job _nextSceneJob;
+    bool isStartingAutoplay = false;
     View::ViewObjects::LumSceneViewObject* _sceneViewObj = nullptr;
     std::vector<GameObjectPtr> strays_;
     std::vector<std::shared_ptr<SceneTimer>> _timers;

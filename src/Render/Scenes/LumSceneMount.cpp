@@ -14,16 +14,6 @@
 
 namespace Render::Scenes {
 
-namespace {
-
-std::string TextOf(const std::optional<Core::Json>& value) {
-    if (!value || value->is_null()) return "";
-    if (value->is_string()) return value->get<std::string>();
-    return value->dump();
-}
-
-}  // namespace
-
 Core::Task<void> LumScene::BeforeMount() {
     _lifecycle = "beforeMount";
     BeforeBeforeMount(exitTransitionSceneUuid);
@@ -77,10 +67,11 @@ Core::Task<void> LumScene::BeforeMount() {
     }
     co_await EnterTransition();
     RunElementEffects();
-    if (Structs::IsBlank(autoplayByType)) autoplayByType = TextOf(Models::Db::Get("sys.env.autoplayByType.1", false));
+    if (Structs::IsBlank(autoplayByType))
+        autoplayByType = Utils::JSON::Text(Models::Db::Get("sys.env.autoplayByType.1", false));
     if (autoplayAdditionalDelay < 0) {
         autoplayAdditionalDelay = Components::GameObjects::StrictReading::Whole(
-            TextOf(Models::Db::Get("sys.env.autoplayAdditionalDelay.1", false)));
+            Utils::JSON::Text(Models::Db::Get("sys.env.autoplayAdditionalDelay.1", false)));
     }
     isMountingDone = true;
 }

@@ -55,7 +55,8 @@ void LumScene::RunSceneToJob(const std::vector<Job>& entries) {
 }
 
 void LumScene::RunSceneDefaultOrFolderJob(const std::string& sceneType, const std::vector<Job>& entries) {
-    if (sceneType.find("folder") != std::string::npos) LogLog::Debug(GetId() + " [warn] FOLDER should be filtered.");
+    if (sceneType.find("folder") != std::string::npos)
+        LogLog::Debug([&] { return GetId() + " [warn] FOLDER should be filtered."; });
     // A folder without entries of its own has no event to wait for: it passes on at once.
     if (_type == "scene") {
         const Job first = entries.empty() ? Job() : entries.front();
@@ -64,13 +65,13 @@ void LumScene::RunSceneDefaultOrFolderJob(const std::string& sceneType, const st
 }
 
 void LumScene::RunSceneUnknownJob(const std::string& sceneType) {
-    LogLog::Debug(GetId() + " [warn] sceneType not support " + sceneType);
+    LogLog::Debug([&] { return GetId() + " [warn] sceneType not support " + sceneType; });
 }
 
 void LumScene::RunSceneUserIfJob(const std::vector<Job>& entries) {
     const auto& first = entries.front();
     if (_lifecycle != "mounted" && first.eventName == "click") {
-        LogLog::Debug(GetId() + " Only life-cycle:mounted support sceneJob.event=click");
+        LogLog::Debug([&] { return GetId() + " Only life-cycle:mounted support sceneJob.event=click"; });
         return;
     }
     _dispatchArgs.payload.to = Models::RunSceneIfJobs(Structs::MakeList(entries), props);
@@ -129,25 +130,25 @@ void LumScene::OnClick(const std::optional<std::string>& elementName) {
             for (const auto& child : Structs::Items(bind.jobs)) {
                 const auto& type = child.type.Str();
                 if (type.find("scene") != std::string::npos || type.find("plugin") != std::string::npos) {
-                    LogLog::Debug(GetId() + " onClick scene, but has gameobjects prevent scene event");
+                    LogLog::Debug([&] { return GetId() + " onClick scene, but has gameobjects prevent scene event"; });
                     return;
                 }
             }
         }
     }
     if (!IsAllAnimationCompleted()) {
-        LogLog::Debug(GetId() + " onClick scene to skip animations!");
+        LogLog::Debug([&] { return GetId() + " onClick scene to skip animations!"; });
         StopAllAnimations(false);
     }
     if (!_nextScenePrepared) {
-        LogLog::Debug(GetId() + " 'onClickToNext scene, but the nextParams not prepare yet.'");
+        LogLog::Debug([&] { return GetId() + " 'onClickToNext scene, but the nextParams not prepare yet.'"; });
         return;
     }
     if (stopAllEvents) {
-        LogLog::Debug(GetId() + " 'onClickToNext scene, but stopAllEvents=True'");
+        LogLog::Debug([&] { return GetId() + " 'onClickToNext scene, but stopAllEvents=True'"; });
         return;
     }
-    LogLog::Debug(GetId() + " onClick scene to NextScene");
+    LogLog::Debug([&] { return GetId() + " onClick scene to NextScene"; });
     const float delay = _nextSceneDelay;
     if (_nextSceneType == "user_if") {
         _dispatchArgs.payload.to = Models::RunSceneIfJobs(Structs::MakeList(std::vector<Job>{_nextSceneJob}), props);

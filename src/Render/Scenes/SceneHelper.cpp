@@ -1,6 +1,5 @@
 #include "Render/Scenes/SceneHelper.h"
 
-#include <charconv>
 #include <regex>
 
 #include "Render/Models/I18n.h"
@@ -37,12 +36,7 @@ bool HasKey(const Structs::List<I18nConfig>& t, const std::string& key) {
 
 }  // namespace
 
-std::string LumSceneHelper::NumberText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) return "0";
-    return std::string(buffer, end);
-}
+std::string LumSceneHelper::NumberText(float value) { return Utils::Float::ToString(value); }
 
 JsonMap LumSceneHelper::SetProps(JsonMap& props, const Structs::Map<Structs::Game::Prop>& propsConfig,
                                  const JsonMap& parameters, const Structs::List<I18nConfig>& tConfig) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Render/Components/ComponentServices.h"
 #include "Render/Components/ElementCollection.h"
 #include "Render/Components/IStageScene.h"
 #include "Render/Structs/GameJob.h"
@@ -60,8 +61,8 @@ public:
     /// Changes, shows or creates the stage object an element job names; while the owner is
     /// before mounting only its working record changes.
     static void RunElementJob(const ElementJobOwner& owner, Structs::Game::Job job);
-    /// Lends these operations to the components and groups, which sit below the scene runtime.
-    static void InstallServices();
+    /// These operations as the components and groups, which sit below the scene runtime, use them.
+    static Components::ComponentServices Services();
     /// "stopTypeList", "stopList" or "playList" on the app-wide audio objects.
     static void RunAudioJob(const Structs::Game::Job& job);
     /// Append to `found`, in the order of the app-wide audio list, the audio objects whose kind

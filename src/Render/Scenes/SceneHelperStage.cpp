@@ -72,13 +72,13 @@ GameObjectPtr LumSceneHelper::CreateGameObject(Components::IStageScene& scene, E
     return found->second(scene, element);
 }
 
-void LumSceneHelper::InstallServices() {
-    using Services = Components::ComponentServices;
-    Services::SetProps = &LumSceneHelper::SetProps;
-    Services::FormatGameObjData = &LumSceneHelper::FormatGameObjData;
-    Services::TranslateElement = &LumSceneHelper::TranslateElement;
-    Services::TranslateJob = &LumSceneHelper::TranslateJob;
-    Services::RunElementJob = [](Components::GameObjects::LumComponent& component, const Structs::Game::Job& job) {
+Components::ComponentServices LumSceneHelper::Services() {
+    Components::ComponentServices services;
+    services.SetProps = &LumSceneHelper::SetProps;
+    services.FormatGameObjData = &LumSceneHelper::FormatGameObjData;
+    services.TranslateElement = &LumSceneHelper::TranslateElement;
+    services.TranslateJob = &LumSceneHelper::TranslateJob;
+    services.RunElementJob = [](Components::GameObjects::LumComponent& component, const Structs::Game::Job& job) {
         ElementJobOwner owner;
         owner.addGameObject = [&component](const Element& record) { return component.AddGameObject(record); };
         owner.prepareElementEffects = [&component](const GameObjectPtr& child,
@@ -95,6 +95,7 @@ void LumSceneHelper::InstallServices() {
         owner.parentHeight = float(size.y);
         RunElementJob(owner, job);
     };
+    return services;
 }
 
 void LumSceneHelper::RunElementJob(const ElementJobOwner& owner, Structs::Game::Job job) {

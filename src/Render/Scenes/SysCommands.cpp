@@ -90,7 +90,7 @@ public:
     void Execute(LumScene& scene) override {
         const std::string key = GetArgs(scene, jobConfig).key.Str();
         if (!Models::Db::HasSaveKey(key)) {
-            LogLog::Debug(scene.GetId() + " have no load record, not found key=" + key);
+            LogLog::Debug([&] { return scene.GetId() + " have no load record, not found key=" + key; });
             return;
         }
         StopAllAudio();
@@ -188,7 +188,7 @@ public:
 
 class LumSysInitDbSubjob final : public LumSysSubjob {
 public:
-    void Execute(LumScene&) override { Models::Db::Install(Models::Game::StaticData().db, true); }
+    void Execute(LumScene&) override { Models::Db::Install(Models::Game::StaticData().db); }
 };
 
 class LumSysEmptyCgSubjob final : public LumSysSubjob {

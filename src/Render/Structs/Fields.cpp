@@ -1,28 +1,17 @@
 #include "Render/Structs/Fields.h"
 
-#include <cctype>
+#include "Core/Strings.h"
 
 namespace Render::Structs {
 
-bool IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-}
+bool IsBlank(std::string_view text) { return Core::IsBlank(text); }
 
-bool IsBlank(const Text& text) { return IsBlank(text.View()); }
+bool IsBlank(const Text& text) { return Core::IsBlank(text.View()); }
 
 bool ReadFlag(const Text& flag) {
     if (flag.IsNull()) return true;
-    std::string_view text = flag.View();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    if (text.size() != 4) return false;
-    for (size_t i = 0; i < 4; ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != "true"[i]) return false;
-    }
-    return true;
+    const std::string_view text = Core::Trim(flag.View());
+    return text.size() == 4 && Core::Lower(text) == "true";
 }
 
 }  // namespace Render::Structs

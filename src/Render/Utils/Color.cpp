@@ -31,7 +31,7 @@ ColorRgba FromHash(std::string_view text) {
         hex = {'#', hex[1], hex[1], hex[2], hex[2], hex[3], hex[3]};
     }
     if (hex.size() != 7) {
-        LogLog::Debug("hex string format invalid: " + std::string(text));
+        LogLog::Debug([&] { return "hex string format invalid: " + std::string(text); });
         return {0, 0, 0, 0};
     }
     if (!IsHex(std::string_view(hex).substr(1))) return {0, 0, 0, 1};
@@ -53,7 +53,7 @@ ColorRgba Color::ToRGBAObj(std::string_view text) {
                                     std::regex::ECMAScript | std::regex::icase);
     std::match_results<std::string_view::const_iterator> match;
     if (!std::regex_search(text.begin(), text.end(), match, pattern)) {
-        LogLog::Debug("input string format invalid: " + std::string(text));
+        LogLog::Debug([&] { return "input string format invalid: " + std::string(text); });
         return {0, 0, 0, 0};
     }
     // Each number group is digits followed by an optional "," and blank; atoi stops at those.

@@ -1,6 +1,7 @@
 #pragma once
 // Loosely typed reads of JSON values: by path, with typed fallbacks. Used by the
 // engine on the game document and by the launcher on server replies.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ public:
     /// A JSON number in single precision; anything else gives 0.
     static float FloatGet(const Core::Json* value, std::string_view path);
     static float FloatGet(const Core::Json& value, std::string_view path) { return FloatGet(&value, path); }
+
+    /// A string's characters, any other value written as JSON; none and null give "".
+    static std::string Text(const std::optional<Core::Json>& value) {
+        return value && !value->is_null() ? Core::JsonText(*value) : std::string();
+    }
 
     /// True when `path` is run as a query rather than read as a member name.
     static bool IsQuery(std::string_view path);

@@ -37,10 +37,16 @@ public:
     static std::string ToText(T value) { return std::to_string(value); }
 
     /// Writes a debug line; the caller's file and member are filled in by the call site.
+    /// A line that must be put together is given as a function, which is called only when
+    /// debug output is on: `LogLog::Debug([&] { return "not found " + key; })`.
     template <class T>
     static void Debug(const T& message, std::source_location where = std::source_location::current()) {
         if (!DebugEnabled()) return;
-        WriteDebug(ToText(message), where.file_name(), MemberName(where.function_name()));
+        if constexpr (std::is_invocable_v<const T&>) {
+            WriteDebug(ToText(message()), where.file_name(), MemberName(where.function_name()));
+        } else {
+            WriteDebug(ToText(message), where.file_name(), MemberName(where.function_name()));
+        }
     }
 
     /// Writes an error line; never filtered.

@@ -52,4 +52,10 @@ float Float::FromString(std::string_view text) {
     return value;
 }
 
+std::string Float::ToString(float value) {
+    char buffer[32];  // the longest float, "-1.17549435e-38", takes 15
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
 }  // namespace Render::Utils

@@ -34,6 +34,8 @@ struct Float {
     static float FromString(const Core::Text& text) { return FromString(text.View()); }
     static float FromString(const std::string& text) { return FromString(std::string_view(text)); }
     static float FromString(const char* text) { return FromString(std::string_view(text ? text : "")); }
+    /// The shortest text that reads back as the same float, with "." ("400", "-60", "1.5").
+    static std::string ToString(float value);
 };
 
 }  // namespace Render::Utils

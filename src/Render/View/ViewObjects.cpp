@@ -16,15 +16,6 @@ void SetShown(QQuickItem* item, bool shown) {
     if (item) item->setVisible(shown);
 }
 
-// A child object that covers its parent's rect.
-Object FillingChild(const std::string& name, Object parent) {
-    Object child = Object::Create(name, parent);
-    child.SetAnchors({0, 0}, {1, 1});
-    child.SetSizeDelta({0, 0});
-    child.SetAnchoredPosition({0, 0});
-    return child;
-}
-
 }  // namespace
 
 // Background ------------------------------------------------------------------------------------
@@ -157,7 +148,7 @@ Object LumSceneViewObject::GetParentCanvas() { return _singleCanvas; }
 void LumSceneViewObject::OnPrepare() {
     Object self = GetObject();
     _canvasBtn = GetOrAddComponent<UiButton>(self);
-    _canvasGo = FillingChild("Canvas", self);
+    _canvasGo = Object::CreateFilling("Canvas", self);
     _canvasImg = new Platform::Ui::Image(_canvasGo.Item());
     _canvasImg->setVisible(false);
     _canvasMask = new Platform::Ui::Mask(_canvasGo.Item());

@@ -1,6 +1,7 @@
 // Components and groups on the stage: scaling from the editor canvas, where
 // children land, jobs at once and on timers, nesting and teardown.
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 #include "Core/Limits.h"
@@ -53,18 +54,14 @@ protected:
         EffectStage::SetUp();
         Render::EngineConfig::config.width = 1920;
         Render::EngineConfig::config.height = 1080;
-        Helper::InstallServices();
+        services_.emplace(Helper::Services());
         Render::EngineComponents::_cacheComp.clear();
     }
 
     void TearDown() override {
         for (auto& component : components_) component->Destroy();
         components_.clear();
-        ComponentServices::SetProps = {};
-        ComponentServices::FormatGameObjData = {};
-        ComponentServices::TranslateElement = {};
-        ComponentServices::TranslateJob = {};
-        ComponentServices::RunElementJob = {};
+        services_.reset();
         Render::EngineComponents::_cacheComp.clear();
         EffectStage::TearDown();
     }
@@ -117,6 +114,7 @@ protected:
         return child && child->GetText() ? child->GetText()->GetText().toStdString() : "<none>";
     }
 
+    std::optional<ComponentServices::Installation> services_;
     ComponentScene scene_;
     std::vector<std::shared_ptr<LumComponent>> components_;
 };

@@ -37,7 +37,7 @@ protected:
         const auto& root = Render::Models::Game::StaticData();
         Render::Database::LocalDb::Instance().Destroy();
         Render::Database::LocalDb::Init(root.app.uuid.Str());
-        Render::Models::Db::InstallCg(*game_);
+        Render::Models::Db::InstallCg();
         Render::Models::Db::Install(root.db);
     }
 

@@ -23,6 +23,22 @@ TEST(LogLog, DebugIsSilentOutsideDevButErrorsAreWritten) {
     EXPECT_FALSE(LogLog::DebugEnabled());
 }
 
+TEST(LogLog, ALineGivenAsAFunctionIsBuiltOnlyWhenItIsWritten) {
+    Testing::LogCapture log;
+    int built = 0;
+    const auto line = [&built] { return "built " + std::to_string(++built); };
+    Render::EngineEnvironment::env = "prod";
+    LogLog::Debug(line);
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(log.Lines().empty());
+    Render::EngineEnvironment::env = "dev";
+    LogLog::Debug(line);
+    EXPECT_EQ(built, 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("built 1")) << log.Lines()[0].text;
+    Render::EngineEnvironment::env.clear();
+}
+
 void FromThisFile() { LogLog::Debug("one"); }
 
 TEST(LogLog, DebugLineCarriesPathMemberAndOneColourPerFile) {

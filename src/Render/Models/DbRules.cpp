@@ -1,5 +1,7 @@
-#include "Render/Models/DbSchemaRules.h"
+#include "Render/Models/DbRules.h"
 
+#include "Render/Models/Game.h"
+#include "Render/Models/I18n.h"
 #include "Render/Structs/GameRoot.h"
 
 namespace Render::Models::DbRules {
@@ -34,5 +36,22 @@ Core::Json InitialRows(const Structs::Game::DbSchema& table) {
     }
     return rows;
 }
+
+Database::Sys::InitialVolumes GameVolumes() {
+    const auto& volume = Game::StaticData().app.meta.render.initSysVolume;
+    return {volume.music, volume.sound, volume.voice, volume.video};
+}
+
+std::string Translate(std::string_view field, const Core::Json& row, const std::string& text) {
+    auto local = Structs::MakeList<Structs::Game::I18nConfig>();
+    if (const auto found = row.find("t"); found != row.end() && found->is_array()) {
+        for (const auto& entry : *found) {
+            if (entry.is_object()) local->push_back(Structs::Game::I18nConfig::FromObject(entry));
+        }
+    }
+    return I18n::Trans(field, local, Core::Text(text)).Str();
+}
+
+void SetLocale(const std::string& language) { I18n::SetLocale(Core::Text(language)); }
 
 }  // namespace Render::Models::DbRules
