@@ -7,6 +7,7 @@
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/SearchContent.h"
 #include "Launcher/Shared/Controls.h"
+#include "Launcher/Shared/Account.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -21,8 +22,6 @@ using Shared::Q;
 
 namespace {
 
-std::string UserUuid() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : ""; }
-float UserBalance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
 QString Usage(int64_t bytes) { return Q("USAGE : " + CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)); }
 
 }  // namespace
@@ -52,7 +51,7 @@ QVariantList CartPanel::InstallableRows() const { return RowsIn("installable"); 
 
 QString CartPanel::SelectedCount() const { return QStringLiteral("已選 %1 樣商品").arg(selected_); }
 
-bool CartPanel::CanPurchase() const { return UserBalance() - static_cast<float>(total_) >= 0; }
+bool CartPanel::CanPurchase() const { return CommonUtilities::UserBalance() - static_cast<float>(total_) >= 0; }
 
 std::vector<SearchContent*> CartPanel::Selected() const {
     std::vector<SearchContent*> selected;
@@ -113,9 +112,9 @@ Core::Task<void> CartPanel::RunBuild(int generation, bool collection) {
     } done{this, generation};
     Core::Json reply;
     if (collection) {
-        reply = co_await MobileRequest::FindStoreOrder(UserUuid(), 1);
+        reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
     } else {
-        reply = co_await MobileRequest::FindCartStore(UserUuid(), 0);
+        reply = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid(), 0);
     }
     if (generation != generation_) co_return;
     const Core::Json& list =
@@ -175,7 +174,8 @@ void CartPanel::UpdateHUD() {
         total_ += row->Price();
     }
     if (selected_ > 0) {
-        Core::Log::Info("Balance " + std::to_string(UserBalance()) + ", total " + std::to_string(total_));
+        Core::Log::Info("Balance " + std::to_string(CommonUtilities::UserBalance()) + ", total " +
+                        std::to_string(total_));
     }
     emit billChanged();
 }
@@ -297,13 +297,7 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
     }
     Core::Log::Info("Purchase Success");
     // The balance fell by the total; the bill and the other screens show it from here on.
-    try {
-        const Core::Json me = co_await MobileRequest::QueryMe("player");
-        if (CommonUtilities::quilloUser)
-            CommonUtilities::quilloUser->Balance = JSON::FloatGet(me, "account[0].balance");
-    } catch (const std::exception& e) {
-        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
-    }
+    co_await Shared::ReadBalanceAgain();
     CreateContents();
 }
 

@@ -89,7 +89,7 @@ void HomePanel::OnSignedIn() {
 }
 
 void HomePanel::RefreshBalance() {
-    const QString balance = PlainNumber(CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0);
+    const QString balance = PlainNumber(CommonUtilities::UserBalance());
     if (balance == balance_) return;
     balance_ = balance;
     emit userChanged();

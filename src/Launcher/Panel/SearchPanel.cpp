@@ -15,12 +15,6 @@ using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 
-namespace {
-
-std::string UserUuid() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : ""; }
-
-}  // namespace
-
 SearchPanel::SearchPanel(QQuickItem* parent) : Panel(parent) {}
 
 SearchPanel::~SearchPanel() { CancelTasks(); }
@@ -97,7 +91,7 @@ Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string>
 
     co_await MarkOwned(generation);
     if (generation != generation_) co_return;
-    const Core::Json cart = co_await MobileRequest::FindCartStore(UserUuid(), 0);
+    const Core::Json cart = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid(), 0);
     if (generation != generation_) co_return;
     for (const auto& element : JSON::JArrayGet(cart, "data.findCartStore.list")) {
         const int id = JSON::IntGet(element, "store_id");
@@ -110,7 +104,7 @@ Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string>
 void SearchPanel::RefreshStoreStatus() { Spawn(MarkOwned(generation_), "marking the owned games"); }
 
 Core::Task<void> SearchPanel::MarkOwned(int generation) {
-    const Core::Json reply = co_await MobileRequest::FindStoreOrder(UserUuid(), 1);
+    const Core::Json reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
     if (generation != generation_) co_return;
     std::set<int> owned;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {

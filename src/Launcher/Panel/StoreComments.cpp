@@ -38,7 +38,7 @@ Core::Task<void> StorePanel::GetStoreComment(int epoch) {
     if (epoch != epoch_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreComment.list");
     Core::Log::Info("Get " + std::to_string(list.size()) + "Comments");
-    const std::string me = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+    const std::string me = CommonUtilities::UserUuid();
     // Rows of a load that overlapped this one would be doubled: this reply is the list.
     for (CommentRow* row : comments_) row->deleteLater();
     comments_.clear();

@@ -8,6 +8,7 @@
 #include "Launcher/Panel/StoreLaunch.h"
 #include "Launcher/Panel/StorePanel.h"
 #include "Launcher/Shared/Downloads.h"
+#include "Launcher/Shared/Account.h"
 #include "Platform/Net/Transfer.h"
 #include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
@@ -141,14 +142,7 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
 }
 
 Core::Task<void> StorePanel::RefreshBalance() {
-    try {
-        const Core::Json me = co_await MobileRequest::QueryMe("player");
-        if (CommonUtilities::quilloUser) {
-            CommonUtilities::quilloUser->Balance = JSON::FloatGet(me, "account[0].balance");
-        }
-    } catch (const std::exception& e) {
-        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
-    }
+    co_await Shared::ReadBalanceAgain();
     emit priceChanged();
 }
 

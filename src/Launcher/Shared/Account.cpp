@@ -46,6 +46,16 @@ Core::Task<SignedInPlayer> ReadSignedInPlayer() {
                              QString::fromStdString(avatar)};
 }
 
+Core::Task<void> ReadBalanceAgain() {
+    try {
+        const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
+        if (auto& user = Render::View::CommonUtilities::quilloUser)
+            user->Balance = JSON::FloatGet(me, "account[0].balance");
+    } catch (const std::exception& e) {
+        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
+    }
+}
+
 void CountryList::Read(const Core::Json& list) {
     if (!list.is_array()) throw std::runtime_error("the country list is not a list");
     countries_.clear();

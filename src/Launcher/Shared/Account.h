@@ -28,6 +28,10 @@ struct SignedInPlayer {
 /// Reads the signed-in player's record into CommonUtilities::quilloUser and logs its
 /// details. Fails as the request does, leaving quilloUser as it was.
 Core::Task<SignedInPlayer> ReadSignedInPlayer();
+/// Reads the signed-in player's balance again, as after a purchase, into
+/// CommonUtilities::quilloUser (when there is one). Never fails: a failed read is logged
+/// and leaves the balance as it was.
+Core::Task<void> ReadBalanceAgain();
 
 /// A country of the sign-up's list, as the content host lists it.
 struct CountryData {

@@ -120,7 +120,7 @@ AddCredit::~AddCredit() {
     screen_.CancelTasks();
 }
 
-float AddCredit::Balance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
+float AddCredit::Balance() { return CommonUtilities::UserBalance(); }
 
 void AddCredit::Spawn(Core::Task<void> task, std::string step) { screen_.Spawn(std::move(task), std::move(step)); }
 

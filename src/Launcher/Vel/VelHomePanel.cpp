@@ -235,7 +235,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
             co_return;
         }
         // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
-        const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+        const std::string uuid = CommonUtilities::UserUuid();
         const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
         co_await SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {
