@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/SearchContent.h"
 #include "Launcher/Shared/Controls.h"
@@ -101,15 +102,11 @@ void CartPanel::CreateContents() {
 }
 
 Core::Task<void> CartPanel::RunBuild(int generation, bool collection) {
-    struct Done {
-        CartPanel* panel;
-        int generation;
-        ~Done() {
-            if (panel->generation_ != generation) return;
-            panel->loading_ = false;
-            emit panel->rowsChanged();
-        }
-    } done{this, generation};
+    Core::ScopeExit done{[this, generation] {
+        if (generation_ != generation) return;
+        loading_ = false;
+        emit rowsChanged();
+    }};
     Core::Json reply;
     if (collection) {
         reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
@@ -248,10 +245,7 @@ void CartPanel::DelCartStore() {
 
 Core::Task<void> CartPanel::RunDelCart(std::vector<std::string> uuids) {
     removing_ = true;
-    struct Done {
-        CartPanel* panel;
-        ~Done() { panel->removing_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { removing_ = false; }};
     for (const auto& uuid : uuids) {
         const Core::Json reply = co_await MobileRequest::DelCartStore(uuid);
         Core::Log::Info(JSON::Stringify(reply));
@@ -272,13 +266,10 @@ void CartPanel::AddCartCheckOut() {
 Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
     purchasing_ = true;
     emit billChanged();
-    struct Done {
-        CartPanel* panel;
-        ~Done() {
-            panel->purchasing_ = false;
-            emit panel->billChanged();
-        }
-    } done{this};
+    Core::ScopeExit done{[this] {
+        purchasing_ = false;
+        emit billChanged();
+    }};
     bool ordered = false;
     try {
         const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/HomeSection.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
@@ -119,10 +120,7 @@ Core::Task<void> HomePanel::Init() {
 
     // A section that cannot be read as its kind ends the page there; those built before
     // it stay and show their content.
-    struct Announce {
-        HomePanel* panel;
-        ~Announce() { emit panel->sectionsChanged(); }
-    } announce{this};
+    Core::ScopeExit announce{[this] { emit sectionsChanged(); }};
     for (size_t i = 0; i < roots.size(); ++i) {
         const GameDataRoot& root = roots[i];
         const Core::Json& raw = (*list)[i];

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/SearchContent.h"
 #include "Launcher/Shared/Controls.h"
 #include "Render/Utils/Json.h"
@@ -62,20 +63,16 @@ void SearchPanel::CreateContext() {
 }
 
 Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string> keywords) {
-    struct Done {
-        SearchPanel* panel;
-        int generation;
-        bool answered = false;
-        ~Done() {
-            if (panel->generation_ != generation) return;
-            panel->searching_ = false;
-            panel->searched_ = true;
-            panel->failed_ = !answered;
-            emit panel->resultsChanged();
-        }
-    } done{this, generation};
+    bool answered = false;
+    Core::ScopeExit done{[this, generation, &answered] {
+        if (generation_ != generation) return;
+        searching_ = false;
+        searched_ = true;
+        failed_ = !answered;
+        emit resultsChanged();
+    }};
     const Core::Json reply = co_await MobileRequest::FindStoreByKeywords(std::move(keywords));
-    done.answered = true;
+    answered = true;
     if (generation != generation_) co_return;
     Core::Log::Info(JSON::Stringify(reply));
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");

@@ -1,5 +1,6 @@
 // The store page's comments: the list, the user's own comment and the comment form.
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/StorePanel.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
@@ -65,10 +66,7 @@ void StorePanel::LeaveComment(bool thumbUp, bool thumbDown, const QString& text)
 
 Core::Task<void> StorePanel::RunLeaveComment(int epoch, int vote, std::string text) {
     commenting_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->commenting_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { commenting_ = false; }};
     const bool change = myComment_.has_value();
     Core::Json reply;
     if (change) {

@@ -4,6 +4,7 @@
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
 #include "Launcher/Vel/StoreText.h"
@@ -214,14 +215,11 @@ Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) 
 
 Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
     // Also an empty or missing list ends the wait, so that the empty line shows.
-    struct Done {
-        VelHomePanel* panel;
-        ~Done() {
-            panel->loading_ = false;
-            emit panel->cardsChanged();
-            emit panel->loadingChanged();
-        }
-    } done{this};
+    Core::ScopeExit done{[this] {
+        loading_ = false;
+        emit cardsChanged();
+        emit loadingChanged();
+    }};
     try {
         const Core::Json reply = co_await MobileRequest::FindStore();
         if (reply.is_null()) {
