@@ -11,7 +11,6 @@
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
-#include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -73,19 +72,6 @@ bool HomeBox::Initialize(const Core::Json& gameData, bool isPurchased) {
 void HomeBox::UpdateButtonStatus() {
     fullPackage_ = storeInfo_ && PackageExists(storeInfo_->store_id, false);
     emit changed();
-}
-
-void HomeBox::SetOwnedLook() {
-    isPurchased_ = true;
-    priceOrPlayText_ = kOwnedText;
-    UpdateButtonStatus();
-}
-
-void HomeBox::CheckAndUpdateForPurchasedGame() {
-    auto* stores = Platform::Storage::Stores::Current();
-    if (!stores || stores->preferences.GetInt("GamePurchased_" + std::to_string(storeId_), 0) != 1) return;
-    Core::Log::Debug("Updating button to purchased!");
-    SetOwnedLook();
 }
 
 bool HomeBox::OpenStorePage() {
@@ -198,10 +184,8 @@ Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) 
         auto card = std::make_unique<HomeBox>(this);
         // The panel owns its cards; the scenes only look at them.
         QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
-        // A card looks at the stored purchase mark as it comes up, before it holds its
-        // store: what the user owns is the server's order list, not a mark that an
+        // What the user owns is the server's order list, not a purchase mark that an
         // earlier account left on the device.
-        card->CheckAndUpdateForPurchasedGame();
         try {
             if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
         } catch (const std::exception& e) {
