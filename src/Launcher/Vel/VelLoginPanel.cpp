@@ -147,15 +147,10 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
     try {
         const std::string account = Shared::StdTextOf(usernameInput_);
         const std::string password = Shared::StdTextOf(passwordInput_);
-        Validate(account, password);
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
-        auto* stores = Platform::Storage::Stores::Current();
-        if (stores) stores->preferences.SetString("user", JSON::Stringify(user));
-        Core::Log::Info("Login Success " + account);
+        co_await Shared::SignInWith(account, password);
         Shared::SetEnabledOf(signinButton_, true);
         HideError();
-        if (stores) {
+        if (auto* stores = Platform::Storage::Stores::Current()) {
             stores->preferences.SetString(kLastUsername, account);
             stores->credentials.Set(kLastPassword, password);
             stores->preferences.Save();
