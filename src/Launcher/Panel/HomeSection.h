@@ -175,7 +175,6 @@ public:
     QString CurrentTab() const { return current_; }
     QVariantList Covers() const;
     int Rows() const;
-    const std::vector<HomeCover*>& AllCovers() const { return covers_; }
 
     Core::Task<void> CreateContext() override;
     /// Shows the covers of the tab of that name (tabs of one name show together).
@@ -250,7 +249,6 @@ public:
     QStringList Categories() const;
     QString CurrentCategory() const { return current_; }
     QVariantList Rows() const;
-    const std::vector<LogRow*>& AllRows() const { return rows_; }
 
     Core::Task<void> CreateContext() override;
     /// Shows the rows of that category only.

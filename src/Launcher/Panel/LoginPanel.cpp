@@ -162,12 +162,4 @@ void LoginPanel::OpenTerms() {
     Platform::Device::OpenInBrowser(CommonUtilities::ENV.Platform.baseUrl.Str() + "/terms");
 }
 
-void LoginPanel::ShowLanguageReminder() {
-    if (languageReminder_) languageReminder_->setVisible(true);
-}
-
-void LoginPanel::HideLanguageReminder() {
-    if (languageReminder_) languageReminder_->setVisible(false);
-}
-
 }  // namespace Launcher::Panel

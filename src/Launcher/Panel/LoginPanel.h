@@ -45,8 +45,6 @@ public:
     Q_INVOKABLE void SignIn();
     Q_INVOKABLE void OpenPrivacy();
     Q_INVOKABLE void OpenTerms();
-    Q_INVOKABLE void ShowLanguageReminder();
-    Q_INVOKABLE void HideLanguageReminder();
 
     Core::Task<void> Init();
     Core::Task<void> GetConfig();

@@ -171,11 +171,6 @@ void VelGamePanel::OnShown() {
     FetchAndSetupPurchasedShops();
 }
 
-void VelGamePanel::RefreshGamePanel() {
-    ClearExistingShopBoxes();
-    FetchAndSetupPurchasedShops();
-}
-
 void VelGamePanel::ClearExistingShopBoxes() {
     for (auto& card : shopBoxPool_) card->SetActive(false);
     processedShopIds_.clear();
