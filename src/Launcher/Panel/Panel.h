@@ -19,14 +19,19 @@ struct RestoreDetails {
     Panel* backTarget = nullptr;
 };
 
-/// A screen of the panel family. The screens of the bottom bar are the shallowest, a
-/// store page opened from them is deeper. The manager is the one whose registry holds
-/// the panel (none until it is registered).
+/// A screen of the panel family. Its depth orders the navigation trail: the screens of
+/// the bottom bar are the shallowest, a store page opened from them is deeper. The
+/// manager is the one whose registry holds the panel (none until it is registered).
 class Panel : public Shared::Screen {
     Q_OBJECT
+    Q_PROPERTY(int panelDepth MEMBER panelDepth_ NOTIFY panelDepthChanged)
 
 public:
     using Shared::Screen::Screen;
+
+    int PanelDepth() const { return panelDepth_; }
+    /// The object name that the stored keys and the saved trail use ("HomePanel").
+    std::string Name() const { return objectName().toStdString(); }
 
     PanelManager* Manager() const { return manager_; }
     void SetManager(PanelManager* manager) { manager_ = manager; }
@@ -41,7 +46,11 @@ public:
     /// After each sign-in, once the user's record is known.
     virtual void OnSignedIn() {}
 
+signals:
+    void panelDepthChanged();
+
 private:
+    int panelDepth_ = 0;
     PanelManager* manager_ = nullptr;
 };
 

@@ -18,11 +18,9 @@ namespace Launcher::Shared {
 /// is dropped with it, so a late reply never reaches a screen that is gone.
 ///
 /// Shown means visible; Show and Hide never animate. `shownChanged` follows visibility,
-/// and OnShown runs each time the screen becomes visible. Its depth, set in the scene,
-/// orders its family's navigation trail; the bar flags say which bars show with it.
+/// and OnShown runs each time the screen becomes visible.
 class Screen : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(int panelDepth MEMBER panelDepth_ NOTIFY panelDepthChanged)
     Q_PROPERTY(bool showBotHUD MEMBER showBotHUD_ NOTIFY showBotHUDChanged)
     Q_PROPERTY(bool showTopHUD MEMBER showTopHUD_ NOTIFY showTopHUDChanged)
 
@@ -44,9 +42,6 @@ public:
     /// True inside ShowAgain: the screen is the same visit, shown again.
     bool ShowingAgain() const { return showingAgain_; }
     bool Shown() const { return isVisible(); }
-    int PanelDepth() const { return panelDepth_; }
-    /// The object name that the stored keys and the saved trail use ("HomePanel").
-    std::string Name() const { return objectName().toStdString(); }
     bool ShowBotHUD() const { return showBotHUD_; }
     bool ShowTopHUD() const { return showTopHUD_; }
 
@@ -62,7 +57,6 @@ public:
     size_t PendingTasks() const { return tasks_.Pending(); }
 
 signals:
-    void panelDepthChanged();
     void showBotHUDChanged();
     void showTopHUDChanged();
     void shownChanged();
@@ -72,7 +66,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    int panelDepth_ = 0;
     bool showBotHUD_ = false;
     bool showTopHUD_ = false;
     bool showingAgain_ = false;
