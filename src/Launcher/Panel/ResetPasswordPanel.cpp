@@ -1,12 +1,16 @@
 #include "Launcher/Panel/ResetPasswordPanel.h"
 
 #include "Launcher/Panel/PanelManager.h"
-#include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/Controls.h"
+#include "Render/Models/Db.h"
+#include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
 
 namespace Launcher::Panel {
 
+using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 
 ResetPasswordPanel::ResetPasswordPanel(QQuickItem* parent) : Panel(parent) {
@@ -34,13 +38,24 @@ void ResetPasswordPanel::SendResetPassword() {
 Core::Task<void> ResetPasswordPanel::RunSendResetPassword() {
     busy_ = true;
     emit busyChanged();
-    SetCallbackTerm("");
-    if (const auto refused = co_await Shared::SendPasswordReset(Shared::StdTextOf(emailInput_))) {
-        SetCallbackTerm(*refused);
-    } else {
-        SetCallbackTerm(kSentText);
-        Shared::SetTextOf(homeCallBack_, Shared::TermText(kSentText));
-        if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
+    try {
+        const std::string language = Render::Models::Db::GetLanguage().value_or("");
+        SetCallbackTerm("");
+        const std::string email = Shared::StdTextOf(emailInput_);
+        if (email.empty()) throw std::runtime_error("errMsg/usernameRequired");
+        if (!CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
+        const Core::Json reply = co_await MobileRequest::FirebaseSendPasswordResetEmail(email, language);
+        if (JSON::IntGet(reply, "code") != 0) {
+            const Core::Json* message = JSON::Get(reply, "errors.0.message");
+            SetCallbackTerm(message && message->is_string() ? message->get<std::string>() : "");
+        } else {
+            SetCallbackTerm(kSentText);
+            Shared::SetTextOf(homeCallBack_, Shared::TermText(kSentText));
+            if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
+        }
+    } catch (const std::exception& e) {
+        const std::string message = e.what();
+        SetCallbackTerm(message == "EMAIL_NOT_FOUND" ? "errMsg/emailNotExist" : message);
     }
     busy_ = false;
     emit busyChanged();

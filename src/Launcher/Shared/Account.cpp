@@ -7,7 +7,6 @@
 #include "Core/Log.h"
 #include "Launcher/Shared/Numbers.h"
 #include "Platform/Storage/Stores.h"
-#include "Render/Models/Db.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/ReplyText.h"
 #include "Storefront/CommonUtilities.h"
@@ -38,20 +37,6 @@ Core::Task<void> SignInWith(const std::string& account, const std::string& passw
     if (auto* stores = Platform::Storage::Stores::Current())
         stores->preferences.SetString("user", JSON::Stringify(user));
     Core::Log::Info("Login Success " + account);
-}
-
-Core::Task<std::optional<std::string>> SendPasswordReset(std::string email) {
-    try {
-        const std::string language = Render::Models::Db::GetLanguage().value_or("");
-        if (email.empty()) throw std::runtime_error("errMsg/usernameRequired");
-        if (!Render::View::CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
-        const Core::Json reply = co_await Render::Apis::MobileRequest::FirebaseSendPasswordResetEmail(email, language);
-        if (JSON::IntGet(reply, "code") != 0) co_return TextAt(reply, "errors[0].message");
-    } catch (const std::exception& e) {
-        const std::string message = e.what();
-        co_return message == "EMAIL_NOT_FOUND" ? "errMsg/emailNotExist" : message;
-    }
-    co_return std::nullopt;
 }
 
 Core::Task<SignedInPlayer> ReadSignedInPlayer() {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,6 @@ void ValidateSignUp(const std::string& username, const std::string& password, co
 /// preferences. Fails with the term of the failed check, or as the request does. Nothing
 /// of the password is logged.
 Core::Task<void> SignInWith(const std::string& account, const std::string& password);
-
-/// Asks the storefront to mail a password-reset link to `email`, in the language of the
-/// game database. Completes with none when the mail was sent, else with the term that
-/// says why not: the failed check of the address, the storefront's message
-/// ("EMAIL_NOT_FOUND" as "errMsg/emailNotExist") or the request's failure. Never fails.
-Core::Task<std::optional<std::string>> SendPasswordReset(std::string email);
 
 /// The signed-in player as the profile screens show them.
 struct SignedInPlayer {

@@ -2,12 +2,24 @@
 
 #include <stdexcept>
 
-#include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Shared/Held.h"
 #include "Launcher/Vel/VelLoginPanel.h"
+#include "Launcher/Vel/StoreText.h"
+#include "Render/Models/Db.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
+#include "Storefront/MobileRequest.h"
 
 namespace Launcher::Vel {
+
+using Render::Apis::MobileRequest;
+using Render::View::CommonUtilities;
+
+void VelResetPasswordPanel::ValidateEmail(const std::string& email) {
+    if (email.empty()) throw std::runtime_error("errMsg/usernameRequired");
+    if (!CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
+}
 
 VelResetPasswordPanel::~VelResetPasswordPanel() { Shared::Held<VelResetPasswordPanel>::Release(this); }
 
@@ -37,12 +49,29 @@ void VelResetPasswordPanel::SendResetPassword() {
 Core::Task<void> VelResetPasswordPanel::RunSendResetPassword() {
     busy_ = true;
     emit busyChanged();
-    // The previous attempt's texts stay until this one's replace them.
-    const auto refused = co_await Shared::SendPasswordReset(Shared::StdTextOf(emailInput_));
-    SetErrorTerm(refused.value_or(""));
-    if (!refused) Shared::SetTextOf(homeCallBack_, "ResetPasswordEmail has been sent.");
+    try {
+        const std::string language = Render::Models::Db::GetLanguage().value_or("");
+        const std::string email = Shared::StdTextOf(emailInput_);
+        ValidateEmail(email);
+        ProcessResponse(co_await MobileRequest::FirebaseSendPasswordResetEmail(email, language));
+    } catch (const std::exception& e) {
+        HandleError(e.what());
+    }
     busy_ = false;
     emit busyChanged();
+}
+
+void VelResetPasswordPanel::ProcessResponse(const Core::Json& reply) {
+    if (Render::Utils::JSON::IntGet(reply, "code") != 0) {
+        SetErrorTerm(TextAt(reply, "errors[0].message"));
+        return;
+    }
+    SetErrorTerm("");
+    Shared::SetTextOf(homeCallBack_, "ResetPasswordEmail has been sent.");
+}
+
+void VelResetPasswordPanel::HandleError(const std::string& message) {
+    SetErrorTerm(message == "EMAIL_NOT_FOUND" ? "errMsg/emailNotExist" : message);
 }
 
 }  // namespace Launcher::Vel

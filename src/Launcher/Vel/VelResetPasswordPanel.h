@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Core/Json.h"
 #include "Core/Task.h"
 #include "Launcher/Vel/VelPanel.h"
 
@@ -32,8 +33,12 @@ public:
     bool Busy() const { return busy_; }
     const std::string& ErrorTerm() const { return errorTerm_; }
 
+    /// Fails with std::runtime_error whose message is the term of the failed check.
+    static void ValidateEmail(const std::string& email);
     Q_INVOKABLE void SendResetPassword();
     Core::Task<void> RunSendResetPassword();
+    void ProcessResponse(const Core::Json& reply);
+    void HandleError(const std::string& message);
 
 signals:
     void busyChanged();
