@@ -47,7 +47,6 @@ public:
 
     /// `_lang` becomes `lang` ("default" when absent) lower-cased with "-" as "_".
     static void SetLang(const Core::Text& lang);
-    static const std::string& GetLang() { return _lang; }
     static void SetCountry(const Core::Text& country);
     static const std::string& GetCountry() { return _country; }
 

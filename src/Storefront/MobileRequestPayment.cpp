@@ -12,10 +12,9 @@ namespace S = Selections;
 
 /// Payment providers with their methods; their secret values are never asked for.
 std::string ProviderList() {
-    return "list {\n      id provider_key name api_url appid public_key state meta created_at updated_at\n"
-           "      payment_provider_method { id provider_key method support_currency created_at updated_at }\n"
-           "    }\n    " +
-           S::PageSelection();
+    return S::PagedList(
+        "id provider_key name api_url appid public_key state meta created_at updated_at\n"
+        "      payment_provider_method { id provider_key method support_currency created_at updated_at }");
 }
 
 }  // namespace

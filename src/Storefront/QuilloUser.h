@@ -1,6 +1,7 @@
 #pragma once
 // The signed-in user as the launcher keeps it between screens.
 #include <optional>
+#include <string>
 
 #include "Core/Text.h"
 
@@ -16,10 +17,15 @@ struct QuilloUser {
 };
 
 /// The launcher's shared hold on the signed-in user. CommonUtilities inherits it, so the
-/// name stays CommonUtilities::quilloUser. Set after each sign-in's user query and never
-/// cleared, not even at logout; none before the first sign-in of the run.
+/// name stays CommonUtilities::quilloUser. Set after each sign-in's user query and cleared
+/// at logout; none before the first sign-in of the run.
 struct SignedInUser {
     static inline std::optional<QuilloUser> quilloUser;
+
+    /// The signed-in user's id; "" while there is none.
+    static std::string UserUuid() { return quilloUser ? quilloUser->UUID.Str() : ""; }
+    /// The signed-in user's balance; 0 while there is none.
+    static float UserBalance() { return quilloUser ? quilloUser->Balance : 0; }
 };
 
 }  // namespace Render::View

@@ -13,6 +13,8 @@ std::string PageSelection() {
     return "totalCount pageInfo { offset page pageSize start limit orderField count hasNextPage hasPreviousPage }";
 }
 
+std::string PagedList(const std::string& item) { return "list {\n      " + item + "\n    }\n    " + PageSelection(); }
+
 std::string StoreSelection(StoreFields fields) {
     const std::string user = UserSelection();
     std::string selection = "id uid uuid ";

@@ -8,8 +8,13 @@ namespace Render::Apis::Selections {
 /// A user as others see it: an author, a seller, an agent's user or a commenter.
 std::string UserSelection();
 
+/// The platform whose stores, carts and orders the documents ask for.
+inline constexpr const char* kPlatformKey = "quillo";
+
 /// The paging facts that follow "list" in the paged list queries.
 std::string PageSelection();
+/// A paged list of `item`: "list" with it, then the paging facts.
+std::string PagedList(const std::string& item);
 
 /// What a store entry's selection adds to the common fields.
 struct StoreFields {

@@ -8,9 +8,8 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 
-BannerSection::BannerSection(HomePanel* home, QString kind, const GameDataRoot& section)
-    : HomeSection(home, std::move(kind), section.sortOrder, QString()),
-      entries_(Render::Structs::Items(section.list)) {}
+BannerSection::BannerSection(HomePanel* home, SectionKind kind, const GameDataRoot& section)
+    : HomeSection(home, kind, section.sortOrder, QString()), entries_(Render::Structs::Items(section.list)) {}
 
 QVariantList BannerSection::Covers() const {
     QVariantList list;
@@ -42,7 +41,7 @@ Core::Task<void> BannerSection::CreateContext() {
         covers_.push_back(new HomeCover(Home(), entry, {}, true, this));
         ids.push_back(entry.id);
     }
-    const bool carousel = Kind() == "carousel";
+    const bool carousel = Type() == SectionKind::Carousel;
     if (!carousel) Core::Log::Warning("CreateContext Banner : " + std::to_string(covers_.size()));
     emit coversChanged();
     const Core::Json reply = co_await MobileRequest::FindStore(ids);

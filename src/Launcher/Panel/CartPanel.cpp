@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/SearchContent.h"
+#include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/Controls.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
@@ -21,8 +23,6 @@ using Shared::Q;
 
 namespace {
 
-std::string UserUuid() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : ""; }
-float UserBalance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
 QString Usage(int64_t bytes) { return Q("USAGE : " + CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)); }
 
 }  // namespace
@@ -52,7 +52,7 @@ QVariantList CartPanel::InstallableRows() const { return RowsIn("installable"); 
 
 QString CartPanel::SelectedCount() const { return QStringLiteral("已選 %1 樣商品").arg(selected_); }
 
-bool CartPanel::CanPurchase() const { return UserBalance() - static_cast<float>(total_) >= 0; }
+bool CartPanel::CanPurchase() const { return CommonUtilities::UserBalance() - static_cast<float>(total_) >= 0; }
 
 std::vector<SearchContent*> CartPanel::Selected() const {
     std::vector<SearchContent*> selected;
@@ -102,20 +102,16 @@ void CartPanel::CreateContents() {
 }
 
 Core::Task<void> CartPanel::RunBuild(int generation, bool collection) {
-    struct Done {
-        CartPanel* panel;
-        int generation;
-        ~Done() {
-            if (panel->generation_ != generation) return;
-            panel->loading_ = false;
-            emit panel->rowsChanged();
-        }
-    } done{this, generation};
+    Core::ScopeExit done{[this, generation] {
+        if (generation_ != generation) return;
+        loading_ = false;
+        emit rowsChanged();
+    }};
     Core::Json reply;
     if (collection) {
-        reply = co_await MobileRequest::FindStoreOrder(UserUuid(), 1);
+        reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
     } else {
-        reply = co_await MobileRequest::FindCartStore(UserUuid(), 0);
+        reply = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid(), 0);
     }
     if (generation != generation_) co_return;
     const Core::Json& list =
@@ -175,7 +171,8 @@ void CartPanel::UpdateHUD() {
         total_ += row->Price();
     }
     if (selected_ > 0) {
-        Core::Log::Info("Balance " + std::to_string(UserBalance()) + ", total " + std::to_string(total_));
+        Core::Log::Info("Balance " + std::to_string(CommonUtilities::UserBalance()) + ", total " +
+                        std::to_string(total_));
     }
     emit billChanged();
 }
@@ -248,10 +245,7 @@ void CartPanel::DelCartStore() {
 
 Core::Task<void> CartPanel::RunDelCart(std::vector<std::string> uuids) {
     removing_ = true;
-    struct Done {
-        CartPanel* panel;
-        ~Done() { panel->removing_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { removing_ = false; }};
     for (const auto& uuid : uuids) {
         const Core::Json reply = co_await MobileRequest::DelCartStore(uuid);
         Core::Log::Info(JSON::Stringify(reply));
@@ -272,13 +266,10 @@ void CartPanel::AddCartCheckOut() {
 Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
     purchasing_ = true;
     emit billChanged();
-    struct Done {
-        CartPanel* panel;
-        ~Done() {
-            panel->purchasing_ = false;
-            emit panel->billChanged();
-        }
-    } done{this};
+    Core::ScopeExit done{[this] {
+        purchasing_ = false;
+        emit billChanged();
+    }};
     bool ordered = false;
     try {
         const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
@@ -297,13 +288,7 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
     }
     Core::Log::Info("Purchase Success");
     // The balance fell by the total; the bill and the other screens show it from here on.
-    try {
-        const Core::Json me = co_await MobileRequest::QueryMe("player");
-        if (CommonUtilities::quilloUser)
-            CommonUtilities::quilloUser->Balance = JSON::FloatGet(me, "account[0].balance");
-    } catch (const std::exception& e) {
-        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
-    }
+    co_await Shared::ReadBalanceAgain();
     CreateContents();
 }
 

@@ -56,8 +56,24 @@ void HomeCover::GotoStorePanel() {
     if (home_ && store_) home_->OpenStore(*store_);
 }
 
-HomeSection::HomeSection(HomePanel* home, QString kind, int sortOrder, QString label)
-    : QObject(home), home_(home), kind_(std::move(kind)), sortOrder_(sortOrder), label_(std::move(label)) {}
+HomeSection::HomeSection(HomePanel* home, SectionKind kind, int sortOrder, QString label)
+    : QObject(home), home_(home), kind_(kind), sortOrder_(sortOrder), label_(std::move(label)) {}
+
+QString HomeSection::Kind() const {
+    switch (kind_) {
+        case SectionKind::Banner:
+            return QStringLiteral("banner");
+        case SectionKind::Carousel:
+            return QStringLiteral("carousel");
+        case SectionKind::Showcase:
+            return QStringLiteral("showcase");
+        case SectionKind::Classify:
+            return QStringLiteral("classify");
+        case SectionKind::Log:
+            return QStringLiteral("log");
+    }
+    return {};
+}
 
 void HomeSection::Hide() {
     if (!shown_) return;

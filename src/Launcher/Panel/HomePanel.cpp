@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/HomeSection.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
@@ -89,7 +90,7 @@ void HomePanel::OnSignedIn() {
 }
 
 void HomePanel::RefreshBalance() {
-    const QString balance = PlainNumber(CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0);
+    const QString balance = PlainNumber(CommonUtilities::UserBalance());
     if (balance == balance_) return;
     balance_ = balance;
     emit userChanged();
@@ -119,21 +120,18 @@ Core::Task<void> HomePanel::Init() {
 
     // A section that cannot be read as its kind ends the page there; those built before
     // it stay and show their content.
-    struct Announce {
-        HomePanel* panel;
-        ~Announce() { emit panel->sectionsChanged(); }
-    } announce{this};
+    Core::ScopeExit announce{[this] { emit sectionsChanged(); }};
     for (size_t i = 0; i < roots.size(); ++i) {
         const GameDataRoot& root = roots[i];
         const Core::Json& raw = (*list)[i];
         Core::Log::Info("section " + root.key.Str());
         if (Contains(root.key, "carousel") && showCarousel_) {
-            AddSection(new BannerSection(this, "carousel", root));
+            AddSection(new BannerSection(this, SectionKind::Carousel, root));
         } else if (Contains(root.key, "showcase") && showShowcase_) {
             const auto entries = Render::Structs::Items(root.list);
             ShowcaseSection::Tab tab{QString(), entries, Conditions(raw, entries, "", false)};
             const Core::Json* label = JSON::Get(raw, "name");
-            AddSection(new ShowcaseSection(this, "showcase", root.sortOrder,
+            AddSection(new ShowcaseSection(this, SectionKind::Showcase, root.sortOrder,
                                            label && label->is_string() ? Q(label->get<std::string>()) : QString(),
                                            {std::move(tab)}));
         } else if (Contains(root.key, "classify") && showClassify_) {
@@ -145,11 +143,12 @@ Core::Task<void> HomePanel::Init() {
                 tabs.push_back({Q(buttons[t].name.Str()), entries,
                                 Conditions(raw, entries, Path({"list", std::to_string(t)}), true)});
             }
-            AddSection(new ShowcaseSection(this, "classify", record.sortOrder, Q(record.name.Str()), std::move(tabs)));
+            AddSection(new ShowcaseSection(this, SectionKind::Classify, record.sortOrder, Q(record.name.Str()),
+                                           std::move(tabs)));
         } else if (Contains(root.key, "log") && showLog_) {
             AddSection(new LogSection(this, Render::Structs::FromJson<GameDataRoot_Log>(raw)));
         } else if (Contains(root.key, "banner") && showBanner_) {
-            AddSection(new BannerSection(this, "banner", root));
+            AddSection(new BannerSection(this, SectionKind::Banner, root));
         }
     }
     std::stable_sort(sections_.begin(), sections_.end(),

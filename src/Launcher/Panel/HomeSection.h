@@ -72,13 +72,19 @@ private:
     Core::Connection languageApplied_;
 };
 
+/// What a home section shows. A banner and a carousel page through wide covers; a
+/// showcase shows covers and the stores its conditions find; a classify section is a
+/// showcase with tabs; a log section lists articles.
+enum class SectionKind { Banner, Carousel, Showcase, Classify, Log };
+
 /// A section of the home page. The home panel makes it from the section's JSON and
 /// starts CreateContext, which fetches and shows its content; the section belongs to the
 /// panel, and its work is the panel's (dropped with it). A failed query ends the
 /// section's content where it stands; the other sections go on.
 class HomeSection : public QObject {
     Q_OBJECT
-    /// "banner", "carousel", "showcase", "classify" or "log": the QML picks its layout by it.
+    /// The kind's name ("banner", "carousel", "showcase", "classify" or "log"): the QML
+    /// picks its layout by it.
     Q_PROPERTY(QString kind READ Kind CONSTANT)
     Q_PROPERTY(int sortOrder READ SortOrder CONSTANT)
     Q_PROPERTY(QString label READ Label CONSTANT)
@@ -86,9 +92,11 @@ class HomeSection : public QObject {
     Q_PROPERTY(bool shown READ Shown NOTIFY shownChanged)
 
 public:
-    HomeSection(HomePanel* home, QString kind, int sortOrder, QString label);
+    HomeSection(HomePanel* home, SectionKind kind, int sortOrder, QString label);
 
-    QString Kind() const { return kind_; }
+    SectionKind Type() const { return kind_; }
+    /// The kind's name, as the QML and the log read it.
+    QString Kind() const;
     int SortOrder() const { return sortOrder_; }
     QString Label() const { return label_; }
     bool Shown() const { return shown_; }
@@ -104,7 +112,7 @@ protected:
 
 private:
     QPointer<HomePanel> home_;
-    QString kind_;
+    SectionKind kind_;
     int sortOrder_;
     QString label_;
     bool shown_ = true;
@@ -118,7 +126,7 @@ class BannerSection : public HomeSection {
     Q_PROPERTY(int pageIndex READ PageIndex WRITE SetPageIndex NOTIFY pageIndexChanged)
 
 public:
-    BannerSection(HomePanel* home, QString kind, const GameDataRoot& section);
+    BannerSection(HomePanel* home, SectionKind kind, const GameDataRoot& section);
 
     QVariantList Covers() const;
     const std::vector<HomeCover*>& CoverList() const { return covers_; }
@@ -161,13 +169,12 @@ public:
         /// The raw conditions of the condition entries, in order.
         std::vector<Core::Json> conditions;
     };
-    ShowcaseSection(HomePanel* home, QString kind, int sortOrder, QString label, std::vector<Tab> tabs);
+    ShowcaseSection(HomePanel* home, SectionKind kind, int sortOrder, QString label, std::vector<Tab> tabs);
 
     QStringList Tabs() const;
     QString CurrentTab() const { return current_; }
     QVariantList Covers() const;
     int Rows() const;
-    const std::vector<HomeCover*>& AllCovers() const { return covers_; }
 
     Core::Task<void> CreateContext() override;
     /// Shows the covers of the tab of that name (tabs of one name show together).
@@ -242,7 +249,6 @@ public:
     QStringList Categories() const;
     QString CurrentCategory() const { return current_; }
     QVariantList Rows() const;
-    const std::vector<LogRow*>& AllRows() const { return rows_; }
 
     Core::Task<void> CreateContext() override;
     /// Shows the rows of that category only.

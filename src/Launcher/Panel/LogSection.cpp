@@ -40,7 +40,7 @@ void LogRow::OpenArticle() {
 }
 
 LogSection::LogSection(HomePanel* home, const GameDataRoot_Log& section)
-    : HomeSection(home, "log", section.sortOrder, Q(section.name.Str())), section_(section) {}
+    : HomeSection(home, SectionKind::Log, section.sortOrder, Q(section.name.Str())), section_(section) {}
 
 QStringList LogSection::Categories() const {
     QStringList names;

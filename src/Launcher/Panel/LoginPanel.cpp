@@ -108,10 +108,6 @@ void LoginPanel::SettleLanguage() {
     }
 }
 
-void LoginPanel::Validate(const std::string& username, const std::string& password) {
-    Shared::ValidateSignIn(username, password);
-}
-
 void LoginPanel::SignIn() {
     if (Busy()) return;
     Spawn(RunSignIn(), "the sign-in");
@@ -120,14 +116,8 @@ void LoginPanel::SignIn() {
 Core::Task<void> LoginPanel::RunSignIn() {
     SetBusy(true);
     try {
-        const std::string account = Shared::StdTextOf(usernameInput_);
-        const std::string password = Shared::StdTextOf(passwordInput_);
         SetErrorTerm("");
-        Validate(account, password);
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
-        if (auto* preferences = Preferences()) preferences->SetString("user", JSON::Stringify(user));
-        Core::Log::Info("Login Success " + account);
+        co_await Shared::SignInWith(Shared::StdTextOf(usernameInput_), Shared::StdTextOf(passwordInput_));
         Shared::SetEnabledOf(signinButton_, true);
         co_await PostSignIn();
     } catch (const std::exception& e) {
@@ -170,14 +160,6 @@ void LoginPanel::OpenPrivacy() {
 
 void LoginPanel::OpenTerms() {
     Platform::Device::OpenInBrowser(CommonUtilities::ENV.Platform.baseUrl.Str() + "/terms");
-}
-
-void LoginPanel::ShowLanguageReminder() {
-    if (languageReminder_) languageReminder_->setVisible(true);
-}
-
-void LoginPanel::HideLanguageReminder() {
-    if (languageReminder_) languageReminder_->setVisible(false);
 }
 
 }  // namespace Launcher::Panel

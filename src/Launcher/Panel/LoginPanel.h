@@ -45,11 +45,6 @@ public:
     Q_INVOKABLE void SignIn();
     Q_INVOKABLE void OpenPrivacy();
     Q_INVOKABLE void OpenTerms();
-    Q_INVOKABLE void ShowLanguageReminder();
-    Q_INVOKABLE void HideLanguageReminder();
-
-    /// Fails with std::runtime_error whose message is the term of the first failed check.
-    static void Validate(const std::string& username, const std::string& password);
 
     Core::Task<void> Init();
     Core::Task<void> GetConfig();

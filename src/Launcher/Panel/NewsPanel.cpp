@@ -1,6 +1,7 @@
 #include "Launcher/Panel/NewsPanel.h"
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/HomeSection.h"
 #include "Launcher/Panel/SearchPanel.h"
 #include "Launcher/Shared/Controls.h"
@@ -32,20 +33,16 @@ void NewsPanel::CreateContext() {
 }
 
 Core::Task<void> NewsPanel::RunSearch(int generation, std::vector<std::string> keywords) {
-    struct Done {
-        NewsPanel* panel;
-        int generation;
-        bool answered = false;
-        ~Done() {
-            if (panel->generation_ != generation) return;
-            panel->searching_ = false;
-            panel->searched_ = true;
-            panel->failed_ = !answered;
-            emit panel->resultsChanged();
-        }
-    } done{this, generation};
+    bool answered = false;
+    Core::ScopeExit done{[this, generation, &answered] {
+        if (generation_ != generation) return;
+        searching_ = false;
+        searched_ = true;
+        failed_ = !answered;
+        emit resultsChanged();
+    }};
     const Core::Json reply = co_await MobileRequest::FindArticleByKeyWords(std::move(keywords));
-    done.answered = true;
+    answered = true;
     if (generation != generation_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findArticle.list");
     Core::Log::Info(JSON::Stringify(reply));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/Log.h"
+#include "Launcher/Shared/Held.h"
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Stores.h"
@@ -20,11 +21,6 @@ constexpr const char* kShowBought = "PanelManager.lastPanel.CartDetail.ShowBough
 constexpr const char* kFootSteps = "FootSteps";
 constexpr const char* kRestoreView = "Platform.restore-view";
 constexpr const char* kPreviousScene = "PreviousSceneForRender";
-
-QPointer<PanelManager>& Current() {
-    static QPointer<PanelManager> current;
-    return current;
-}
 
 Platform::Storage::Stores* StoresOrWarn() {
     auto* stores = Platform::Storage::Stores::Current();
@@ -75,9 +71,9 @@ void HUD_Bottom::SelectBtn(BtnAndPanel* bap) {
 
 PanelManager::PanelManager(QQuickItem* parent) : QQuickItem(parent) {}
 
-PanelManager::~PanelManager() = default;
+PanelManager::~PanelManager() { Shared::Held<PanelManager>::Release(this); }
 
-PanelManager* PanelManager::Singleton() { return Current().data(); }
+PanelManager* PanelManager::Singleton() { return Shared::Held<PanelManager>::Get(); }
 
 void PanelManager::componentComplete() {
     QQuickItem::componentComplete();
@@ -94,7 +90,8 @@ void PanelManager::componentComplete() {
             if (panel) panel->ShowAgain();
         }
     });
-    Current() = this;
+    // The manager completed last is the one reached by class.
+    Shared::Held<PanelManager>::Take(this);
     if (auto* stores = StoresOrWarn()) stores->preferences.SetString(kPreviousScene, kLauncherSceneName);
     if (auto* stage = Platform::Scene::Stage::Current()) {
         // The launcher scene also loads as the program starts, when a trail left by a game

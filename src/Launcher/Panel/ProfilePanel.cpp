@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Shared/PayPage.h"
 #include "Platform/Device/Desktop.h"
@@ -55,14 +56,11 @@ void ProfilePanel::SetUser() {
 Core::Task<void> ProfilePanel::RunSetUser() {
     saving_ = true;
     emit savingChanged();
-    struct Done {
-        ProfilePanel* panel;
-        ~Done() {
-            panel->saving_ = false;
-            emit panel->savingChanged();
-        }
-    } done{this};
-    const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+    Core::ScopeExit done{[this] {
+        saving_ = false;
+        emit savingChanged();
+    }};
+    const std::string uuid = CommonUtilities::UserUuid();
     const QString nickname = Shared::TextOf(nicknameInput_);
     const Core::Json reply = co_await MobileRequest::SetUser(uuid, nickname.toStdString(), avatarUrl_.toStdString());
     if (JSON::IntGet(reply, "code") == 0) {

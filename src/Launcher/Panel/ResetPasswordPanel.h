@@ -28,7 +28,6 @@ public:
     explicit ResetPasswordPanel(QQuickItem* parent = nullptr);
 
     bool Busy() const { return busy_; }
-    const std::string& CallbackTerm() const { return callbackTerm_; }
 
     /// Sends the reset mail for the address typed; a tap while one is being sent is ignored.
     Q_INVOKABLE void SendResetPassword();

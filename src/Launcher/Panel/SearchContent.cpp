@@ -1,6 +1,7 @@
 #include "Launcher/Panel/SearchContent.h"
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/CartPanel.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/SearchPanel.h"
@@ -202,10 +203,7 @@ void SearchContent::AddCartStore() {
 
 Core::Task<void> SearchContent::RunAddCart() {
     busy_ = true;
-    struct Done {
-        SearchContent* entry;
-        ~Done() { entry->busy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { busy_ = false; }};
     co_await MobileRequest::AddCartStore(StoreIdOf());
     Core::Log::Info("AddCartStore " + std::to_string(StoreIdOf()) + " Success");
     ShowGotoCartBtn();
@@ -218,10 +216,7 @@ void SearchContent::DelCartStore() {
 
 Core::Task<void> SearchContent::RunDelCart() {
     busy_ = true;
-    struct Done {
-        SearchContent* entry;
-        ~Done() { entry->busy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { busy_ = false; }};
     co_await MobileRequest::DelCartStore(uuid_);
     Core::Log::Info("DelCartStore " + uuid_ + " Success");
     CommonUtilities::RemoveInstalledStoreID(std::to_string(StoreIdOf()));
@@ -239,10 +234,7 @@ void SearchContent::LaunchGame(bool isTrial) {
 
 Core::Task<void> SearchContent::RunLaunch(bool isTrial) {
     busy_ = true;
-    struct Done {
-        SearchContent* entry;
-        ~Done() { entry->busy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { busy_ = false; }};
     QPointer<Panel> owner = owner_;
     // Named, not a temporary of the awaited call: the compiler mishandles those.
     std::function<void()> keep = [owner] {

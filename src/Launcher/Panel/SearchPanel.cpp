@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/SearchContent.h"
 #include "Launcher/Shared/Controls.h"
 #include "Render/Utils/Json.h"
@@ -14,12 +15,6 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
-
-namespace {
-
-std::string UserUuid() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : ""; }
-
-}  // namespace
 
 SearchPanel::SearchPanel(QQuickItem* parent) : Panel(parent) {}
 
@@ -70,20 +65,16 @@ void SearchPanel::CreateContext() {
 }
 
 Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string> keywords) {
-    struct Done {
-        SearchPanel* panel;
-        int generation;
-        bool answered = false;
-        ~Done() {
-            if (panel->generation_ != generation) return;
-            panel->searching_ = false;
-            panel->searched_ = true;
-            panel->failed_ = !answered;
-            emit panel->resultsChanged();
-        }
-    } done{this, generation};
+    bool answered = false;
+    Core::ScopeExit done{[this, generation, &answered] {
+        if (generation_ != generation) return;
+        searching_ = false;
+        searched_ = true;
+        failed_ = !answered;
+        emit resultsChanged();
+    }};
     const Core::Json reply = co_await MobileRequest::FindStoreByKeywords(std::move(keywords));
-    done.answered = true;
+    answered = true;
     if (generation != generation_) co_return;
     Core::Log::Info(JSON::Stringify(reply));
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
@@ -99,7 +90,7 @@ Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string>
 
     co_await MarkOwned(generation);
     if (generation != generation_) co_return;
-    const Core::Json cart = co_await MobileRequest::FindCartStore(UserUuid(), 0);
+    const Core::Json cart = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid(), 0);
     if (generation != generation_) co_return;
     for (const auto& element : JSON::JArrayGet(cart, "data.findCartStore.list")) {
         const int id = JSON::IntGet(element, "store_id");
@@ -112,7 +103,7 @@ Core::Task<void> SearchPanel::RunSearch(int generation, std::vector<std::string>
 void SearchPanel::RefreshStoreStatus() { Spawn(MarkOwned(generation_), "marking the owned games"); }
 
 Core::Task<void> SearchPanel::MarkOwned(int generation) {
-    const Core::Json reply = co_await MobileRequest::FindStoreOrder(UserUuid(), 1);
+    const Core::Json reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
     if (generation != generation_) co_return;
     std::set<int> owned;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {

@@ -10,14 +10,14 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 
-ShowcaseSection::ShowcaseSection(HomePanel* home, QString kind, int sortOrder, QString label, std::vector<Tab> tabs)
-    : HomeSection(home, std::move(kind), sortOrder, std::move(label)), tabs_(std::move(tabs)) {
+ShowcaseSection::ShowcaseSection(HomePanel* home, SectionKind kind, int sortOrder, QString label, std::vector<Tab> tabs)
+    : HomeSection(home, kind, sortOrder, std::move(label)), tabs_(std::move(tabs)) {
     if (!tabs_.empty()) current_ = tabs_.front().name;
 }
 
 QStringList ShowcaseSection::Tabs() const {
     QStringList names;
-    if (Kind() != "classify") return names;
+    if (Type() != SectionKind::Classify) return names;
     for (const auto& tab : tabs_) names << tab.name;
     return names;
 }
@@ -60,7 +60,7 @@ Core::Task<void> ShowcaseSection::CreateContext() {
 }
 
 Core::Task<void> ShowcaseSection::BuildTab(const Tab& tab) {
-    const bool classify = Kind() == "classify";
+    const bool classify = Type() == SectionKind::Classify;
     std::vector<int> ids;
     for (const auto& entry : tab.entries) {
         const bool fixed = classify ? entry.type == "default" : entry.type.Str().find("default") != std::string::npos;

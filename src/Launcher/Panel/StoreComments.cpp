@@ -1,5 +1,6 @@
 // The store page's comments: the list, the user's own comment and the comment form.
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/StorePanel.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
@@ -38,7 +39,7 @@ Core::Task<void> StorePanel::GetStoreComment(int epoch) {
     if (epoch != epoch_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreComment.list");
     Core::Log::Info("Get " + std::to_string(list.size()) + "Comments");
-    const std::string me = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+    const std::string me = CommonUtilities::UserUuid();
     // Rows of a load that overlapped this one would be doubled: this reply is the list.
     for (CommentRow* row : comments_) row->deleteLater();
     comments_.clear();
@@ -65,10 +66,7 @@ void StorePanel::LeaveComment(bool thumbUp, bool thumbDown, const QString& text)
 
 Core::Task<void> StorePanel::RunLeaveComment(int epoch, int vote, std::string text) {
     commenting_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->commenting_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { commenting_ = false; }};
     const bool change = myComment_.has_value();
     Core::Json reply;
     if (change) {

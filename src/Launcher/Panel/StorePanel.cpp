@@ -16,13 +16,6 @@ using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 using Shared::Q;
 
-namespace {
-
-std::string UserUuid() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : ""; }
-float UserBalance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
-
-}  // namespace
-
 std::pair<QString, QString> RatingOf(const StoreStats& stats) {
     if (stats.comment_count <= 50) return {"-", "normal"};
     const int rate = static_cast<int>(static_cast<int64_t>(stats.vote1_count) * 100 / stats.comment_count);
@@ -146,9 +139,9 @@ QString StorePanel::LanguagesText() const {
     return languages.join(",");
 }
 
-QString StorePanel::PlayerCoin() const { return PlainNumber(UserBalance()); }
-QString StorePanel::Result() const { return PlainNumber(UserBalance() - static_cast<float>(price_)); }
-bool StorePanel::CanAfford() const { return UserBalance() - static_cast<float>(price_) >= 0; }
+QString StorePanel::PlayerCoin() const { return PlainNumber(CommonUtilities::UserBalance()); }
+QString StorePanel::Result() const { return PlainNumber(CommonUtilities::UserBalance() - static_cast<float>(price_)); }
+bool StorePanel::CanAfford() const { return CommonUtilities::UserBalance() - static_cast<float>(price_) >= 0; }
 
 bool StorePanel::InCart() const { return !bought_ && cartUUID_.find_first_not_of(" \t\r\n") != std::string::npos; }
 
@@ -161,7 +154,7 @@ void StorePanel::RefreshLooks() {
 
 Core::Task<void> StorePanel::FindCartStore(int epoch) {
     const int storeId = storeId_;
-    const Core::Json reply = co_await MobileRequest::FindCartStore(UserUuid());
+    const Core::Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid());
     if (epoch != epoch_) co_return;
     for (const auto& entry : JSON::JArrayGet(reply, "data.findCartStore.list")) {
         if (JSON::IntGet(entry, "store_id") != storeId) continue;
@@ -175,7 +168,7 @@ Core::Task<void> StorePanel::FindCartStore(int epoch) {
 
 Core::Task<void> StorePanel::FindCartStore_Bought(int epoch) {
     const int storeId = storeId_;
-    const Core::Json reply = co_await MobileRequest::FindStoreOrder(UserUuid(), 1);
+    const Core::Json reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
     if (epoch != epoch_) co_return;
     std::string ids;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {

@@ -145,7 +145,6 @@ public:
     /// Opens the store of that id (the return from a game).
     void ApplyStoreID(int storeId);
     void Restore(const RestoreDetails& details) override;
-    Panel* LastPanel() const { return lastPanel_; }
     void SetLastPanel(Panel* panel) { lastPanel_ = panel; }
     const StoreEntry& Entry() const { return entry_; }
     const std::optional<StoreAssetBundleUrlData>& BundleUrlData() const { return bundleUrl_; }
@@ -219,7 +218,6 @@ public:
     Core::Task<void> FindCartStore_Bought(int epoch);
     Core::Task<void> GetABUrl(int epoch);
     Core::Task<void> GetStoreComment(int epoch);
-    int Epoch() const { return epoch_; }
 
 signals:
     void pageChanged();

@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/StoreLaunch.h"
 #include "Launcher/Panel/StorePanel.h"
+#include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Platform/Net/Transfer.h"
 #include "Platform/Storage/Stores.h"
@@ -46,10 +48,7 @@ void StorePanel::AddCartStore() {
 
 Core::Task<void> StorePanel::RunAddCart(int epoch) {
     cartBusy_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->cartBusy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { cartBusy_ = false; }};
     const int storeId = storeId_;
     const Core::Json reply = co_await MobileRequest::AddCartStore(storeId);
     if (epoch != epoch_) co_return;
@@ -80,10 +79,7 @@ void StorePanel::DelCartStore() {
 
 Core::Task<void> StorePanel::RunDelCart(int epoch) {
     cartBusy_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->cartBusy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { cartBusy_ = false; }};
     const Core::Json reply = co_await MobileRequest::DelCartStore(cartUUID_);
     if (epoch != epoch_) co_return;
     Core::Log::Info("DelCartStore " + std::to_string(storeId_) +
@@ -105,13 +101,10 @@ void StorePanel::AddCartAndCheckOut() {
 Core::Task<void> StorePanel::RunPurchase(int epoch) {
     purchasing_ = true;
     emit stateChanged();
-    struct Done {
-        StorePanel* page;
-        ~Done() {
-            page->purchasing_ = false;
-            emit page->stateChanged();
-        }
-    } done{this};
+    Core::ScopeExit done{[this] {
+        purchasing_ = false;
+        emit stateChanged();
+    }};
     const int storeId = storeId_;
     std::string cart = cartUUID_;
     if (cart.empty()) {
@@ -141,14 +134,7 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
 }
 
 Core::Task<void> StorePanel::RefreshBalance() {
-    try {
-        const Core::Json me = co_await MobileRequest::QueryMe("player");
-        if (CommonUtilities::quilloUser) {
-            CommonUtilities::quilloUser->Balance = JSON::FloatGet(me, "account[0].balance");
-        }
-    } catch (const std::exception& e) {
-        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
-    }
+    co_await Shared::ReadBalanceAgain();
     emit priceChanged();
 }
 
@@ -180,10 +166,7 @@ void StorePanel::AddWishList() {
 
 Core::Task<void> StorePanel::RunAddWish(int epoch) {
     wishBusy_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->wishBusy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { wishBusy_ = false; }};
     const int storeId = storeId_;
     const Core::Json reply = co_await MobileRequest::AddWishList(storeId);
     Core::Log::Info("AddWishList " + std::to_string(storeId) + " Success");
@@ -210,10 +193,7 @@ void StorePanel::DelWishList() {
 
 Core::Task<void> StorePanel::RunDelWish(int epoch) {
     wishBusy_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->wishBusy_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { wishBusy_ = false; }};
     const std::string uuid = currentWish_->uuid.Str();
     co_await MobileRequest::DelWishList(uuid);
     std::erase_if(wishes_, [&](const AddWishlistData& w) { return w.uuid.Str() == uuid; });
@@ -307,10 +287,7 @@ void StorePanel::LaunchGame(bool isTrial) {
 
 Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
     launching_ = true;
-    struct Done {
-        StorePanel* page;
-        ~Done() { page->launching_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { launching_ = false; }};
     ShowInfoPopUp("Launch " + title_);
     const int storeId = storeId_;
     // Named, not a temporary of the awaited call: the compiler mishandles those.

@@ -6,8 +6,9 @@
 
 #include "Core/Log.h"
 #include "Launcher/Shared/Numbers.h"
-#include "Storefront/ReplyText.h"
+#include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
 
@@ -29,6 +30,15 @@ void ValidateSignUp(const std::string& username, const std::string& password, co
     if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
 }
 
+Core::Task<void> SignInWith(const std::string& account, const std::string& password) {
+    ValidateSignIn(account, password);
+    const Core::Json user = co_await Render::Apis::MobileRequest::FirebaseLogin(
+        account, password, Render::View::CommonUtilities::GetSupportLanguage());
+    if (auto* stores = Platform::Storage::Stores::Current())
+        stores->preferences.SetString("user", JSON::Stringify(user));
+    Core::Log::Info("Login Success " + account);
+}
+
 Core::Task<SignedInPlayer> ReadSignedInPlayer() {
     const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
     Render::View::QuilloUser user;
@@ -44,6 +54,16 @@ Core::Task<SignedInPlayer> ReadSignedInPlayer() {
     Core::Log::Info("nickname:: " + nickname);
     co_return SignedInPlayer{QString::fromStdString(TextAt(me, "uuid")), user.Balance, QString::fromStdString(nickname),
                              QString::fromStdString(avatar)};
+}
+
+Core::Task<void> ReadBalanceAgain() {
+    try {
+        const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
+        if (auto& user = Render::View::CommonUtilities::quilloUser)
+            user->Balance = JSON::FloatGet(me, "account[0].balance");
+    } catch (const std::exception& e) {
+        Core::Log::Warning(std::string("the balance was not read again: ") + e.what());
+    }
 }
 
 void CountryList::Read(const Core::Json& list) {

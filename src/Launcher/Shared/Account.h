@@ -17,6 +17,12 @@ void ValidateSignIn(const std::string& username, const std::string& password);
 /// The sign-in's checks, then the retyped password.
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword);
 
+/// Checks the account and password (ValidateSignIn), signs in with them through the
+/// storefront client and keeps the user record it answers under "user" in the
+/// preferences. Fails with the term of the failed check, or as the request does. Nothing
+/// of the password is logged.
+Core::Task<void> SignInWith(const std::string& account, const std::string& password);
+
 /// The signed-in player as the profile screens show them.
 struct SignedInPlayer {
     QString uuid;
@@ -28,6 +34,10 @@ struct SignedInPlayer {
 /// Reads the signed-in player's record into CommonUtilities::quilloUser and logs its
 /// details. Fails as the request does, leaving quilloUser as it was.
 Core::Task<SignedInPlayer> ReadSignedInPlayer();
+/// Reads the signed-in player's balance again, as after a purchase, into
+/// CommonUtilities::quilloUser (when there is one). Never fails: a failed read is logged
+/// and leaves the balance as it was.
+Core::Task<void> ReadBalanceAgain();
 
 /// A country of the sign-up's list, as the content host lists it.
 struct CountryData {

@@ -6,6 +6,7 @@
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Shared/PayPage.h"
 #include "Storefront/ReplyText.h"
 #include "Launcher/Shared/Screen.h"
@@ -120,7 +121,7 @@ AddCredit::~AddCredit() {
     screen_.CancelTasks();
 }
 
-float AddCredit::Balance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
+float AddCredit::Balance() { return CommonUtilities::UserBalance(); }
 
 void AddCredit::Spawn(Core::Task<void> task, std::string step) { screen_.Spawn(std::move(task), std::move(step)); }
 
@@ -150,10 +151,7 @@ Core::Task<void> AddCredit::RunGetAddCreditOptions() {
     changed_(Change::Plans);
 
     // The buttons made before a failure stay, and are announced.
-    struct Announce {
-        AddCredit* self;
-        ~Announce() { self->changed_(Change::Methods); }
-    } announce{this};
+    Core::ScopeExit announce{[this] { changed_(Change::Methods); }};
     if (family_.methods == AddCreditFamily::Methods::EveryCurrency) {
         co_await LoadEveryCurrency();
     } else {
@@ -239,13 +237,10 @@ Core::Task<void> AddCredit::Run_PaymentMethod(int button) {
 
     preparing_ = true;
     changed_(Change::Charging);
-    struct Done {
-        AddCredit* self;
-        ~Done() {
-            self->preparing_ = false;
-            self->changed_(Change::Charging);
-        }
-    } done{this};
+    Core::ScopeExit done{[this] {
+        preparing_ = false;
+        changed_(Change::Charging);
+    }};
     const Core::Json reply = co_await MobileRequest::preRechargeAccount(currency, amount);
     recharge.currencyId = TextAt(JSON::JObjectGet(reply, "data.preRechargeAccount[0]"), "currency_id");
     recharge.amount = NumberOr(reply, "data.preRechargeAccount[0].amount");
@@ -297,10 +292,7 @@ void AddCredit::WakeForNextStep() {
 
 Core::Task<void> AddCredit::CheckCharging() {
     checking_ = true;
-    struct Done {
-        AddCredit* self;
-        ~Done() { self->checking_ = false; }
-    } done{this};
+    Core::ScopeExit done{[this] { checking_ = false; }};
     SetLoading(true, QString::fromUtf8(kWaiting));
     const Core::Json me = co_await MobileRequest::QueryMe("player");
     const float balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));

@@ -79,7 +79,6 @@ public:
     const Core::Text& UiLanguageName() const { return uiLanguage_; }
 
     void ShowReminder(const std::string& iso, const Core::Text& uiLanguage);
-    Q_INVOKABLE void showReminder(const QString& iso) { ShowReminder(iso.toStdString(), {}); }
     /// Applies the offered language, then closes.
     Q_INVOKABLE void Confirm();
     Q_INVOKABLE void Dismiss() { setVisible(false); }

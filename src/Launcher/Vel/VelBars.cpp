@@ -86,20 +86,4 @@ void VelHUD_Top::Logout() {
     if (auto* manager = VelPanelManager::Singleton()) manager->ShowPanel(manager->LoginPanel());
 }
 
-void VelTooltip::ShowSwitch() {
-    const bool on = !isVisible();
-    if (on && parentItem()) parentItem()->setVisible(true);
-    setVisible(on);
-}
-
-void VelTooltip::Show() {
-    if (parentItem()) parentItem()->setVisible(true);
-    setVisible(true);
-}
-
-void VelTooltip::Hide() {
-    if (parentItem()) parentItem()->setVisible(false);
-    setVisible(false);
-}
-
 }  // namespace Launcher::Vel

@@ -1,6 +1,6 @@
 #pragma once
 // The Vel family's bars: the bottom navigation bar with its entries, the top bar with
-// the balance and the logout, and the small tooltip.
+// the balance and the logout.
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
@@ -95,17 +95,6 @@ protected:
 
 private:
     QString userBalance_;
-};
-
-/// A small tip that a button flips; its parent is the shade behind it.
-class VelTooltip : public QQuickItem {
-    Q_OBJECT
-public:
-    using QQuickItem::QQuickItem;
-
-    Q_INVOKABLE void ShowSwitch();
-    Q_INVOKABLE void Show();
-    Q_INVOKABLE void Hide();
 };
 
 }  // namespace Launcher::Vel

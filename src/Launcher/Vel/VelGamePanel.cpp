@@ -171,11 +171,6 @@ void VelGamePanel::OnShown() {
     FetchAndSetupPurchasedShops();
 }
 
-void VelGamePanel::RefreshGamePanel() {
-    ClearExistingShopBoxes();
-    FetchAndSetupPurchasedShops();
-}
-
 void VelGamePanel::ClearExistingShopBoxes() {
     for (auto& card : shopBoxPool_) card->SetActive(false);
     processedShopIds_.clear();
@@ -213,7 +208,7 @@ void VelGamePanel::FetchAndSetupPurchasedShops() {
 
 Core::Task<void> VelGamePanel::FetchPurchasedShopsCoroutine() {
     // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
-    const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+    const std::string uuid = CommonUtilities::UserUuid();
     const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
     std::vector<int> ids;
     std::set<int> owned;

@@ -106,7 +106,6 @@ public:
     QVariantList Cards() const;
     const std::vector<std::unique_ptr<ShopBox>>& Pool() const { return shopBoxPool_; }
 
-    Q_INVOKABLE void RefreshGamePanel();
     Core::Task<void> FetchPurchasedShopsCoroutine();
     void ClearExistingShopBoxes();
     void ClearExistingShopBoxesLogOut();

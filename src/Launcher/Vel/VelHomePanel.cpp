@@ -4,13 +4,13 @@
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
-#include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -72,19 +72,6 @@ bool HomeBox::Initialize(const Core::Json& gameData, bool isPurchased) {
 void HomeBox::UpdateButtonStatus() {
     fullPackage_ = storeInfo_ && PackageExists(storeInfo_->store_id, false);
     emit changed();
-}
-
-void HomeBox::SetOwnedLook() {
-    isPurchased_ = true;
-    priceOrPlayText_ = kOwnedText;
-    UpdateButtonStatus();
-}
-
-void HomeBox::CheckAndUpdateForPurchasedGame() {
-    auto* stores = Platform::Storage::Stores::Current();
-    if (!stores || stores->preferences.GetInt("GamePurchased_" + std::to_string(storeId_), 0) != 1) return;
-    Core::Log::Debug("Updating button to purchased!");
-    SetOwnedLook();
 }
 
 bool HomeBox::OpenStorePage() {
@@ -197,10 +184,8 @@ Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) 
         auto card = std::make_unique<HomeBox>(this);
         // The panel owns its cards; the scenes only look at them.
         QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
-        // A card looks at the stored purchase mark as it comes up, before it holds its
-        // store: what the user owns is the server's order list, not a mark that an
+        // What the user owns is the server's order list, not a purchase mark that an
         // earlier account left on the device.
-        card->CheckAndUpdateForPurchasedGame();
         try {
             if (!card->Initialize(store, IsStorePurchased(id, owned))) continue;
         } catch (const std::exception& e) {
@@ -214,14 +199,11 @@ Core::Task<void> VelHomePanel::SetupStores(Core::Json stores, Core::Json owned) 
 
 Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
     // Also an empty or missing list ends the wait, so that the empty line shows.
-    struct Done {
-        VelHomePanel* panel;
-        ~Done() {
-            panel->loading_ = false;
-            emit panel->cardsChanged();
-            emit panel->loadingChanged();
-        }
-    } done{this};
+    Core::ScopeExit done{[this] {
+        loading_ = false;
+        emit cardsChanged();
+        emit loadingChanged();
+    }};
     try {
         const Core::Json reply = co_await MobileRequest::FindStore();
         if (reply.is_null()) {
@@ -235,7 +217,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
             co_return;
         }
         // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
-        const std::string uuid = CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : "";
+        const std::string uuid = CommonUtilities::UserUuid();
         const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
         co_await SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {

@@ -64,8 +64,6 @@ public:
     bool Initialize(const Core::Json& gameData, bool isPurchased);
     /// The buttons from the ownership and the full package on the device.
     void UpdateButtonStatus();
-    /// The owned look when the stored purchase mark of the store is set.
-    void CheckAndUpdateForPurchasedGame();
 
     Q_INVOKABLE void OnImageClick();
     Q_INVOKABLE void OnPurchaseButtonClick();
@@ -80,7 +78,6 @@ signals:
 private:
     bool OpenStorePage();
     Core::Task<void> GetABUrl();
-    void SetOwnedLook();
 
     int storeId_ = 0;
     bool isPurchased_ = false;

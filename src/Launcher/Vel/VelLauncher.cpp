@@ -28,7 +28,6 @@ const std::vector<Shared::QmlType>& VelTypes() {
         Shared::CreatableType<VelBtnAndPanel>("VelBtnAndPanel"),
         Shared::CreatableType<VelHUD_Bottom>("VelHUD_Bottom"),
         Shared::CreatableType<VelHUD_Top>("VelHUD_Top"),
-        Shared::CreatableType<VelTooltip>("VelTooltip"),
         Shared::CreatableType<VelPanelManager>("VelPanelManager"),
         Shared::CreatableType<UIManager>("UIManager"),
         Shared::CreatableType<VelLoginPanel>("VelLoginPanel"),

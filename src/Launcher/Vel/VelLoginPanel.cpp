@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Launcher/Shared/Controls.h"
+#include "Launcher/Shared/Held.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelAccountPanels.h"
 #include "Launcher/Vel/VelAddCreditPanel.h"
@@ -20,15 +21,6 @@ using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 using Shared::Q;
 
-namespace {
-
-VelLoginPanel*& Cached() {
-    static VelLoginPanel* cached = nullptr;
-    return cached;
-}
-
-}  // namespace
-
 VelLoginPanel::VelLoginPanel(QQuickItem* parent) : VelPanel(parent) {
     // A session that can no longer be renewed brings the user back here, to a usable form.
     refreshRefused_ = MobileRequest::RefreshRefused().Connect([this](const std::string& message) {
@@ -40,18 +32,16 @@ VelLoginPanel::VelLoginPanel(QQuickItem* parent) : VelPanel(parent) {
     });
 }
 
-VelLoginPanel::~VelLoginPanel() {
-    if (Cached() == this) Cached() = nullptr;
-}
+VelLoginPanel::~VelLoginPanel() { Shared::Held<VelLoginPanel>::Release(this); }
 
 VelLoginPanel* VelLoginPanel::Singleton() {
-    if (Cached() && Cached()->isVisible()) return Cached();
-    return nullptr;
+    VelLoginPanel* held = Shared::Held<VelLoginPanel>::Get();
+    return held && held->isVisible() ? held : nullptr;
 }
 
 void VelLoginPanel::componentComplete() {
     VelPanel::componentComplete();
-    if (!Cached()) Cached() = this;
+    Shared::Held<VelLoginPanel>::Claim(this);
     HideError();
     Spawn(Init(), "the login panel's start");
 }
@@ -157,15 +147,10 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
     try {
         const std::string account = Shared::StdTextOf(usernameInput_);
         const std::string password = Shared::StdTextOf(passwordInput_);
-        Validate(account, password);
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
-        auto* stores = Platform::Storage::Stores::Current();
-        if (stores) stores->preferences.SetString("user", JSON::Stringify(user));
-        Core::Log::Info("Login Success " + account);
+        co_await Shared::SignInWith(account, password);
         Shared::SetEnabledOf(signinButton_, true);
         HideError();
-        if (stores) {
+        if (auto* stores = Platform::Storage::Stores::Current()) {
             stores->preferences.SetString(kLastUsername, account);
             stores->credentials.Set(kLastPassword, password);
             stores->preferences.Save();

@@ -1,17 +1,13 @@
 #include "Launcher/Vel/VelPanelManager.h"
 
 #include "Core/Log.h"
+#include "Launcher/Shared/Held.h"
 #include "Platform/Storage/Stores.h"
 #include "Storefront/Language.h"
 
 namespace Launcher::Vel {
 
 namespace {
-
-VelPanelManager*& Held() {
-    static VelPanelManager* held = nullptr;
-    return held;
-}
 
 constexpr const char* kLastPanel = "PanelManager.lastPanel";
 constexpr const char* kFootSteps = "FootSteps";
@@ -23,18 +19,16 @@ void VelPanel::Open(VelPanel* target) {
 }
 
 VelPanelManager::VelPanelManager(QQuickItem* parent) : QQuickItem(parent) {
-    if (!Held()) Held() = this;
+    Shared::Held<VelPanelManager>::Claim(this);
 }
 
-VelPanelManager::~VelPanelManager() {
-    if (Held() == this) Held() = nullptr;
-}
+VelPanelManager::~VelPanelManager() { Shared::Held<VelPanelManager>::Release(this); }
 
-VelPanelManager* VelPanelManager::Singleton() { return Held(); }
+VelPanelManager* VelPanelManager::Singleton() { return Shared::Held<VelPanelManager>::Get(); }
 
 void VelPanelManager::componentComplete() {
     QQuickItem::componentComplete();
-    if (Held() != this) {
+    if (Singleton() != this) {
         Core::Log::Debug("a second panel manager stays inert");
         return;
     }

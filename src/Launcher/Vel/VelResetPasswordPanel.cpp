@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Launcher/Shared/Controls.h"
+#include "Launcher/Shared/Held.h"
 #include "Launcher/Vel/VelLoginPanel.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Render/Models/Db.h"
@@ -20,18 +21,17 @@ void VelResetPasswordPanel::ValidateEmail(const std::string& email) {
     if (!CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
 }
 
-VelResetPasswordPanel::~VelResetPasswordPanel() {
-    if (first_ == this) first_ = nullptr;
-}
+VelResetPasswordPanel::~VelResetPasswordPanel() { Shared::Held<VelResetPasswordPanel>::Release(this); }
 
 VelResetPasswordPanel* VelResetPasswordPanel::Singleton() {
-    if (!first_) throw std::logic_error("VelResetPasswordPanel not found in scene.");
-    return first_;
+    VelResetPasswordPanel* held = Shared::Held<VelResetPasswordPanel>::Get();
+    if (!held) throw std::logic_error("VelResetPasswordPanel not found in scene.");
+    return held;
 }
 
 void VelResetPasswordPanel::componentComplete() {
     VelPanel::componentComplete();
-    if (!first_) first_ = this;
+    Shared::Held<VelResetPasswordPanel>::Claim(this);
     // The login screen's language step; the login screen offers the reminder.
     VelLoginPanel::UpdateLanguageReminder(nullptr);
 }

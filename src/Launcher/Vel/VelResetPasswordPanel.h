@@ -49,8 +49,6 @@ protected:
 private:
     void SetErrorTerm(std::string term);
 
-    static inline VelResetPasswordPanel* first_ = nullptr;  // the first one made, while it lives
-
     QPointer<QQuickItem> emailInput_, callbackMsg_, homeCallBack_;
     std::string errorTerm_;
     bool busy_ = false;

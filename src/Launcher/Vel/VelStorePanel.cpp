@@ -9,6 +9,7 @@
 #include "Core/Clock.h"
 #include "Core/Log.h"
 #include "Launcher/Shared/Downloads.h"
+#include "Launcher/Shared/Held.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
@@ -29,11 +30,6 @@ using Render::View::SystemLanguage;
 using Shared::Q;
 
 namespace {
-
-VelStorePanel*& Held() {
-    static VelStorePanel* held = nullptr;
-    return held;
-}
 
 std::optional<float> ReadNumber(const QString& text) {
     bool ok = false;
@@ -56,18 +52,16 @@ bool IsWebm(const std::string& path) { return QString::fromStdString(path).endsW
 }  // namespace
 
 VelStorePanel::VelStorePanel(QQuickItem* parent) : VelPanel(parent) {
-    if (!Held()) Held() = this;
+    Shared::Held<VelStorePanel>::Claim(this);
     stepped_ = Core::Clock::Main().Stepped().Connect([this](double) { StepProgress(); });
     downloaded_ = AssetBundleEvents::OnAssetBundleDownloaded().Connect([this](int storeId) {
         if (storeId == storeId_) RefreshButtons();
     });
 }
 
-VelStorePanel::~VelStorePanel() {
-    if (Held() == this) Held() = nullptr;
-}
+VelStorePanel::~VelStorePanel() { Shared::Held<VelStorePanel>::Release(this); }
 
-VelStorePanel* VelStorePanel::Instance() { return Held(); }
+VelStorePanel* VelStorePanel::Instance() { return Shared::Held<VelStorePanel>::Get(); }
 
 bool VelStorePanel::InitializeStorePanel(const Core::Json& storeData, bool isPurchased) {
     const std::string language = PlayerLanguage();

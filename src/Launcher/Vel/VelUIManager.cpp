@@ -5,28 +5,16 @@
 
 namespace Launcher::Vel {
 
-namespace {
-
-UIManager*& Held() {
-    static UIManager* held = nullptr;
-    return held;
-}
-
-}  // namespace
-
 UIManager::UIManager(QQuickItem* parent) : QQuickItem(parent) {
-    if (Held()) return;
-    Held() = this;
-    ::UIManager::Instance = this;
+    if (!::UIManager::Instance) ::UIManager::Instance = this;
 }
 
 UIManager::~UIManager() {
-    if (Held() != this) return;
-    Held() = nullptr;
     if (::UIManager::Instance == this) ::UIManager::Instance = nullptr;
 }
 
-UIManager* UIManager::Instance() { return Held(); }
+// The engine host's Instance is the one record of the held switcher.
+UIManager* UIManager::Instance() { return dynamic_cast<UIManager*>(::UIManager::Instance); }
 
 void UIManager::ShowPanel(const std::string& panelName) {
     if (homePanel_) homePanel_->setVisible(panelName == "HomePanel");

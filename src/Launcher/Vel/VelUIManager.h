@@ -31,7 +31,6 @@ public:
 
     void ShowPanel(const std::string& panelName) override;
     void EnableHUD() override;
-    Q_INVOKABLE void RestorePanel(const QString& panelName) { ShowPanel(panelName.toStdString()); }
     /// The first of the three screens that is shown, else the name remembered last
     /// (none when nothing was ever remembered).
     std::optional<std::string> GetCurrentPanelName();

@@ -1,9 +1,10 @@
 #pragma once
 // What the engine host asks of the second launcher family's screen switcher
-// when a game has returned to the launcher. The switcher derives from this and
-// sets Instance when it is created (a second one destroys itself); Instance is
-// none while no such switcher exists, as in a launcher of the other family.
-// Declared here so that the host reaches the launcher without including it.
+// when a game has returned to the launcher. The switcher derives from this; the
+// first one made sets Instance until it is destroyed (one made meanwhile stays
+// inert). Instance is none while no such switcher exists, as in a launcher of the
+// other family. Declared here so that the host reaches the launcher without
+// including it.
 #include <string>
 
 class UIManager {
