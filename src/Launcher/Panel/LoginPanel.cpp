@@ -108,6 +108,10 @@ void LoginPanel::SettleLanguage() {
     }
 }
 
+void LoginPanel::Validate(const std::string& username, const std::string& password) {
+    Shared::ValidateSignIn(username, password);
+}
+
 void LoginPanel::SignIn() {
     if (Busy()) return;
     Spawn(RunSignIn(), "the sign-in");
@@ -116,8 +120,14 @@ void LoginPanel::SignIn() {
 Core::Task<void> LoginPanel::RunSignIn() {
     SetBusy(true);
     try {
+        const std::string account = Shared::StdTextOf(usernameInput_);
+        const std::string password = Shared::StdTextOf(passwordInput_);
         SetErrorTerm("");
-        co_await Shared::SignInWith(Shared::StdTextOf(usernameInput_), Shared::StdTextOf(passwordInput_));
+        Validate(account, password);
+        const Core::Json user =
+            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
+        if (auto* preferences = Preferences()) preferences->SetString("user", JSON::Stringify(user));
+        Core::Log::Info("Login Success " + account);
         Shared::SetEnabledOf(signinButton_, true);
         co_await PostSignIn();
     } catch (const std::exception& e) {

@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE void OpenPrivacy();
     Q_INVOKABLE void OpenTerms();
 
+    /// Fails with std::runtime_error whose message is the term of the first failed check.
+    static void Validate(const std::string& username, const std::string& password);
+
     Core::Task<void> Init();
     Core::Task<void> GetConfig();
     Core::Task<void> RunSignIn();

@@ -17,12 +17,6 @@ void ValidateSignIn(const std::string& username, const std::string& password);
 /// The sign-in's checks, then the retyped password.
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword);
 
-/// Checks the account and password (ValidateSignIn), signs in with them through the
-/// storefront client and keeps the user record it answers under "user" in the
-/// preferences. Fails with the term of the failed check, or as the request does. Nothing
-/// of the password is logged.
-Core::Task<void> SignInWith(const std::string& account, const std::string& password);
-
 /// The signed-in player as the profile screens show them.
 struct SignedInPlayer {
     QString uuid;

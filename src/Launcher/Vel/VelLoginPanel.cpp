@@ -147,10 +147,15 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
     try {
         const std::string account = Shared::StdTextOf(usernameInput_);
         const std::string password = Shared::StdTextOf(passwordInput_);
-        co_await Shared::SignInWith(account, password);
+        Validate(account, password);
+        const Core::Json user =
+            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
+        auto* stores = Platform::Storage::Stores::Current();
+        if (stores) stores->preferences.SetString("user", JSON::Stringify(user));
+        Core::Log::Info("Login Success " + account);
         Shared::SetEnabledOf(signinButton_, true);
         HideError();
-        if (auto* stores = Platform::Storage::Stores::Current()) {
+        if (stores) {
             stores->preferences.SetString(kLastUsername, account);
             stores->credentials.Set(kLastPassword, password);
             stores->preferences.Save();

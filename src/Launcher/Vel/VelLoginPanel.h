@@ -54,6 +54,11 @@ public:
     /// Hides the error line.
     void HideError();
 
+    /// Fails with std::runtime_error whose message is the term of the first failed check.
+    static void Validate(const std::string& username, const std::string& password) {
+        Shared::ValidateSignIn(username, password);
+    }
+
     Core::Task<void> Init();
     Core::Task<void> GetConfig();
     Core::Task<void> RunSignIn();

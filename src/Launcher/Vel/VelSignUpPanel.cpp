@@ -3,13 +3,17 @@
 #include <optional>
 
 #include "Core/Log.h"
-#include "Launcher/Shared/Account.h"
 #include "Launcher/Vel/VelLoginPanel.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Utils/Json.h"
+#include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
 
 namespace Launcher::Vel {
 
 using Render::Apis::MobileRequest;
+using Render::Utils::JSON;
+using Render::View::CommonUtilities;
 
 void VelSignUpPanel::componentComplete() {
     VelPanel::componentComplete();
@@ -43,7 +47,11 @@ Core::Task<void> VelSignUpPanel::RunSignUp() {
 
 Core::Task<void> VelSignUpPanel::SignInAfterRegistration(std::string username, std::string password) {
     try {
-        co_await Shared::SignInWith(username, password);
+        const Core::Json user =
+            co_await MobileRequest::FirebaseLogin(username, password, CommonUtilities::GetSupportLanguage());
+        if (auto* stores = Platform::Storage::Stores::Current()) {
+            stores->preferences.SetString("user", JSON::Stringify(user));
+        }
         co_await VelLoginPanel::PostSignIn();
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Auto-login after registration failed: ") + e.what());
