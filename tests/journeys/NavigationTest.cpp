@@ -120,6 +120,8 @@ TEST_F(Story, ThePicturesThatCanComeNextAreReadyBeforeTheClick) {
     EXPECT_EQ(Prediction::Count(), 2u);
     EXPECT_TRUE(Prediction::Find("three.png"));  // the armed target's
     EXPECT_TRUE(Prediction::Find("two.png"));    // the next in story order
+    // Both are uploaded to their textures too while the scene waits.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Prediction::Uploaded() == 2; }));
     ClickStage();
     Frames(3);
     EXPECT_EQ(SceneNow(), "s3");

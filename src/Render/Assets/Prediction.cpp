@@ -1,6 +1,7 @@
 #include "Render/Assets/Prediction.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QThreadPool>
 
@@ -10,6 +11,8 @@
 #include <memory>
 
 #include "Core/Log.h"
+#include "Platform/Scene/Stage.h"
+#include "Platform/Ui/Sprite.h"
 #include "Render/Assets/Request.h"
 
 namespace Render::Assets {
@@ -18,13 +21,16 @@ namespace {
 
 struct Held {
     std::shared_future<QImage> picture;  // a null image when the bytes were no picture
-    size_t bytes = 0;                    // decoded size, from the picture's header
+    size_t bytes = 0;                    // decoded size, from the picture's header, and its texture's
+    uint64_t ticket = 0;                 // tells this decoding from an earlier one of the same URL
+    Platform::Ui::PreparedTexture texture;
 };
 
 struct State {
     std::weak_ptr<Platform::Storage::Package> package;  // the one the pictures came from
     std::map<std::string, Held, std::less<>> held;
     size_t bytes = 0;
+    uint64_t tickets = 0;
 };
 
 State& TheState() {
@@ -57,10 +63,29 @@ QThreadPool& Decoders() {
     return *pool;
 }
 
-std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry) {
+/// The window whose textures the held pictures are uploaded for ahead; none when there is no
+/// stage or it cannot upload ahead.
+QQuickWindow* UploadWindow() {
+    auto* stage = Platform::Scene::Stage::Current();
+    return stage && Platform::Ui::CanPrepareTextures(stage->Window()) ? &stage->Window() : nullptr;
+}
+
+/// A decoding has finished: its picture becomes a texture while it is still held, so the
+/// click that shows it does not wait for the upload either.
+void Decoded(const std::string& url, uint64_t ticket) {
+    State& state = TheState();
+    const auto found = state.held.find(url);
+    if (found == state.held.end() || found->second.ticket != ticket) return;
+    if (QQuickWindow* window = UploadWindow()) {
+        found->second.texture = Platform::Ui::PrepareTexture(*window, found->second.picture.get());
+    }
+}
+
+std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry, std::string url,
+                                       uint64_t ticket) {
     auto promise = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> picture = promise->get_future().share();
-    Decoders().start([entry = std::move(entry), promise] {
+    Decoders().start([entry = std::move(entry), promise, url = std::move(url), ticket] {
         QByteArray bytes = QByteArray::fromRawData(entry->data.data(), qsizetype(entry->data.size()));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -69,6 +94,8 @@ std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::
         // thread, at the click.
         if (!picture.isNull()) picture.convertTo(QImage::Format_RGBA8888_Premultiplied);
         promise->set_value(std::move(picture));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [url, ticket] { Decoded(url, ticket); }, Qt::QueuedConnection);
     });
     return picture;
 }
@@ -98,9 +125,11 @@ void Prediction::Predict(const std::vector<std::string>& urls) {
             continue;
         }
         if (!entry) continue;
-        const size_t bytes = DeclaredBytes(entry);
+        // A picture that will be uploaded ahead takes as much again for its texture.
+        const size_t bytes = DeclaredBytes(entry) * (UploadWindow() ? 2 : 1);
         if (bytes == 0 || state.bytes + bytes > budget) continue;
-        state.held.emplace(url, Held{DecodeLater(std::move(entry)), bytes});
+        const uint64_t ticket = ++state.tickets;
+        state.held.emplace(url, Held{DecodeLater(std::move(entry), url, ticket), bytes, ticket, {}});
         state.bytes += bytes;
     }
 }
@@ -125,5 +154,11 @@ void Prediction::Clear() {
 size_t Prediction::Count() { return TheState().held.size(); }
 
 size_t Prediction::HeldBytes() { return TheState().bytes; }
+
+size_t Prediction::Uploaded() {
+    const auto& held = TheState().held;
+    return size_t(
+        std::count_if(held.begin(), held.end(), [](const auto& entry) { return entry.second.texture.Ready(); }));
+}
 
 }  // namespace Render::Assets

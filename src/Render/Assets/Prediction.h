@@ -2,7 +2,8 @@
 // Pictures of the scenes that may come next. While a scene waits for its click,
 // the engine names the pictures of the scenes that can follow it; their entries
 // are read from the package and decoded on worker threads, so the click finds
-// them decoded and only builds and swaps the stage.
+// them decoded and only builds and swaps the stage. Where the window can, each
+// decoded picture is uploaded to its texture too, before the click.
 //
 // The held pictures stay within a budget of decoded bytes, and each prediction
 // drops those it no longer names (the story went elsewhere). A picture that was
@@ -20,7 +21,8 @@ namespace Render::Assets {
 
 class Prediction {
 public:
-    /// The decoded bytes held at most (a 1920 x 1080 picture takes about 8 MiB).
+    /// The decoded bytes held at most, textures uploaded ahead included (a 1920 x 1080
+    /// picture takes about 8 MiB, and as much again for its texture).
     static inline size_t budget = size_t{48} << 20;
 
     /// Starts decoding the package's pictures at `urls` (package URLs, as the document gives
@@ -35,9 +37,11 @@ public:
     /// Drops every held picture (a game exits).
     static void Clear();
 
-    /// How many pictures are held or being decoded, and their decoded bytes.
+    /// How many pictures are held or being decoded, and their decoded bytes (with their textures').
     static size_t Count();
     static size_t HeldBytes();
+    /// How many of them are uploaded to their textures already.
+    static size_t Uploaded();
 };
 
 }  // namespace Render::Assets

@@ -77,6 +77,39 @@ TEST_F(ImageTest, SpritesOfOneImageShareOneTexture) {
     EXPECT_EQ(SharedTextureCount(Window()), 0u);
 }
 
+// A texture uploaded ahead of the first draw is the one the image then draws from; it goes
+// once neither the holder nor the image holds it.
+TEST_F(ImageTest, APreparedTextureIsDrawnAndGoesWithItsLastHolder) {
+    ASSERT_TRUE(CanPrepareTextures(*Window()));
+    const QImage sheet = Quadrants();
+    PreparedTexture prepared = PrepareTexture(*Window(), sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.Ready(); }));
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);
+
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(sheet, QRectF(20, 0, 20, 20)));
+    QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 150, 150, Qt::green));
+    image->SetSprite(Sprite(sheet));
+    frame = Grab();
+    EXPECT_TRUE(Near(frame, 110, 110, Qt::red));
+    EXPECT_TRUE(Near(frame, 190, 190, Qt::yellow));
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);
+
+    prepared = {};
+    Grab();
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);  // the image still draws from it
+    delete image->parentItem();
+    Grab();
+    EXPECT_EQ(SharedTextureCount(Window()), 0u);
+
+    // Let go before any image used it.
+    PreparedTexture unused = PrepareTexture(*Window(), Solid({8, 8}, Qt::black));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unused.Ready(); }));
+    unused = {};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SharedTextureCount(Window()) == 0; }));
+}
+
 TEST_F(ImageTest, ColourTintsTheSpriteOrFillsWithoutOne) {
     Image* image = MakeImage();
     image->SetColor(QColor(255, 0, 0, 128));
