@@ -94,8 +94,9 @@ std::shared_ptr<QSGTexture> Upload(QQuickWindow* window, const QImage& image) {
     if (auto made = Find(key)) return made;  // drawn already
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context) return nullptr;
-    // The format the scene graph itself uploads: the bytes go to the driver as they are.
-    const QImage pixels = image.convertedTo(QImage::Format_RGBA8888_Premultiplied);
+    // The bytes go to the driver as they are; a picture without alpha says so, and is drawn opaque.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertedTo(alpha ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
     QOpenGLFunctions* gl = context->functions();
     GLuint id = 0;
     gl->glGenTextures(1, &id);

@@ -82,17 +82,21 @@ void Decoded(const std::string& url, uint64_t ticket) {
 }
 
 std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry, std::string url,
-                                       uint64_t ticket) {
+                                       uint64_t ticket, bool uploadAhead) {
     auto promise = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> picture = promise->get_future().share();
-    Decoders().start([entry = std::move(entry), promise, url = std::move(url), ticket] {
+    Decoders().start([entry = std::move(entry), promise, url = std::move(url), ticket, uploadAhead] {
         QByteArray bytes = QByteArray::fromRawData(entry->data.data(), qsizetype(entry->data.size()));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImage picture = QImageReader(&buffer).read();
-        // The scene graph uploads this format as it is; any other it converts on the render
-        // thread, at the click.
-        if (!picture.isNull()) picture.convertTo(QImage::Format_RGBA8888_Premultiplied);
+        // The scene graph uploads RGBA as it is; any other format it converts on the render
+        // thread, at the click. A picture uploaded ahead keeps to RGBX when it has no alpha,
+        // so that it is drawn opaque.
+        if (!picture.isNull()) {
+            const bool opaque = uploadAhead && !picture.hasAlphaChannel();
+            picture.convertTo(opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied);
+        }
         promise->set_value(std::move(picture));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [url, ticket] { Decoded(url, ticket); }, Qt::QueuedConnection);
@@ -126,10 +130,11 @@ void Prediction::Predict(const std::vector<std::string>& urls) {
         }
         if (!entry) continue;
         // A picture that will be uploaded ahead takes as much again for its texture.
-        const size_t bytes = DeclaredBytes(entry) * (UploadWindow() ? 2 : 1);
+        const bool uploadAhead = UploadWindow() != nullptr;
+        const size_t bytes = DeclaredBytes(entry) * (uploadAhead ? 2 : 1);
         if (bytes == 0 || state.bytes + bytes > budget) continue;
         const uint64_t ticket = ++state.tickets;
-        state.held.emplace(url, Held{DecodeLater(std::move(entry), url, ticket), bytes, ticket, {}});
+        state.held.emplace(url, Held{DecodeLater(std::move(entry), url, ticket, uploadAhead), bytes, ticket, {}});
         state.bytes += bytes;
     }
 }

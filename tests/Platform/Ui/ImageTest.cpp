@@ -110,6 +110,30 @@ TEST_F(ImageTest, APreparedTextureIsDrawnAndGoesWithItsLastHolder) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return SharedTextureCount(Window()) == 0; }));
 }
 
+// A picture without alpha is drawn in the opaque pass at full opacity; faded by its colour
+// or by a parent it blends as any other, whether its texture was uploaded ahead or not.
+TEST_F(ImageTest, APictureWithoutAlphaStillFades) {
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "uploaded ahead" : "uploaded when drawn");
+        const QImage picture = Solid({8, 8}, ahead ? Qt::blue : Qt::red).convertToFormat(QImage::Format_RGB32);
+        const QColor half = ahead ? QColor(127, 127, 255) : QColor(255, 127, 127);
+        PreparedTexture prepared;
+        if (ahead) {
+            prepared = PrepareTexture(*Window(), picture);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.Ready(); }));
+        }
+        Image* image = MakeImage();
+        image->SetSprite(Sprite(picture));
+        EXPECT_TRUE(Near(Grab(), 150, 150, ahead ? Qt::blue : Qt::red));
+        image->parentItem()->setOpacity(0.5);
+        EXPECT_TRUE(Near(Grab(), 150, 150, half));
+        image->parentItem()->setOpacity(1);
+        image->SetColor(QColor(255, 255, 255, 128));
+        EXPECT_TRUE(Near(Grab(), 150, 150, half));
+        delete image->parentItem();
+    }
+}
+
 TEST_F(ImageTest, ColourTintsTheSpriteOrFillsWithoutOne) {
     Image* image = MakeImage();
     image->SetColor(QColor(255, 0, 0, 128));
