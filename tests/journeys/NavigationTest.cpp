@@ -132,6 +132,27 @@ TEST_F(Story, ThePicturesThatCanComeNextAreReadyBeforeTheClick) {
     EXPECT_EQ(Prediction::Count(), 0u);  // nothing follows the last scene
 }
 
+// A picture shown smaller than it is was predicted at the size shown, as the scene loads it.
+TEST_F(Story, APictureShownSmallerIsPredictedAtTheSizeShown) {
+    using Render::Assets::Prediction;
+    Play(Document({
+             R"({"uuid":"s1","type":"default","mounted":[{"type":"scene","for":"default","event":"click"}]})",
+             R"({"uuid":"s2","type":"stay","elements":[{"_cid":"badge","type":"img","url":"badge.png",
+                 "style":{"left":"0","top":"0","width":"480","height":"270"}}]})",
+         }),
+         {{"Assets/AssetBundleResources/badge.png", Testing::Png(QColor(20, 90, 200), 960, 540)}});
+    Frames(5);
+    ASSERT_EQ(SceneNow(), "s1");
+    const auto predicted = Prediction::Find("badge.png", QSize(480, 270));
+    ASSERT_TRUE(predicted);
+    EXPECT_EQ(predicted->size(), QSize(480, 270));
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
+    const QColor corner = Pixel(100, 100);
+    EXPECT_NEAR(corner.blue(), 200, 12);
+}
+
 TEST_F(Story, IfScenesThatLeadToEachOtherAreCutOffWithAnErrorLine) {
     Testing::LogCapture log;
     Play(Document({
