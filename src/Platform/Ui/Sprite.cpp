@@ -109,8 +109,9 @@ std::shared_ptr<QSGTexture> Upload(QQuickWindow* window, const QImage& image) {
     gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.constBits());
     gl->glBindTexture(GL_TEXTURE_2D, 0);
-    QSGTexture* raw =
-        QNativeInterface::QSGOpenGLTexture::fromNative(id, window, pixels.size(), QQuickWindow::TextureHasAlphaChannel);
+    const auto options = alpha ? QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel)
+                               : QQuickWindow::CreateTextureOptions();
+    QSGTexture* raw = QNativeInterface::QSGOpenGLTexture::fromNative(id, window, pixels.size(), options);
     // The wrapper never owns the texture it was made from.
     const auto release = [id] {
         if (QOpenGLContext* current = QOpenGLContext::currentContext()) current->functions()->glDeleteTextures(1, &id);
