@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QMarginsF>
 #include <QPointer>
-#include <QQuickWindow>
 #include <QRectF>
 
 #include <memory>
 
+class QQuickWindow;
 class QSGTexture;
 
 namespace Platform::Ui {
