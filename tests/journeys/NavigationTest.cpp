@@ -120,6 +120,8 @@ TEST_F(Story, ThePicturesThatCanComeNextAreReadyBeforeTheClick) {
     EXPECT_EQ(Prediction::Count(), 2u);
     EXPECT_TRUE(Prediction::Find("three.png"));  // the armed target's
     EXPECT_TRUE(Prediction::Find("two.png"));    // the next in story order
+    // Both are uploaded to their textures too while the scene waits.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Prediction::Uploaded() == 2; }));
     ClickStage();
     Frames(3);
     EXPECT_EQ(SceneNow(), "s3");
@@ -128,6 +130,27 @@ TEST_F(Story, ThePicturesThatCanComeNextAreReadyBeforeTheClick) {
     EXPECT_NEAR(centre.green(), 90, 12);
     EXPECT_NEAR(centre.blue(), 200, 12);
     EXPECT_EQ(Prediction::Count(), 0u);  // nothing follows the last scene
+}
+
+// A picture shown smaller than it is was predicted at the size shown, as the scene loads it.
+TEST_F(Story, APictureShownSmallerIsPredictedAtTheSizeShown) {
+    using Render::Assets::Prediction;
+    Play(Document({
+             R"({"uuid":"s1","type":"default","mounted":[{"type":"scene","for":"default","event":"click"}]})",
+             R"({"uuid":"s2","type":"stay","elements":[{"_cid":"badge","type":"img","url":"badge.png",
+                 "style":{"left":"0","top":"0","width":"480","height":"270"}}]})",
+         }),
+         {{"Assets/AssetBundleResources/badge.png", Testing::Png(QColor(20, 90, 200), 960, 540)}});
+    Frames(5);
+    ASSERT_EQ(SceneNow(), "s1");
+    const auto predicted = Prediction::Find("badge.png", QSize(480, 270));
+    ASSERT_TRUE(predicted);
+    EXPECT_EQ(predicted->size(), QSize(480, 270));
+    ClickStage();
+    Frames(3);
+    EXPECT_EQ(SceneNow(), "s2");
+    const QColor corner = Pixel(100, 100);
+    EXPECT_NEAR(corner.blue(), 200, 12);
 }
 
 TEST_F(Story, IfScenesThatLeadToEachOtherAreCutOffWithAnErrorLine) {

@@ -9,7 +9,7 @@
 namespace Platform::Ui {
 
 ImageNode::ImageNode() : geometryNode_(new QSGGeometryNode) {
-    geometryNode_->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    geometryNode_->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial | QSGNode::OwnsOpaqueMaterial);
     appendChildNode(geometryNode_);
 }
 
@@ -34,6 +34,16 @@ void ImageNode::Update(QQuickWindow* window, const QImage* image, const QColor& 
             geometryNode_->setMaterial(textured_);
         }
         textured_->setTexture(texture_.get());
+        const bool opaque = texture_ && !texture_->hasAlphaChannel();
+        if (opaque && !opaque_) {
+            opaque_ = new QSGOpaqueTextureMaterial;
+            opaque_->setFiltering(QSGTexture::Linear);
+            geometryNode_->setOpaqueMaterial(opaque_);
+        } else if (!opaque && opaque_) {
+            geometryNode_->setOpaqueMaterial(nullptr);
+            opaque_ = nullptr;
+        }
+        if (opaque_) opaque_->setTexture(texture_.get());
     } else {
         geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), int(triangles.size()));
         auto* points = geometry->vertexDataAsPoint2D();
@@ -46,6 +56,10 @@ void ImageNode::Update(QQuickWindow* window, const QImage* image, const QColor& 
             geometryNode_->setMaterial(flat_);
         }
         flat_->setColor(opaque);
+        if (opaque_) {
+            geometryNode_->setOpaqueMaterial(nullptr);
+            opaque_ = nullptr;
+        }
         texture_.reset();
     }
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);

@@ -1,7 +1,9 @@
 #pragma once
 // The scene-graph node of the image controls: triangles from ImageGeometry drawn
 // with a shared texture of the image, or in a flat colour when there is none; the
-// colour's alpha fades the whole. Lives on the render thread.
+// colour's alpha fades the whole. A picture without alpha drawn at full opacity
+// takes the renderer's opaque pass, which neither blends it nor draws what it
+// hides. Lives on the render thread.
 #include <QColor>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<QSGTexture> texture_;
     QSGTextureMaterial* textured_ = nullptr;  // the one of these in use, owned by the geometry node
     QSGFlatColorMaterial* flat_ = nullptr;
+    QSGOpaqueTextureMaterial* opaque_ = nullptr;  // with textured_, for a picture without alpha; owned too
 };
 
 }  // namespace Platform::Ui

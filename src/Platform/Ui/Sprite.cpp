@@ -1,9 +1,14 @@
 #include "Platform/Ui/Sprite.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QSGTexture>
+#include <qsgtexture_platform.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -55,23 +60,18 @@ QImage Tinted(const QImage& image, QRgb tint) {
     return tinted;
 }
 
-}  // namespace
-
-std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow* window, const QImage& image, QRgb tint) {
-    tint |= 0xff000000;
+/// The live shared texture under `key`, or none.
+std::shared_ptr<QSGTexture> Find(const Key& key) {
     Registry& registry = TheRegistry();
-    const Key key{window, image.cacheKey(), tint};
-    {
-        std::lock_guard lock(registry.mutex);
-        auto found = registry.textures.find(key);
-        if (found != registry.textures.end()) {
-            if (auto texture = found->second.lock()) return texture;
-        }
-    }
-    QSGTexture* raw = window->createTextureFromImage(tint == 0xffffffff ? image : Tinted(image, tint));
-    if (!raw) return nullptr;
+    std::lock_guard lock(registry.mutex);
+    auto found = registry.textures.find(key);
+    return found != registry.textures.end() ? found->second.lock() : nullptr;
+}
+
+/// Shares `raw` under `key` until its last holder goes; `release` then runs after it is deleted.
+std::shared_ptr<QSGTexture> Register(const Key& key, QSGTexture* raw, std::function<void()> release = {}) {
     raw->setFiltering(QSGTexture::Linear);
-    std::shared_ptr<QSGTexture> texture(raw, [key](QSGTexture* dead) {
+    std::shared_ptr<QSGTexture> texture(raw, [key, release = std::move(release)](QSGTexture* dead) {
         Registry& registry = TheRegistry();
         {
             std::lock_guard lock(registry.mutex);
@@ -79,10 +79,59 @@ std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow* window, const QImage& im
             if (found != registry.textures.end() && found->second.expired()) registry.textures.erase(found);
         }
         delete dead;
+        if (release) release();
     });
+    Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     registry.textures[key] = texture;
     return texture;
+}
+
+/// The untinted texture of `image` for `window`, uploaded now through the OpenGL context
+/// current on the render thread; none without one.
+std::shared_ptr<QSGTexture> Upload(QQuickWindow* window, const QImage& image) {
+    const Key key{window, image.cacheKey(), 0xffffffff};
+    if (auto made = Find(key)) return made;  // drawn already
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) return nullptr;
+    // The bytes go to the driver as they are; a picture without alpha says so, and is drawn opaque.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertedTo(alpha ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
+    QOpenGLFunctions* gl = context->functions();
+    GLuint id = 0;
+    gl->glGenTextures(1, &id);
+    gl->glBindTexture(GL_TEXTURE_2D, id);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.constBits());
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
+    const auto options = alpha ? QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel)
+                               : QQuickWindow::CreateTextureOptions();
+    QSGTexture* raw = QNativeInterface::QSGOpenGLTexture::fromNative(id, window, pixels.size(), options);
+    // The wrapper never owns the texture it was made from.
+    const auto release = [id] {
+        if (QOpenGLContext* current = QOpenGLContext::currentContext()) current->functions()->glDeleteTextures(1, &id);
+    };
+    if (!raw) {
+        release();
+        return nullptr;
+    }
+    return Register(key, raw, release);
+}
+
+}  // namespace
+
+std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow* window, const QImage& image, QRgb tint) {
+    tint |= 0xff000000;
+    const Key key{window, image.cacheKey(), tint};
+    if (auto texture = Find(key)) return texture;
+    QSGTexture* raw = window->createTextureFromImage(tint == 0xffffffff ? image : Tinted(image, tint));
+    if (!raw) return nullptr;
+    return Register(key, raw);
 }
 
 size_t SharedTextureCount(QQuickWindow* window) {
@@ -93,6 +142,63 @@ size_t SharedTextureCount(QQuickWindow* window) {
         if (std::get<0>(key) == window && !texture.expired()) ++count;
     }
     return count;
+}
+
+struct PreparedTexture::Slot {
+    std::mutex mutex;
+    std::shared_ptr<QSGTexture> texture;
+    bool dropped = false;  // the holder went; an upload still to come is not wanted
+};
+
+PreparedTexture::~PreparedTexture() { Drop(); }
+
+PreparedTexture& PreparedTexture::operator=(PreparedTexture&& other) noexcept {
+    if (this != &other) {
+        Drop();
+        window_ = std::move(other.window_);
+        slot_ = std::move(other.slot_);
+    }
+    return *this;
+}
+
+bool PreparedTexture::Ready() const {
+    if (!slot_) return false;
+    std::lock_guard lock(slot_->mutex);
+    return slot_->texture != nullptr;
+}
+
+void PreparedTexture::Drop() {
+    if (!slot_) return;
+    std::shared_ptr<QSGTexture> texture;
+    {
+        std::lock_guard lock(slot_->mutex);
+        slot_->dropped = true;
+        texture = std::move(slot_->texture);
+    }
+    slot_.reset();
+    // A texture goes on the render thread, where its context is current.
+    if (texture && window_) {
+        window_->scheduleRenderJob(QRunnable::create([texture = std::move(texture)]() mutable { texture.reset(); }),
+                                   QQuickWindow::NoStage);
+    }
+}
+
+bool CanPrepareTextures(const QQuickWindow&) { return QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL; }
+
+PreparedTexture PrepareTexture(QQuickWindow& window, const QImage& image) {
+    PreparedTexture prepared;
+    if (image.isNull() || !CanPrepareTextures(window)) return prepared;
+    prepared.window_ = &window;
+    prepared.slot_ = std::make_shared<PreparedTexture::Slot>();
+    std::weak_ptr<PreparedTexture::Slot> weak = prepared.slot_;
+    window.scheduleRenderJob(QRunnable::create([window = &window, image, weak] {
+                                 const auto slot = weak.lock();
+                                 if (!slot) return;
+                                 std::lock_guard lock(slot->mutex);
+                                 if (!slot->dropped) slot->texture = Upload(window, image);
+                             }),
+                             QQuickWindow::NoStage);
+    return prepared;
 }
 
 }  // namespace Platform::Ui

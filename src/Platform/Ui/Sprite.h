@@ -4,6 +4,7 @@
 // draws from one texture of that image (SharedTexture).
 #include <QImage>
 #include <QMarginsF>
+#include <QPointer>
 #include <QRectF>
 
 #include <memory>
@@ -46,5 +47,37 @@ std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow* window, const QImage& im
 
 /// How many shared textures `window` holds now.
 size_t SharedTextureCount(QQuickWindow* window);
+
+/// Holds a texture of an image that was uploaded before its first draw (PrepareTexture), so
+/// that SharedTexture finds it made. Dropping the holder, on the main thread, hands the
+/// texture back to the render thread, where it goes with its last user.
+class PreparedTexture {
+public:
+    PreparedTexture() = default;
+    ~PreparedTexture();
+    PreparedTexture(PreparedTexture&& other) noexcept = default;
+    PreparedTexture& operator=(PreparedTexture&& other) noexcept;
+
+    /// True once the texture is uploaded.
+    bool Ready() const;
+
+    struct Slot;
+
+private:
+    friend PreparedTexture PrepareTexture(QQuickWindow& window, const QImage& image);
+    void Drop();
+
+    QPointer<QQuickWindow> window_;
+    std::shared_ptr<Slot> slot_;
+};
+
+/// True when `window` draws through OpenGL, the one way PrepareTexture can upload ahead.
+bool CanPrepareTextures(const QQuickWindow& window);
+
+/// Uploads `image` (untinted) to a texture for `window` on the render thread as soon as it is
+/// free, without drawing a frame; the holder keeps it. A window that cannot upload ahead, or a
+/// null image, gives an empty holder: the texture is then made at the first draw, as any other.
+/// Main thread only.
+PreparedTexture PrepareTexture(QQuickWindow& window, const QImage& image);
 
 }  // namespace Platform::Ui

@@ -27,8 +27,30 @@ Text::Text(QQuickItem* parent) : Control(parent, true) {
 void Text::SetText(const QString& text) {
     if (text == settings_.text) return;
     settings_.text = text;
+    // Typing ends with the whole text, or with one that is no start of it (an empty text
+    // starts anything, and a view taken again for other text starts empty).
+    if (text.isEmpty() || text == typingTarget_ || !typingTarget_.startsWith(text)) typingTarget_.clear();
     Changed(true);
     emit textChanged();
+}
+
+void Text::SetTypingTarget(const QString& whole) {
+    if (whole == typingTarget_) return;
+    typingTarget_ = whole;
+    UpdateTyped();
+    polish();
+}
+
+bool Text::Typing() const {
+    return !typingTarget_.isEmpty() && !settings_.richText && typingTarget_.startsWith(settings_.text);
+}
+
+void Text::UpdateTyped() {
+    if (typingTarget_.isEmpty()) return;
+    TextSettings whole = settings_;
+    whole.text = typingTarget_;
+    typed_.SetSettings(whole);
+    typed_.SetBox(size());
 }
 
 void Text::SetRichText(bool rich) {
@@ -108,6 +130,7 @@ TextLayout& Text::Layout() { return layout_; }
 
 void Text::Changed(bool layout) {
     layout_.SetSettings(settings_);
+    UpdateTyped();
     polish();
     if (layout) emit layoutChanged();
     emit styleChanged();
@@ -117,6 +140,7 @@ void Text::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) 
     Control::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size()) return;
     layout_.SetBox(newGeometry.size());
+    UpdateTyped();
     polish();
     emit layoutChanged();
 }
@@ -154,7 +178,10 @@ qreal Text::RasterScale() const {
 }
 
 void Text::updatePolish() {
-    const QRectF bounds = layout_.InkBounds(outline_);
+    // While a line is typed out, each character only moves the cut in one layout of the whole.
+    const bool typing = Typing();
+    TextLayout& drawn = typing ? typed_ : layout_;
+    const QRectF bounds = settings_.text.isEmpty() ? QRectF() : drawn.InkBounds(outline_);
     imageChanged_ = true;
     if (bounds.isEmpty() || visibleCharacters_ == 0) {
         raster_ = QImage();
@@ -177,7 +204,7 @@ void Text::updatePolish() {
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(scale, scale);
         painter.translate(-bounds.topLeft());
-        layout_.Paint(painter, visibleCharacters_, outline_);
+        drawn.Paint(painter, visibleCharacters_, outline_, typing ? settings_.text.size() : -1);
     }
     raster_ = std::move(image);
     rasterRect_ = bounds;

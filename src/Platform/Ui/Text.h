@@ -61,6 +61,14 @@ public:
     void SetOutlineDistance(qreal distance);
     void SetOutline(const QColor& color, qreal distance);
 
+    /// The text is about to be typed out towards `whole`, one start of it after another. While
+    /// the text set is a start of `whole` (and no markup), it is drawn from one layout of
+    /// `whole`, cut after the text set, rather than laid out again at each character; so a
+    /// word being typed already stands where it will end. The metrics stay those of the text
+    /// set. An empty `whole`, and setting an empty text, the whole or one that is no start of
+    /// it, end this.
+    void SetTypingTarget(const QString& whole);
+
     /// How many characters are drawn, counted in whole characters; -1 draws all.
     int VisibleCharacters() const { return visibleCharacters_; }
     void SetVisibleCharacters(int count);
@@ -92,6 +100,9 @@ private:
     int AlignmentValue() const { return int(settings_.anchor); }
     void SetAlignmentValue(int value) { SetAlignment(TextAnchor(std::clamp(value, 0, 8))); }
     void Changed(bool layout);
+    /// True while the text is drawn from the layout of the typing target.
+    bool Typing() const;
+    void UpdateTyped();
     void WatchWindow(QQuickWindow* window);
     qreal RasterScale() const;
 
@@ -99,6 +110,8 @@ private:
     TextOutline outline_;
     int visibleCharacters_ = -1;
     TextLayout layout_;
+    QString typingTarget_;
+    TextLayout typed_;  // of the typing target, while there is one
     QImage raster_;
     QRectF rasterRect_;
     qreal rasterScale_ = 0;

@@ -249,8 +249,17 @@ QList<QGlyphRun> TextLayout::GlyphRuns(int visibleCharacters) {
     return layout_->glyphRuns(0, cut);
 }
 
-void TextLayout::Paint(QPainter& painter, int visibleCharacters, const TextOutline& outline) {
-    const int cut = CutIndex(visibleCharacters);
+int TextLayout::CutIndexOfText(qsizetype textLength) {
+    Update();
+    if (textLength < 0) return int(markup_.text.size());
+    // Plain text shows as it is written, but for each "\r\n" that became one line break.
+    const QStringView written = QStringView(settings_.text).left(textLength);
+    const qsizetype pairs = written.count(QStringLiteral("\r\n"));
+    return int(std::clamp<qsizetype>(textLength - pairs, 0, markup_.text.size()));
+}
+
+void TextLayout::Paint(QPainter& painter, int visibleCharacters, const TextOutline& outline, qsizetype textLength) {
+    const int cut = std::min(CutIndex(visibleCharacters), CutIndexOfText(textLength));
     if (cut <= 0) return;
     struct Piece {
         QList<QGlyphRun> runs;

@@ -92,8 +92,9 @@ public:
     /// Where ink can fall when painted with `outline`, in box coordinates.
     QRectF InkBounds(const TextOutline& outline);
 
-    /// Paints the first `visibleCharacters` characters (all when negative).
-    void Paint(QPainter& painter, int visibleCharacters, const TextOutline& outline);
+    /// Paints the first `visibleCharacters` characters (all when negative), and with a
+    /// `textLength`, no more than the first `textLength` code units of the text show.
+    void Paint(QPainter& painter, int visibleCharacters, const TextOutline& outline, qsizetype textLength = -1);
     /// The glyphs of the first `visibleCharacters` characters (all when negative).
     QList<QGlyphRun> GlyphRuns(int visibleCharacters = -1);
 
@@ -105,6 +106,7 @@ private:
     };
     void Update();
     int CutIndex(int visibleCharacters);
+    int CutIndexOfText(qsizetype textLength);
 
     TextSettings settings_;
     QSizeF box_;

@@ -6,6 +6,7 @@
 #include "Render/App/App.h"
 #include "Render/Assets/Prediction.h"
 #include "Render/Components/LumGameObject.h"
+#include "Render/Components/LumPictures.h"
 #include "Render/Models/Db.h"
 #include "Render/Utils/LogLog.h"
 #include "Render/Utils/Number.h"
@@ -34,15 +35,15 @@ void PredictPictures(const Models::Game& model, const Structs::Game::Scene& curr
     if (scene._nextScenePrepared && !Blank(armed) && armed != "stay")
         following.push_back(Landing(model, current, armed));
     following.push_back(Landing(model, current, {}));
-    std::vector<std::string> urls;
+    std::vector<Assets::Prediction::Picture> pictures;
     for (const auto& next : following) {
         for (const auto& element : Structs::Items(next.elements)) {
             if ((element.type == "bg" || element.type == "img") && element.url.HasValue()) {
-                urls.push_back(element.url.Str());
+                pictures.emplace_back(element.url.Str(), Components::GameObjects::PictureShownSize(element));
             }
         }
     }
-    Assets::Prediction::Predict(urls);
+    Assets::Prediction::Predict(pictures);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Render/Assets/Prediction.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QThreadPool>
 
@@ -10,6 +11,8 @@
 #include <memory>
 
 #include "Core/Log.h"
+#include "Platform/Scene/Stage.h"
+#include "Platform/Ui/Sprite.h"
 #include "Render/Assets/Request.h"
 
 namespace Render::Assets {
@@ -18,13 +21,18 @@ namespace {
 
 struct Held {
     std::shared_future<QImage> picture;  // a null image when the bytes were no picture
-    size_t bytes = 0;                    // decoded size, from the picture's header
+    QSize full;                          // the picture's own size, from its header
+    QSize size;                          // what it is decoded at
+    size_t bytes = 0;                    // its decoded size, and its texture's
+    uint64_t ticket = 0;                 // tells this decoding from an earlier one of the same URL
+    Platform::Ui::PreparedTexture texture;
 };
 
 struct State {
     std::weak_ptr<Platform::Storage::Package> package;  // the one the pictures came from
     std::map<std::string, Held, std::less<>> held;
     size_t bytes = 0;
+    uint64_t tickets = 0;
 };
 
 State& TheState() {
@@ -37,13 +45,18 @@ bool IsPackagePicture(std::string_view url) {
            !IsAbsoluteUrl(url) && !IsUnresolvedTemplate(url);
 }
 
-/// The decoded size that the picture's header declares; zero when it has none.
-size_t DeclaredBytes(const std::shared_ptr<const Platform::Storage::BytesAsset>& entry) {
+/// The size the picture's header declares; invalid when it has none.
+QSize DeclaredSize(const std::shared_ptr<const Platform::Storage::BytesAsset>& entry) {
     QByteArray bytes = QByteArray::fromRawData(entry->data.data(), qsizetype(entry->data.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
-    return size.isValid() ? size_t(size.width()) * size_t(size.height()) * 4 : 0;
+    return QImageReader(&buffer).size();
+}
+
+/// What a `full`-sized picture is decoded at when shown at `shown`, as the loader decodes it.
+QSize SizeFor(QSize full, QSize shown) {
+    const QSize scaled = DecodedSize(full, shown);
+    return scaled.isValid() ? scaled : full;
 }
 
 /// Threads of their own: a click may wait for a decoding, which must never queue behind
@@ -57,37 +70,68 @@ QThreadPool& Decoders() {
     return *pool;
 }
 
-std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry) {
+/// The window whose textures the held pictures are uploaded for ahead; none when there is no
+/// stage or it cannot upload ahead.
+QQuickWindow* UploadWindow() {
+    auto* stage = Platform::Scene::Stage::Current();
+    return stage && Platform::Ui::CanPrepareTextures(stage->Window()) ? &stage->Window() : nullptr;
+}
+
+/// A decoding has finished: its picture becomes a texture while it is still held, so the
+/// click that shows it does not wait for the upload either.
+void Decoded(const std::string& url, uint64_t ticket) {
+    State& state = TheState();
+    const auto found = state.held.find(url);
+    if (found == state.held.end() || found->second.ticket != ticket) return;
+    if (QQuickWindow* window = UploadWindow()) {
+        found->second.texture = Platform::Ui::PrepareTexture(*window, found->second.picture.get());
+    }
+}
+
+std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry, std::string url,
+                                       QSize size, uint64_t ticket, bool uploadAhead) {
     auto promise = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> picture = promise->get_future().share();
-    Decoders().start([entry = std::move(entry), promise] {
+    Decoders().start([entry = std::move(entry), promise, url = std::move(url), size, ticket, uploadAhead] {
         QByteArray bytes = QByteArray::fromRawData(entry->data.data(), qsizetype(entry->data.size()));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        QImage picture = QImageReader(&buffer).read();
-        // The scene graph uploads this format as it is; any other it converts on the render
-        // thread, at the click.
-        if (!picture.isNull()) picture.convertTo(QImage::Format_RGBA8888_Premultiplied);
+        QImageReader reader(&buffer);
+        if (size != reader.size()) reader.setScaledSize(size);
+        QImage picture = reader.read();
+        // The scene graph uploads RGBA as it is; any other format it converts on the render
+        // thread, at the click. A picture uploaded ahead keeps to RGBX when it has no alpha,
+        // so that it is drawn opaque.
+        if (!picture.isNull()) {
+            const bool opaque = uploadAhead && !picture.hasAlphaChannel();
+            picture.convertTo(opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied);
+        }
         promise->set_value(std::move(picture));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [url, ticket] { Decoded(url, ticket); }, Qt::QueuedConnection);
     });
     return picture;
 }
 
 }  // namespace
 
-void Prediction::Predict(const std::vector<std::string>& urls) {
+void Prediction::Predict(const std::vector<Picture>& pictures) {
     State& state = TheState();
     if (state.package.lock() != Request::assetBundle) Clear();
     state.package = Request::assetBundle;
     for (auto it = state.held.begin(); it != state.held.end();) {
-        if (std::find(urls.begin(), urls.end(), it->first) != urls.end()) {
+        const Held& held = it->second;
+        const auto named = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& picture) {
+            return picture.url == it->first && SizeFor(held.full, picture.shown) == held.size;
+        });
+        if (named != pictures.end()) {
             ++it;
         } else {
             state.bytes -= it->second.bytes;
             it = state.held.erase(it);  // a decoding under way finishes into nothing
         }
     }
-    for (const auto& url : urls) {
+    for (const auto& [url, shown] : pictures) {
         if (!IsPackagePicture(url) || state.held.contains(url)) continue;
         std::shared_ptr<const Platform::Storage::BytesAsset> entry;
         try {
@@ -98,19 +142,28 @@ void Prediction::Predict(const std::vector<std::string>& urls) {
             continue;
         }
         if (!entry) continue;
-        const size_t bytes = DeclaredBytes(entry);
+        // A picture that will be uploaded ahead takes as much again for its texture.
+        const bool uploadAhead = UploadWindow() != nullptr;
+        const QSize full = DeclaredSize(entry);
+        const QSize size = SizeFor(full, shown);
+        const size_t bytes =
+            size.isEmpty() ? 0 : size_t(size.width()) * size_t(size.height()) * 4 * (uploadAhead ? 2 : 1);
         if (bytes == 0 || state.bytes + bytes > budget) continue;
-        state.held.emplace(url, Held{DecodeLater(std::move(entry)), bytes});
+        const uint64_t ticket = ++state.tickets;
+        state.held.emplace(
+            url, Held{DecodeLater(std::move(entry), url, size, ticket, uploadAhead), full, size, bytes, ticket, {}});
         state.bytes += bytes;
     }
 }
 
-std::optional<QImage> Prediction::Find(std::string_view url) {
+std::optional<QImage> Prediction::Find(std::string_view url, QSize shown) {
     State& state = TheState();
     if (state.held.empty() || state.package.lock() != Request::assetBundle) return std::nullopt;
     const auto found = state.held.find(url);
     if (found == state.held.end()) return std::nullopt;
-    QImage picture = found->second.picture.get();
+    const Held& held = found->second;
+    if (SizeFor(held.full, shown) != held.size) return std::nullopt;  // decoded for another size
+    QImage picture = held.picture.get();
     if (picture.isNull()) return std::nullopt;
     return picture;
 }
@@ -125,5 +178,11 @@ void Prediction::Clear() {
 size_t Prediction::Count() { return TheState().held.size(); }
 
 size_t Prediction::HeldBytes() { return TheState().bytes; }
+
+size_t Prediction::Uploaded() {
+    const auto& held = TheState().held;
+    return size_t(
+        std::count_if(held.begin(), held.end(), [](const auto& entry) { return entry.second.texture.Ready(); }));
+}
 
 }  // namespace Render::Assets

@@ -2,7 +2,8 @@
 // Pictures of the scenes that may come next. While a scene waits for its click,
 // the engine names the pictures of the scenes that can follow it; their entries
 // are read from the package and decoded on worker threads, so the click finds
-// them decoded and only builds and swaps the stage.
+// them decoded and only builds and swaps the stage. Where the window can, each
+// decoded picture is uploaded to its texture too, before the click.
 //
 // The held pictures stay within a budget of decoded bytes, and each prediction
 // drops those it no longer names (the story went elsewhere). A picture that was
@@ -10,6 +11,7 @@
 // reads it as before. Nothing a game can see depends on it. Main thread only;
 // the decoding runs on two threads of its own and never touches the package.
 #include <QImage>
+#include <QSize>
 
 #include <optional>
 #include <string>
@@ -20,24 +22,37 @@ namespace Render::Assets {
 
 class Prediction {
 public:
-    /// The decoded bytes held at most (a 1920 x 1080 picture takes about 8 MiB).
+    /// The decoded bytes held at most, textures uploaded ahead included (a 1920 x 1080
+    /// picture takes about 8 MiB, and as much again for its texture).
     static inline size_t budget = size_t{48} << 20;
 
-    /// Starts decoding the package's pictures at `urls` (package URLs, as the document gives
-    /// them) that are not held yet, in order, while the budget allows; drops the held ones
-    /// that `urls` does not name. URLs that do not name a package picture are passed over.
-    static void Predict(const std::vector<std::string>& urls);
+    /// A picture that may come next: its package URL, as the document gives it, and the size
+    /// it is shown at (none: its own), which it is decoded for as the loader would.
+    struct Picture {
+        Picture(std::string url, QSize shown = {}) : url(std::move(url)), shown(shown) {}
+        Picture(const char* url, QSize shown = {}) : Picture(std::string(url), shown) {}
+        std::string url;
+        QSize shown;
+    };
 
-    /// The predicted picture at `url` from the package in use, waiting for its decoding when
-    /// that is still under way; none when it was not predicted or could not be decoded.
-    static std::optional<QImage> Find(std::string_view url);
+    /// Starts decoding the package's `pictures` that are not held yet, in order, while the
+    /// budget allows; drops the held ones that `pictures` does not name. URLs that do not
+    /// name a package picture are passed over.
+    static void Predict(const std::vector<Picture>& pictures);
+
+    /// The predicted picture at `url` from the package in use, decoded for `shown` as the
+    /// loader decodes it, waiting for its decoding when that is still under way; none when it
+    /// was not predicted for that size or could not be decoded.
+    static std::optional<QImage> Find(std::string_view url, QSize shown = {});
 
     /// Drops every held picture (a game exits).
     static void Clear();
 
-    /// How many pictures are held or being decoded, and their decoded bytes.
+    /// How many pictures are held or being decoded, and their decoded bytes (with their textures').
     static size_t Count();
     static size_t HeldBytes();
+    /// How many of them are uploaded to their textures already.
+    static size_t Uploaded();
 };
 
 }  // namespace Render::Assets

@@ -18,23 +18,22 @@
 
 namespace Render {
 
+using Assets::DecodedSize;
 using Assets::IsAbsoluteUrl;
 using Assets::IsBase64String;
 using Assets::IsBlankUrl;
 using Assets::IsUnresolvedTemplate;
 
-namespace {
-
-using Sprite = Request::Sprite;
-
-/// The size to decode a `full`-sized picture at when it is shown at `shown`: the smallest
-/// of its shape that covers `shown`; invalid when that is the picture's own size.
-QSize DecodedSize(QSize full, QSize shown) {
+QSize Assets::DecodedSize(QSize full, QSize shown) {
     if (full.isEmpty() || shown.isEmpty()) return {};
     const double scale = std::max(double(shown.width()) / full.width(), double(shown.height()) / full.height());
     if (scale >= 1) return {};
     return {std::max(1, int(std::ceil(full.width() * scale))), std::max(1, int(std::ceil(full.height() * scale)))};
 }
+
+namespace {
+
+using Sprite = Request::Sprite;
 
 /// Pixels of a decoded picture, counted in Request::decodedPictureBytes until the last
 /// image that shares them goes.
@@ -156,10 +155,7 @@ Sprite FromFile(const std::filesystem::path& path, QSize shown = {}) {
 Sprite FromPackage(std::string_view url, QSize shown = {}) {
     if (IsBlankUrl(url)) return Request::GetEmptySprite();
     if (!Request::assetBundle) return {};
-    // A predicted picture is whole; one that is shown smaller is decoded at its own size instead.
-    if (auto predicted = Assets::Prediction::Find(url); predicted && !DecodedSize(predicted->size(), shown).isValid()) {
-        return Sprite(*predicted);
-    }
+    if (auto predicted = Assets::Prediction::Find(url, shown)) return Sprite(*predicted);
     static const bool registered = (Assets::ImageAsset::Register(), true);
     (void)registered;
     try {

@@ -177,5 +177,9 @@ bool IsUnresolvedTemplate(std::string_view url);
 /// The path inside the package: the asset folder, "/", and the URL without its leading "/".
 std::string ArchivePath(std::string_view url);
 
+/// The size to decode a `full`-sized picture at when it is shown at `shown`: the smallest
+/// of its shape that covers `shown`; invalid when that is the picture's own size.
+QSize DecodedSize(QSize full, QSize shown);
+
 }  // namespace Assets
 }  // namespace Render

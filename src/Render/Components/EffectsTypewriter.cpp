@@ -31,6 +31,8 @@ Platform::Tween::Handle TypeWriter1::Start(LumGameObject& component, TweenCallba
     }
     const std::string text = static_cast<GameObjects::LumText&>(component).GetPrevText();
     view->SetText(QString());
+    // Laid out once as a whole; each character typed only shows one more.
+    view->SetTypingTarget(QString::fromStdString(text));
     QPointer<Platform::Ui::Text> target = view;
     auto tween = Platform::Tween::Service::Main().Play(Platform::Tween::Type(
         View::ViewObjects::TweenTarget(component.GetGameObject()),

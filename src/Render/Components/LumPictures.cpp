@@ -58,6 +58,15 @@ QSize ShownSize(const LumElementConfig& config) {
 
 }  // namespace
 
+QSize PictureShownSize(const Structs::Game::Element& element) {
+    LumElementConfig config(element);
+    if (element.type == "bg") {
+        if (config.width <= 0) config.width = EngineConfig::StageWidth();
+        if (config.height <= 0) config.height = EngineConfig::StageHeight();
+    }
+    return ShownSize(config);
+}
+
 // Background -------------------------------------------------------------------------------------
 
 LumBackgroundImage::LumBackgroundImage(IStageScene& scene, const Element& element)

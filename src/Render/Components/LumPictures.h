@@ -18,6 +18,10 @@ namespace Render::Components::GameObjects {
 
 class LumText;
 
+/// The size a background or an image element shows its picture at, as it asks the loader for
+/// it; none while it takes its size from the picture.
+QSize PictureShownSize(const Structs::Game::Element& element);
+
 class LumBackgroundImage final : public LumGameObject {
 public:
     LumBackgroundImage(IStageScene& scene, const Element& element);

@@ -77,6 +77,63 @@ TEST_F(ImageTest, SpritesOfOneImageShareOneTexture) {
     EXPECT_EQ(SharedTextureCount(Window()), 0u);
 }
 
+// A texture uploaded ahead of the first draw is the one the image then draws from; it goes
+// once neither the holder nor the image holds it.
+TEST_F(ImageTest, APreparedTextureIsDrawnAndGoesWithItsLastHolder) {
+    ASSERT_TRUE(CanPrepareTextures(*Window()));
+    const QImage sheet = Quadrants();
+    PreparedTexture prepared = PrepareTexture(*Window(), sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.Ready(); }));
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);
+
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(sheet, QRectF(20, 0, 20, 20)));
+    QImage frame = Grab();
+    EXPECT_TRUE(Near(frame, 150, 150, Qt::green));
+    image->SetSprite(Sprite(sheet));
+    frame = Grab();
+    EXPECT_TRUE(Near(frame, 110, 110, Qt::red));
+    EXPECT_TRUE(Near(frame, 190, 190, Qt::yellow));
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);
+
+    prepared = {};
+    Grab();
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);  // the image still draws from it
+    delete image->parentItem();
+    Grab();
+    EXPECT_EQ(SharedTextureCount(Window()), 0u);
+
+    // Let go before any image used it.
+    PreparedTexture unused = PrepareTexture(*Window(), Solid({8, 8}, Qt::black));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unused.Ready(); }));
+    unused = {};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SharedTextureCount(Window()) == 0; }));
+}
+
+// A picture without alpha is drawn in the opaque pass at full opacity; faded by its colour
+// or by a parent it blends as any other, whether its texture was uploaded ahead or not.
+TEST_F(ImageTest, APictureWithoutAlphaStillFades) {
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "uploaded ahead" : "uploaded when drawn");
+        const QImage picture = Solid({8, 8}, ahead ? Qt::blue : Qt::red).convertToFormat(QImage::Format_RGB32);
+        const QColor half = ahead ? QColor(127, 127, 255) : QColor(255, 127, 127);
+        PreparedTexture prepared;
+        if (ahead) {
+            prepared = PrepareTexture(*Window(), picture);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.Ready(); }));
+        }
+        Image* image = MakeImage();
+        image->SetSprite(Sprite(picture));
+        EXPECT_TRUE(Near(Grab(), 150, 150, ahead ? Qt::blue : Qt::red));
+        image->parentItem()->setOpacity(0.5);
+        EXPECT_TRUE(Near(Grab(), 150, 150, half));
+        image->parentItem()->setOpacity(1);
+        image->SetColor(QColor(255, 255, 255, 128));
+        EXPECT_TRUE(Near(Grab(), 150, 150, half));
+        delete image->parentItem();
+    }
+}
+
 TEST_F(ImageTest, ColourTintsTheSpriteOrFillsWithoutOne) {
     Image* image = MakeImage();
     image->SetColor(QColor(255, 0, 0, 128));

@@ -212,6 +212,34 @@ TEST_F(TextTest, VisibleCharactersNeverSplitACharacter) {
     EXPECT_TRUE(Ink(Grab(), area).isEmpty());
 }
 
+// A line typed out towards its whole is drawn from the whole's layout: what is typed stands
+// where it will end, so a centred block neither grows from its middle nor moves, while the
+// metrics stay those of the text set. Once typed, other text is laid out on its own again.
+TEST_F(TextTest, ATypedLineStandsWhereItsWholeWillStand) {
+    const QRect box(20, 20, 300, 200);
+    const QString whole = "Harbour lights flicker across the water";
+    Text* text = MakeText(box, whole, 24);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    ASSERT_GE(text->LineCount(), 2);
+    const QRect final = Ink(Grab(), box);
+
+    text->SetText("");
+    text->SetTypingTarget(whole);
+    text->SetText(whole.left(9));
+    EXPECT_EQ(text->LineCount(), 1);
+    const QRect typed = Ink(Grab(), box);
+    EXPECT_NEAR(typed.left(), final.left(), 2);
+    EXPECT_NEAR(typed.top(), final.top(), 2);
+    EXPECT_LT(typed.width(), final.width() / 2);
+
+    text->SetText(whole);
+    EXPECT_EQ(Ink(Grab(), box), final);
+    text->SetText(whole.left(7));  // a start of the line typed before, but typing has ended
+    const QRect alone = Ink(Grab(), box);
+    EXPECT_NEAR(alone.center().x(), box.center().x(), 3);
+    EXPECT_NEAR(alone.center().y(), box.center().y(), 6);
+}
+
 TEST_F(TextTest, AnEndlessWordOrTextIsLaidOutInPartWithinItsWidth) {
     // Left to Qt's word wrapping, each of these keeps a frame busy for minutes.
     const QString word(100'000, u'w');

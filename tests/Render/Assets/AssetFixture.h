@@ -65,7 +65,7 @@ protected:
         bool atOnce = false;
         Sprite sprite;
     };
-    std::shared_ptr<Delivery> Load(std::string_view url) {
+    std::shared_ptr<Delivery> Load(std::string_view url, QSize shown = {}) {
         auto delivery = std::make_shared<Delivery>();
         Request::LoadSpriteCallback(
             url,
@@ -74,7 +74,7 @@ protected:
                 delivery->atOnce = !delivery->returned;
                 delivery->sprite = std::move(sprite);
             },
-            *owner_);
+            *owner_, shown);
         delivery->returned = true;
         return delivery;
     }

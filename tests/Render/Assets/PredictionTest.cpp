@@ -57,6 +57,28 @@ TEST_F(Predictions, ANewPredictionLetsGoOfWhatItNoLongerNames) {
     EXPECT_EQ(ColorOf(Load("bg/b.png")->sprite), QColor(Qt::green));
 }
 
+TEST_F(Predictions, APictureShownSmallerIsPredictedAtTheSizeShown) {
+    OpenPackage({{"bg/big.png", Png(Qt::red, 40, 20)}});
+    Prediction::Predict({{"bg/big.png", QSize(10, 4)}});
+    EXPECT_EQ(Prediction::HeldBytes(), size_t(10 * 5 * 4));  // the least of its shape that covers 10 x 4
+    const auto predicted = Prediction::Find("bg/big.png", QSize(10, 4));
+    ASSERT_TRUE(predicted);
+    EXPECT_EQ(predicted->size(), QSize(10, 5));
+    const auto shown = Load("bg/big.png", QSize(10, 4));
+    EXPECT_EQ(shown->sprite.Image().cacheKey(), predicted->cacheKey());
+    EXPECT_EQ(ColorOf(shown->sprite), QColor(Qt::red));
+
+    // Shown at another size, it is decoded for that size as before.
+    EXPECT_FALSE(Prediction::Find("bg/big.png"));
+    EXPECT_EQ(Load("bg/big.png")->sprite.Size(), QSizeF(40, 20));
+    EXPECT_EQ(Load("bg/big.png", QSize(20, 10))->sprite.Size(), QSizeF(20, 10));
+
+    // Asked for at its own size next, the one decoded small goes.
+    Prediction::Predict({"bg/big.png"});
+    EXPECT_EQ(Prediction::HeldBytes(), size_t(40 * 20 * 4));
+    EXPECT_EQ(Prediction::Find("bg/big.png")->size(), QSize(40, 20));
+}
+
 TEST_F(Predictions, TheBudgetKeepsOutWhatDoesNotFit) {
     OpenPackage({{"big.png", Png(Qt::red, 8, 4)}, {"small.png", Png(Qt::blue, 2, 2)}, {"next.png", Png(Qt::green)}});
     Prediction::budget = 8 * 4 * 4 + 2 * 2 * 4;
