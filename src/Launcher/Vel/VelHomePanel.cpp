@@ -168,6 +168,7 @@ void VelHomePanel::RefreshHomePanel() {
     CancelTasks();
     ClearExistingHomeBoxes();
     loading_ = true;
+    failure_.clear();
     emit loadingChanged();
     Spawn(FetchAndSetupStoreData(), "the home list");
 }
@@ -240,6 +241,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
         co_await SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Error fetching store data: ") + e.what());
+        failure_ = Shared::FailureText(std::current_exception());
     }
 }
 
