@@ -15,9 +15,10 @@ namespace {
 class ServerFaults : public Journey {
 protected:
     /// What the launcher's message slots say now: its message box, the form's error line, the
-    /// pay dialog's message and the empty line of a search.
+    /// pay dialog's message and the empty line of a search or of the home list.
     QMap<QString, QString> Messages() {
-        static const QSet<QString> places = {"InfoPopup_Message", "ErrorMsg", "PayMessage", "Search_Empty"};
+        static const QSet<QString> places = {"InfoPopup_Message", "ErrorMsg", "PayMessage", "Search_Empty",
+                                             "Home_Empty"};
         QMap<QString, QString> said;
         for (const auto& item : program_.Items()) {
             if (item.visible && item.text && places.contains(item.name)) said[item.name] = *item.text;
@@ -73,11 +74,20 @@ protected:
             });
         } else {
             program_.Key("Escape");
-            ASSERT_TRUE(program_.Click("Bar_Home")) << program_.Screen();
-            Expect("the game's page", [&] { program_.Click("Button_Image", "HomeBox_1"); });
+            Expect("the game's page", [&] {
+                ASSERT_TRUE(program_.Click("Bar_Home")) << program_.Screen();
+                // The list comes, or says why it cannot; a card that comes opens its page.
+                program_.WaitFor([](const Shown& shown) {
+                    return LauncherProgram::Named(shown, "Button_Image", "HomeBox_1") ||
+                           LauncherProgram::Named(shown, "Home_Empty");
+                });
+                if (program_.Find("Button_Image")) program_.Click("Button_Image", "HomeBox_1");
+            });
         }
         ASSERT_TRUE(program_.Click("Bar_Profile")) << program_.Screen();
-        ASSERT_TRUE(program_.Click("Button_AddCredit")) << program_.Screen();
+        // The screen opens without the balance, and its message says why; that message is
+        // read and closed before the plans underneath can be chosen.
+        Expect("the top-up screen", [&] { ASSERT_TRUE(program_.Click("Button_AddCredit")) << program_.Screen(); });
         Expect("a top-up", [&] {
             program_.Click("AddCreditBtn_2");
             program_.Click("PaymentMethodBtn_0");
@@ -104,8 +114,6 @@ protected:
 };
 
 TEST_P(ServerFaults, EveryControlAnswersInWordsWhileTheStoreIsAway) {
-    GTEST_SKIP() << "silent: a top-up says nothing new while the store is away; in Vel a trial download and "
-                    "the game's page say nothing either";
     answers_ = true;
     ASSERT_NO_FATAL_FAILURE(StopTheStoreMidJourney());
 }
