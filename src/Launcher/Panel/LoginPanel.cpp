@@ -130,8 +130,8 @@ Core::Task<void> LoginPanel::RunSignIn() {
         Core::Log::Info("Login Success " + account);
         Shared::SetEnabledOf(signinButton_, true);
         co_await PostSignIn();
-    } catch (const std::exception& e) {
-        SetErrorTerm(e.what());
+    } catch (const std::exception&) {
+        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
     }
     SetBusy(false);
 }

@@ -171,10 +171,10 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
             stores->preferences.Save();
         }
         co_await PostSignIn();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         // Also a refused automatic sign-in: the form stays usable.
         Shared::SetEnabledOf(signinButton_, true);
-        ShowError(e.what());
+        ShowError(Shared::FailureTerm(std::current_exception()));
     }
     SetBusy(false);
 }

@@ -1,6 +1,8 @@
 // Walks the Vel launcher as a user does, against the local storefront.
 #include "VelFixture.h"
 
+#include <functional>
+
 #include "Launcher/Vel/VelHomePanel.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
@@ -29,6 +31,51 @@ TEST_F(VelLauncher, ASignInEndsOnTheHomeListWithACardPerStore) {
     EXPECT_EQ(Manager().CurrentPanel(), "ProfilePanel");
     EXPECT_EQ(TextOf("Text_Wallet"), "500");
     Snap("vel-profile");
+}
+
+TEST_F(VelLauncher, EachFormSaysInWordsThatTheStoreCannotBeReached) {
+    Open();
+    DismissReminder();
+    struct Row {
+        const char* form;
+        std::function<void()> ask;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"LoginPanel",
+         [&] {
+             Type("InputField_Account", "reader@example.com");
+             Type("InputField_Password", "quill-and-ink-42");
+             Click("Button_Login");
+         },
+         "ErrorMsg"},
+        {"SignUpPanel",
+         [&] {
+             Click("Button_CreateNewAccount");
+             Type("InputField_Account", "newcomer@example.com");
+             Type("InputField_Password", "quill-and-ink-42");
+             Type("InputField_RetypePassword", "quill-and-ink-42");
+             Click("Button_SignUp");
+         },
+         "ErrorMsg"},
+        {"ResetPasswordPanel",
+         [&] {
+             Click("Button_ForgotPassword", "LoginPanel");
+             Type("EmailInput", "reader@example.com");
+             Click("Button_ResetPassword");
+         },
+         "CallbackMsg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        if (Manager().CurrentPanel() != "LoginPanel") Click("Button_Back", Manager().CurrentPanel());
+        server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}});
+        row.ask();
+        Settle();
+        server_->ClearFaults();
+        ASSERT_EQ(Manager().CurrentPanel(), row.form);
+        EXPECT_EQ(TextOf(row.line, row.form), "The store cannot be reached. Try again in a moment.");
+    }
 }
 
 }  // namespace
