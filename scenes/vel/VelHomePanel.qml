@@ -39,4 +39,10 @@ VelHomePanel {
         text: panel.failure !== "" ? panel.failure : qsTr("No games yet")
         muted: true
     }
+    InfoPopup {
+        objectName: "Home_InfoPopup"
+        visible: panel.infoShown
+        message: panel.infoMessage
+        onClosed: panel.HideInfoPopUp()
+    }
 }

@@ -1,5 +1,6 @@
 #include "Launcher/Vel/VelHomePanel.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 #include "Core/Clock.h"
@@ -114,6 +115,9 @@ void HomeBox::OnDownloadButtonClick() {
             co_await self->GetABUrl();
         } catch (const std::exception& e) {
             Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
+            if (auto* panel = qobject_cast<VelPanel*>(self->parent())) {
+                panel->ShowInfoPopUp(Shared::FailureText(std::current_exception()));
+            }
         }
     }(this));
 }
@@ -132,10 +136,14 @@ Core::Task<void> HomeBox::GetABUrl() {
         co_return;
     }
     const int storeId = info.store_id;
-    // The download belongs to the launcher, not to this card: the card may be gone when it ends.
+    // The download belongs to the launcher, not to this card: the card may be gone when it
+    // ends. Its failure is said on the home screen while that stands.
     Shared::StartPackageDownload(
         {info}, url, !owned, [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); },
-        [storeId](const std::string&) { AssetBundleEvents::AssetBundleDownloaded(storeId); });
+        [storeId, panel = QPointer<VelPanel>(qobject_cast<VelPanel*>(parent()))](const std::string& words) {
+            AssetBundleEvents::AssetBundleDownloaded(storeId);
+            if (panel) panel->ShowInfoPopUp(Shared::Q(words));
+        });
     emit changed();
 }
 

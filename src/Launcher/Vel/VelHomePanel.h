@@ -97,7 +97,8 @@ private:
 /// and the user's orders again, then gives each store one card (a store listed twice
 /// gets one). A store whose texts cannot be read is skipped, logged, and the rest are
 /// shown; a failed fetch keeps the cards made so far, and says why (failure) where the
-/// list would stand.
+/// list would stand. A card's download that cannot start or does not complete says why
+/// in the screen's message box.
 class VelHomePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(QVariantList cards READ Cards NOTIFY cardsChanged)

@@ -305,17 +305,6 @@ Core::Task<void> VelStorePanel::RunDownload(int storeId, bool isOfficial) {
     }
 }
 
-void VelStorePanel::ShowInfoPopUp(const QString& message) {
-    infoMessage_ = message;
-    infoShown_ = true;
-    emit infoChanged();
-}
-
-void VelStorePanel::HideInfoPopUp() {
-    infoShown_ = false;
-    emit infoChanged();
-}
-
 void VelStorePanel::LaunchGame(bool isTrial) {
     if (storeInfo_) LaunchStoreGame(*storeInfo_, isTrial);
 }

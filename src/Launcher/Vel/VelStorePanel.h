@@ -32,7 +32,7 @@ namespace Launcher::Vel {
 /// places the order (type 1 buys, type 2 donates again). A second tap on pay while an
 /// order is in flight is ignored. An amount that cannot be paid, and an order that the
 /// server refuses, tell the user why on payMessage. A download that cannot start or does
-/// not complete says why in the page's message box (infoMessage).
+/// not complete says why in the page's message box.
 class VelStorePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreId NOTIFY storeChanged)
@@ -66,8 +66,6 @@ class VelStorePanel : public VelPanel {
     Q_PROPERTY(QString payMessage READ PayMessage NOTIFY payBillChanged)
     /// The balance does not cover the price or the amount: adding credit is offered.
     Q_PROPERTY(bool creditShort READ CreditShort NOTIFY payBillChanged)
-    Q_PROPERTY(bool infoShown READ InfoShown NOTIFY infoChanged)
-    Q_PROPERTY(QString infoMessage READ InfoMessage NOTIFY infoChanged)
 
 public:
     static constexpr const char* kOwnedInfo =
@@ -99,10 +97,6 @@ public:
     bool Purchasing() const { return purchasing_; }
     QString PayMessage() const { return payMessage_; }
     bool CreditShort() const { return creditShort_; }
-    bool InfoShown() const { return infoShown_; }
-    QString InfoMessage() const { return infoMessage_; }
-    void ShowInfoPopUp(const QString& message);
-    Q_INVOKABLE void HideInfoPopUp();
 
     /// Opens the page for a catalogue entry. False, logged, with the page as it was,
     /// when the entry has no texts that can be read.
@@ -153,7 +147,6 @@ signals:
     void buttonsChanged();
     void progressChanged();
     void payBillChanged();
-    void infoChanged();
 
 private:
     void UpdateUI(const Core::Json& data, const StoreInfo& storeInfo);
@@ -179,8 +172,6 @@ private:
     bool payButtonShown_ = false;
     bool creditShort_ = false;
     bool purchasing_ = false;
-    bool infoShown_ = false;
-    QString infoMessage_;
     Core::Connection stepped_;
     std::weak_ptr<Platform::Net::Transfer> followed_;
     Core::Connection arrivals_;

@@ -241,6 +241,21 @@ TEST_F(VelShop, ADownloadThatCannotStartOrComeSaysSoOnThePage) {
     }
 }
 
+TEST_F(VelShop, OwnedGamesThatCannotBeListedSayWhyInPlaceOfTheCards) {
+    SignedIn(0);
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", "/edge"}});
+    Click("Bar_Games");
+    Settle();
+    server_->ClearFaults();
+    ASSERT_TRUE(Seen(Find("Games_Empty")));
+    EXPECT_EQ(TextOf("Games_Empty"), "The store cannot be reached. Try again in a moment.");
+    Click("Bar_Home");
+    Settle();
+    Click("Bar_Games");
+    Settle();
+    EXPECT_EQ(TextOf("Games_Empty"), "No games yet: the games you buy or try are listed here.");
+}
+
 TEST_F(VelShop, AHomeListThatCannotBeFetchedSaysWhyInPlaceOfTheCards) {
     SignedIn(0);
     server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", "/edge"}});
