@@ -14,11 +14,12 @@ namespace {
 
 class ServerFaults : public Journey {
 protected:
-    /// What the launcher's message slots say now: its message box, the form's error line, the
-    /// pay dialog's message and the empty line of a search or of the home list.
+    /// What the launcher's message slots say now: its message box, a form's error or notice
+    /// line, the pay dialog's message and the empty line of a list.
     QMap<QString, QString> Messages() {
-        static const QSet<QString> places = {"InfoPopup_Message", "ErrorMsg", "PayMessage", "Search_Empty",
-                                             "Home_Empty"};
+        static const QSet<QString> places = {"InfoPopup_Message", "ErrorMsg",   "Text_CallbackInfo",
+                                             "CallbackMsg",       "PayMessage", "Search_Empty",
+                                             "Home_Empty",        "Cart_Empty", "Games_Empty"};
         QMap<QString, QString> said;
         for (const auto& item : program_.Items()) {
             if (item.visible && item.text && places.contains(item.name)) said[item.name] = *item.text;
@@ -130,6 +131,27 @@ TEST_P(ServerFaults, EverythingWorksOnceTheStoreIsBack) {
     EXPECT_EQ(account["balance"].toInt(), 380);
     ASSERT_TRUE(program_.Click(Panel() ? "Button_Download" : "Button_DownloadFull"));
     EXPECT_TRUE(program_.WaitForName(Panel() ? "Button_Play" : "Button_PlayGame", 60000)) << program_.Screen();
+    Quit();
+}
+
+TEST_P(ServerFaults, TheListsAndTheFormsAnswerInWordsToo) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 500));
+    store_.Stop();
+    answers_ = true;
+    Expect(Panel() ? "the cart" : "the owned games",
+           [&] { ASSERT_TRUE(program_.Click(Panel() ? "Bar_Cart" : "Bar_Games")) << program_.Screen(); });
+    ASSERT_NO_FATAL_FAILURE(LogOut());
+    Expect("a sign-in", [&] {
+        program_.Fill("InputField_Account", "ann@x.example");
+        program_.Fill("InputField_Password", "secret123");
+        program_.Click("Button_Login");
+    });
+    Expect("a password reset", [&] {
+        ASSERT_TRUE(program_.Click("Button_ForgotPassword")) << program_.Screen();
+        program_.Fill(Panel() ? "InputField_Email" : "EmailInput", "ann@x.example");
+        program_.Click("Button_ResetPassword");
+    });
     Quit();
 }
 
