@@ -89,6 +89,7 @@ Core::Task<void> LoginPanel::GetConfig() {
             addCredit->GetAddCreditOptions();
         }
     }
+    configured_ = true;
     Core::Log::Info("GetConfigDone");
 }
 
@@ -124,6 +125,9 @@ Core::Task<void> LoginPanel::RunSignIn() {
         const std::string password = Shared::StdTextOf(passwordInput_);
         SetErrorTerm("");
         Validate(account, password);
+        // A start that could not reach the store left the service addresses unknown, and
+        // every screen after the sign-in needs them.
+        if (!configured_) co_await GetConfig();
         const Core::Json user =
             co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
         if (auto* preferences = Preferences()) preferences->SetString("user", JSON::Stringify(user));

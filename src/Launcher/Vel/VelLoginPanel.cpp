@@ -128,6 +128,7 @@ Core::Task<void> VelLoginPanel::GetConfig() {
         if (auto* addCredit = qobject_cast<VelAddCreditPanel*>(manager->AddCreditPanel()))
             addCredit->GetAddCreditOptions();
     }
+    configured_ = true;
     Core::Log::Info("GetConfig2 Done");
 }
 
@@ -158,6 +159,9 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
         const std::string account = Shared::StdTextOf(usernameInput_);
         const std::string password = Shared::StdTextOf(passwordInput_);
         Validate(account, password);
+        // A start that could not reach the store left the service addresses unknown, and
+        // every screen after the sign-in needs them.
+        if (!configured_) co_await GetConfig();
         const Core::Json user =
             co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
         auto* stores = Platform::Storage::Stores::Current();

@@ -2,6 +2,7 @@
 
 #include "LauncherFixture.h"
 
+#include "Launcher/Panel/HomePanel.h"
 #include "Launcher/Panel/LoginPanel.h"
 #include "Launcher/Shared/LanguagePopups.h"
 #include "Platform/Scene/SceneManager.h"
@@ -193,6 +194,18 @@ TEST_F(Login, WithoutTheServiceAddressesNoStoredSessionIsTried) {
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
     EXPECT_FALSE(Find("Button_Login")->property("busy").toBool());
     EXPECT_TRUE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+}
+
+TEST_F(Login, ASignInAfterAStartWithoutTheStoreLearnsTheServiceAddressesFirst) {
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    server_->ClearFaults();
+    ASSERT_TRUE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+    SignInWith();
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_FALSE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+    EXPECT_FALSE(FindAs<::Launcher::Panel::HomePanel>("HomePanel")->Sections().isEmpty())
+        << "the front page was looked for without the addresses";
 }
 
 TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {

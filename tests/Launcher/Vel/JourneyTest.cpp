@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "Launcher/Vel/VelAddCreditPanel.h"
 #include "Launcher/Vel/VelHomePanel.h"
+#include "Storefront/CommonUtilities.h"
 #include "Launcher/Vel/VelStorePanel.h"
 #include "Launcher/Vel/VelUIManager.h"
 
@@ -31,6 +33,18 @@ TEST_F(VelLauncher, ASignInEndsOnTheHomeListWithACardPerStore) {
     EXPECT_EQ(Manager().CurrentPanel(), "ProfilePanel");
     EXPECT_EQ(TextOf("Text_Wallet"), "500");
     Snap("vel-profile");
+}
+
+TEST_F(VelLauncher, ASignInAfterAStartWithoutTheStoreLearnsTheServiceAddressesFirst) {
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    server_->ClearFaults();
+    ASSERT_TRUE(Render::View::CommonUtilities::ENV.Vellum.cdnBaseUrl.Str().empty());
+    SignInWith();
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_FALSE(Render::View::CommonUtilities::ENV.Vellum.cdnBaseUrl.Str().empty());
+    EXPECT_FALSE(FindAs<::Launcher::Vel::VelAddCreditPanel>("AddCreditPanel")->Plans().isEmpty())
+        << "the top-up plans were looked for without the addresses";
 }
 
 TEST_F(VelLauncher, EachFormSaysInWordsThatTheStoreCannotBeReached) {
