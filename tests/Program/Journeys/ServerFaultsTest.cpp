@@ -155,6 +155,26 @@ TEST_P(ServerFaults, TheListsAndTheFormsAnswerInWordsToo) {
     Quit();
 }
 
+TEST_P(ServerFaults, AStartWithoutTheStoreSaysSoAndSignsInOnceItIsBack) {
+    ASSERT_FALSE(store_.User({{"email", "ann@x.example"}, {"password", "secret123"}, {"balance", 500}}).isEmpty());
+    store_.Stop();
+    ASSERT_TRUE(program_.Start(store_.Settings())) << program_.Output();
+    answers_ = true;
+    Expect("a sign-in", [&] {
+        program_.Fill("InputField_Account", "ann@x.example");
+        program_.Fill("InputField_Password", "secret123");
+        program_.Click("Button_Login");
+    });
+    ASSERT_TRUE(store_.Start());
+    ASSERT_TRUE(program_.Click("Button_Login"));
+    ASSERT_TRUE(program_.WaitForName("HomePanel")) << program_.Screen();
+    // The service addresses that the start could not learn are there: the top-up offers its plans.
+    ASSERT_TRUE(program_.Click("Bar_Profile")) << program_.Screen();
+    ASSERT_TRUE(program_.Click("Button_AddCredit")) << program_.Screen();
+    EXPECT_TRUE(program_.WaitForName("AddCreditBtn_0")) << program_.Screen();
+    Quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, ServerFaults, ::testing::Values("panel", "vel"));
 
 }  // namespace
