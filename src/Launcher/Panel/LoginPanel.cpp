@@ -1,5 +1,7 @@
 #include "Launcher/Panel/LoginPanel.h"
 
+#include <exception>
+
 #include "Core/Log.h"
 #include "Launcher/Panel/AddCreditPanel.h"
 #include "Launcher/Shared/Account.h"
@@ -63,7 +65,18 @@ void LoginPanel::SetBusy(bool busy) {
 Core::Task<void> LoginPanel::Init() {
     Shared::SetEnabledOf(signinButton_, true);
     SetErrorTerm("");
-    co_await GetConfig();
+    // The language is the user's whether or not the store answers; without the service
+    // addresses no stored session is tried, and a sign-in asks for them again.
+    std::exception_ptr unreached;
+    try {
+        co_await GetConfig();
+    } catch (...) {
+        unreached = std::current_exception();
+    }
+    if (unreached) {
+        SettleLanguage();
+        std::rethrow_exception(unreached);
+    }
     // The stored session comes from the keyring, which may not have answered yet.
     if (auto* stores = Platform::Storage::Stores::Current()) co_await stores->Loaded();
     auto* preferences = Preferences();

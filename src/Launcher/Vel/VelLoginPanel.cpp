@@ -1,5 +1,7 @@
 #include "Launcher/Vel/VelLoginPanel.h"
 
+#include <exception>
+
 #include "Core/Log.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Vel/StoreText.h"
@@ -90,7 +92,18 @@ Core::Task<void> VelLoginPanel::Init() {
     }
     Shared::SetEnabledOf(signinButton_, true);
     Shared::SetTextOf(errorMsg_, "");
-    co_await GetConfig();
+    // The language is the user's whether or not the store answers; without the service
+    // addresses no stored session is tried, and a sign-in asks for them again.
+    std::exception_ptr unreached;
+    try {
+        co_await GetConfig();
+    } catch (...) {
+        unreached = std::current_exception();
+    }
+    if (unreached) {
+        UpdateLanguageReminder();
+        std::rethrow_exception(unreached);
+    }
     if (!stores || stores->preferences.GetString("token").empty()) {
         Core::Log::Info("No token found");
         Shared::SetEnabledOf(signinButton_, true);

@@ -208,6 +208,20 @@ TEST_F(Login, ASignInAfterAStartWithoutTheStoreLearnsTheServiceAddressesFirst) {
         << "the front page was looked for without the addresses";
 }
 
+TEST_F(Login, AStartWithoutTheStoreSpeaksTheChosenLanguageOrOffersTheDevicesOwn) {
+    Platform::Device::SetSystemLanguage("de-DE");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    ASSERT_TRUE(Seen(Find("Reminder_Label"))) << "no language is offered";
+    Click("Reminder_Confirm");
+    Render::View::CommonUtilities::SetLang(Core::Text("en-US"));
+    Open();
+    server_->ClearFaults();
+    EXPECT_FALSE(Find("Reminder_Label")->isVisible());
+    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+    EXPECT_EQ(TextOf("Button_ForgotPassword"), "Passwort vergessen?");
+}
+
 TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
     Platform::Device::SetSystemLanguage("nl-NL");
     Open();

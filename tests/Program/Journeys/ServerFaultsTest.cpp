@@ -158,7 +158,8 @@ TEST_P(ServerFaults, TheListsAndTheFormsAnswerInWordsToo) {
 TEST_P(ServerFaults, AStartWithoutTheStoreSaysSoAndSignsInOnceItIsBack) {
     ASSERT_FALSE(store_.User({{"email", "ann@x.example"}, {"password", "secret123"}, {"balance", 500}}).isEmpty());
     store_.Stop();
-    ASSERT_TRUE(program_.Start(store_.Settings())) << program_.Output();
+    // The system's language is offered all the same.
+    ASSERT_NO_FATAL_FAILURE(Start());
     answers_ = true;
     Expect("a sign-in", [&] {
         program_.Fill("InputField_Account", "ann@x.example");
