@@ -1,7 +1,5 @@
 #include "Launcher/Panel/LoginPanel.h"
 
-#include <exception>
-
 #include "Core/Log.h"
 #include "Launcher/Panel/AddCreditPanel.h"
 #include "Launcher/Shared/Account.h"
@@ -67,16 +65,7 @@ Core::Task<void> LoginPanel::Init() {
     SetErrorTerm("");
     // The language is the user's whether or not the store answers; without the service
     // addresses no stored session is tried, and a sign-in asks for them again.
-    std::exception_ptr unreached;
-    try {
-        co_await GetConfig();
-    } catch (...) {
-        unreached = std::current_exception();
-    }
-    if (unreached) {
-        SettleLanguage();
-        std::rethrow_exception(unreached);
-    }
+    co_await Shared::FailingAfter(GetConfig(), [this] { SettleLanguage(); });
     // The stored session comes from the keyring, which may not have answered yet.
     if (auto* stores = Platform::Storage::Stores::Current()) co_await stores->Loaded();
     auto* preferences = Preferences();

@@ -41,6 +41,15 @@ Core::Task<void> Logged(Core::Task<void> task, std::string step) {
     }
 }
 
+Core::Task<void> FailingAfter(Core::Task<void> task, std::function<void()> regardless) {
+    try {
+        co_await task;
+    } catch (...) {
+        regardless();
+        throw;
+    }
+}
+
 Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
     std::exception_ptr failure;
     try {

@@ -74,6 +74,8 @@ private:
 
 /// Awaits `task` and logs its failure as an error of `step`.
 Core::Task<void> Logged(Core::Task<void> task, std::string step);
+/// Awaits `task`; when it fails, runs `regardless` and then fails as it did.
+Core::Task<void> FailingAfter(Core::Task<void> task, std::function<void()> regardless);
 /// Awaits `task`, logs its failure as an error of `step` and hands the words for it
 /// (FailureText) to `report`; a session that cannot be renewed is only logged.
 Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);

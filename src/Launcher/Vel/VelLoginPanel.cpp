@@ -1,7 +1,5 @@
 #include "Launcher/Vel/VelLoginPanel.h"
 
-#include <exception>
-
 #include "Core/Log.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Vel/StoreText.h"
@@ -94,16 +92,7 @@ Core::Task<void> VelLoginPanel::Init() {
     Shared::SetTextOf(errorMsg_, "");
     // The language is the user's whether or not the store answers; without the service
     // addresses no stored session is tried, and a sign-in asks for them again.
-    std::exception_ptr unreached;
-    try {
-        co_await GetConfig();
-    } catch (...) {
-        unreached = std::current_exception();
-    }
-    if (unreached) {
-        UpdateLanguageReminder();
-        std::rethrow_exception(unreached);
-    }
+    co_await Shared::FailingAfter(GetConfig(), [this] { UpdateLanguageReminder(); });
     if (!stores || stores->preferences.GetString("token").empty()) {
         Core::Log::Info("No token found");
         Shared::SetEnabledOf(signinButton_, true);
