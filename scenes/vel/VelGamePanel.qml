@@ -3,7 +3,8 @@ import QtQuick
 import Quillo.Vel
 import "../shared"
 
-// The owned-games screen, with the delete confirmation over every screen.
+// The owned-games screen, with the delete confirmation over every screen and the message
+// box of a download that failed.
 VelGamePanel {
     id: panel
     objectName: "GamePanel"
@@ -46,8 +47,9 @@ VelGamePanel {
         width: list.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        objectName: "Games_Empty"
         visible: list.count === 0
-        text: qsTr("No games yet: the games you buy or try are listed here.")
+        text: panel.failure !== "" ? panel.failure : qsTr("No games yet: the games you buy or try are listed here.")
         muted: true
     }
 
@@ -77,5 +79,12 @@ VelGamePanel {
                 }
             }
         }
+    }
+
+    InfoPopup {
+        objectName: "Games_InfoPopup"
+        visible: panel.infoShown
+        message: panel.infoMessage
+        onClosed: panel.HideInfoPopUp()
     }
 }

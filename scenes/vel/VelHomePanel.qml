@@ -30,9 +30,19 @@ VelHomePanel {
     }
     Spinner { anchors.centerIn: parent; running: panel.loading && list.count === 0; color: VelTheme.accent }
     VelLabel {
+        objectName: "Home_Empty"
         anchors.centerIn: parent
+        width: parent.width - VelTheme.gap * 4
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         visible: !panel.loading && list.count === 0
-        text: qsTr("No games yet")
+        text: panel.failure !== "" ? panel.failure : qsTr("No games yet")
         muted: true
+    }
+    InfoPopup {
+        objectName: "Home_InfoPopup"
+        visible: panel.infoShown
+        message: panel.infoMessage
+        onClosed: panel.HideInfoPopUp()
     }
 }

@@ -4,7 +4,8 @@ import Quillo.Vel
 import "../shared"
 
 // The store page: the open store's pictures, texts and chips, its price, the edition
-// button, the combined play-or-download button, the donate button, and the pay dialog.
+// button, the combined play-or-download button, the donate button, the pay dialog, and the
+// message box of a download that failed.
 VelStorePanel {
     id: page
     objectName: "StorePanel"
@@ -181,4 +182,10 @@ VelStorePanel {
     }
 
     PayBillDialog { anchors.fill: parent; page: page; addCreditPanel: page.addCreditPanel }
+    InfoPopup {
+        objectName: "Store_InfoPopup"
+        visible: page.infoShown
+        message: page.infoMessage
+        onClosed: page.HideInfoPopUp()
+    }
 }

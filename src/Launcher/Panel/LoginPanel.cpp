@@ -63,7 +63,9 @@ void LoginPanel::SetBusy(bool busy) {
 Core::Task<void> LoginPanel::Init() {
     Shared::SetEnabledOf(signinButton_, true);
     SetErrorTerm("");
-    co_await GetConfig();
+    // The language is the user's whether or not the store answers; without the service
+    // addresses no stored session is tried, and a sign-in asks for them again.
+    co_await Shared::FailingAfter(GetConfig(), [this] { SettleLanguage(); });
     // The stored session comes from the keyring, which may not have answered yet.
     if (auto* stores = Platform::Storage::Stores::Current()) co_await stores->Loaded();
     auto* preferences = Preferences();
@@ -89,6 +91,7 @@ Core::Task<void> LoginPanel::GetConfig() {
             addCredit->GetAddCreditOptions();
         }
     }
+    configured_ = true;
     Core::Log::Info("GetConfigDone");
 }
 
@@ -124,14 +127,17 @@ Core::Task<void> LoginPanel::RunSignIn() {
         const std::string password = Shared::StdTextOf(passwordInput_);
         SetErrorTerm("");
         Validate(account, password);
+        // A start that could not reach the store left the service addresses unknown, and
+        // every screen after the sign-in needs them.
+        if (!configured_) co_await GetConfig();
         const Core::Json user =
             co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
         if (auto* preferences = Preferences()) preferences->SetString("user", JSON::Stringify(user));
         Core::Log::Info("Login Success " + account);
         Shared::SetEnabledOf(signinButton_, true);
         co_await PostSignIn();
-    } catch (const std::exception& e) {
-        SetErrorTerm(e.what());
+    } catch (const std::exception&) {
+        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
     }
     SetBusy(false);
 }

@@ -19,8 +19,12 @@ namespace Launcher::Panel {
 /// shows the home panel, or the trail saved before a game when the launcher was
 /// re-entered from one.
 ///
+/// When the store could not be reached at its start, a sign-in learns the service
+/// addresses first.
+///
 /// Errors are shown on the error line as the text of their term ("errMsg/..." or the
-/// server's message); the fields keep their contents. Nothing of the password is logged.
+/// server's message, or that the store cannot be reached); the fields keep their
+/// contents. Nothing of the password is logged.
 class LoginPanel : public Panel {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)
@@ -70,6 +74,7 @@ private:
     QPointer<Shared::LanguageReminder> languageReminder_;
     std::string errorTerm_;
     int busy_ = 0;
+    bool configured_ = false;  // the service addresses have loaded
     Core::Connection refreshRefused_;
     Core::Connection languageApplied_;
 };

@@ -53,8 +53,8 @@ Core::Task<void> ResetPasswordPanel::RunSendResetPassword() {
             Shared::SetTextOf(homeCallBack_, Shared::TermText(kSentText));
             if (Manager()) Manager()->ShowPanel(Manager()->LoginPanel());
         }
-    } catch (const std::exception& e) {
-        const std::string message = e.what();
+    } catch (const std::exception&) {
+        const std::string message = Shared::FailureTerm(std::current_exception());
         SetCallbackTerm(message == "EMAIL_NOT_FOUND" ? "errMsg/emailNotExist" : message);
     }
     busy_ = false;

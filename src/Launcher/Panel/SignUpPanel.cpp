@@ -39,8 +39,8 @@ Core::Task<void> SignUpPanel::RunSignUp() {
             if (auto* login = qobject_cast<LoginPanel*>(Manager()->LoginPanel())) login->ClearError();
             Manager()->ShowPanel(Manager()->LoginPanel());
         }
-    } catch (const std::exception& e) {
-        SetErrorTerm(e.what());
+    } catch (const std::exception&) {
+        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
     }
     SetBusy(false);
 }

@@ -41,6 +41,15 @@ Core::Task<void> Logged(Core::Task<void> task, std::string step) {
     }
 }
 
+Core::Task<void> FailingAfter(Core::Task<void> task, std::function<void()> regardless) {
+    try {
+        co_await task;
+    } catch (...) {
+        regardless();
+        throw;
+    }
+}
+
 Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
     std::exception_ptr failure;
     try {
@@ -64,6 +73,7 @@ void Screen::itemChange(ItemChange change, const ItemChangeData& value) {
 
 QString TermText(std::string_view term) {
     if (term.empty()) return {};
+    if (term == kUnreachableTerm) return FailureText(nullptr);
     // A term without a text of ours would otherwise warn in the log for every server message.
     const auto& tables = Render::View::LangConfig();
     auto has = [&](Render::View::ELocaleType locale) {
@@ -85,6 +95,17 @@ QString FailureText(std::exception_ptr error) {
     } catch (...) {
     }
     return QCoreApplication::translate("Screen", "The store cannot be reached. Try again in a moment.");
+}
+
+std::string FailureTerm(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Render::Apis::RequestError& e) {
+        using Kind = Render::Apis::RequestError::Kind;
+        if (e.kind == Kind::Transport || e.kind == Kind::Format || !*e.what()) return std::string(kUnreachableTerm);
+    } catch (...) {
+    }
+    return ErrorMessage(error);
 }
 
 QString BrowserFailureText() { return QCoreApplication::translate("Screen", "No web browser could open this page."); }

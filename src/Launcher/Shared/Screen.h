@@ -74,13 +74,24 @@ private:
 
 /// Awaits `task` and logs its failure as an error of `step`.
 Core::Task<void> Logged(Core::Task<void> task, std::string step);
+/// Awaits `task`; when it fails, runs `regardless` and then fails as it did.
+Core::Task<void> FailingAfter(Core::Task<void> task, std::function<void()> regardless);
 /// Awaits `task`, logs its failure as an error of `step` and hands the words for it
 /// (FailureText) to `report`; a session that cannot be renewed is only logged.
 Core::Task<void> Reported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);
 
 /// The text of a localization term in the current language: its login text, else the
 /// Default table's, else the term itself (a server's message without a text of ours).
+/// kUnreachableTerm reads as FailureText does for a store that cannot be reached.
 QString TermText(std::string_view term);
+
+/// The term of a form's error line for a request that got no usable reply.
+inline constexpr std::string_view kUnreachableTerm = "errMsg/storeUnreachable";
+
+/// The term that a form's error line shows for a failed step: kUnreachableTerm when a
+/// request got no usable reply, else the error's message (a term of ours, or the
+/// server's reason).
+std::string FailureTerm(std::exception_ptr error);
 
 /// The text of an error for the screen's error line: the message of a std::exception,
 /// else a generic text.

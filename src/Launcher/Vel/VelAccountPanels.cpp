@@ -48,15 +48,6 @@ void VelProfilePanel::OpenDepositHistory() {
     }
 }
 
-void VelProfilePanel::ShowInfoPopUp(const QString& message) {
-    infoMessage_ = message;
-    infoShown_ = true;
-    emit infoChanged();
-}
-
-void VelProfilePanel::HideBlockBase() {
-    infoShown_ = false;
-    emit infoChanged();
-}
+void VelProfilePanel::HideBlockBase() { HideInfoPopUp(); }
 
 }  // namespace Launcher::Vel

@@ -17,8 +17,6 @@ class VelProfilePanel : public VelPanel {
     Q_PROPERTY(QString wallet READ Wallet NOTIFY profileChanged)
     Q_PROPERTY(QString nickname READ Nickname NOTIFY profileChanged)
     Q_PROPERTY(QString avatarUrl READ AvatarUrl NOTIFY profileChanged)
-    Q_PROPERTY(bool infoShown READ InfoShown NOTIFY infoChanged)
-    Q_PROPERTY(QString infoMessage READ InfoMessage NOTIFY infoChanged)
 
 public:
     using VelPanel::VelPanel;
@@ -27,26 +25,21 @@ public:
     QString Wallet() const { return wallet_; }
     QString Nickname() const { return nickname_; }
     QString AvatarUrl() const { return avatarUrl_; }
-    bool InfoShown() const { return infoShown_; }
-    QString InfoMessage() const { return infoMessage_; }
     void SetSignedIn(const QString& uuid, float balance, const QString& nickname, const QString& avatarUrl);
     Core::Task<void> ResetWalletTextAsync();
     Q_INVOKABLE void CopyUUIDToClipboard();
     /// The pay service's deposit history, in the browser; its address is never logged.
     Q_INVOKABLE void OpenDepositHistory();
-    void ShowInfoPopUp(const QString& message);
     Q_INVOKABLE void HideBlockBase();
 
 signals:
     void profileChanged();
-    void infoChanged();
 
 protected:
     void OnShown() override;
 
 private:
-    QString uuid_, wallet_, nickname_, avatarUrl_, infoMessage_;
-    bool infoShown_ = false;
+    QString uuid_, wallet_, nickname_, avatarUrl_;
 };
 
 }  // namespace Launcher::Vel

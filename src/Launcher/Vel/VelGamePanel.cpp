@@ -1,5 +1,6 @@
 #include "Launcher/Vel/VelGamePanel.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 #include <filesystem>
@@ -75,6 +76,9 @@ void ShopBox::OnDownloadButtonClick() {
             co_await self->GetABUrl();
         } catch (const std::exception& e) {
             Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
+            if (auto* panel = qobject_cast<VelPanel*>(self->parent())) {
+                panel->ShowInfoPopUp(Shared::FailureText(std::current_exception()));
+            }
         }
     }(this));
 }
@@ -92,7 +96,13 @@ Core::Task<void> ShopBox::GetABUrl() {
         AssetBundleEvents::AssetBundleDownloaded(storeId);
         Core::Log::Info("AssetBundleDownloaded event invoked, storeId: " + std::to_string(storeId));
     };
-    Shared::StartPackageDownload({info}, url, false, settle, [settle](const std::string&) { settle(); });
+    // Its failure is said on the owned-games screen while that stands.
+    Shared::StartPackageDownload(
+        {info}, url, false, settle,
+        [settle, panel = QPointer<VelPanel>(qobject_cast<VelPanel*>(parent()))](const std::string& words) {
+            settle();
+            if (panel) panel->ShowInfoPopUp(Shared::Q(words));
+        });
     emit changed();
 }
 
@@ -193,6 +203,8 @@ void VelGamePanel::FetchAndSetupPurchasedShops() {
     Core::Log::Debug("Fetching purchased shops...");
     // One fetch at a time: a new one replaces the one in flight.
     CancelTasks();
+    failure_.clear();
+    emit cardsChanged();
     Spawn(
         [](VelGamePanel* self) -> Core::Task<void> {
             try {
@@ -201,6 +213,8 @@ void VelGamePanel::FetchAndSetupPurchasedShops() {
             } catch (const std::exception& e) {
                 Core::Log::Error("Failed to fetch purchased shops.");
                 Core::Log::Error(e.what());
+                self->failure_ = Shared::FailureText(std::current_exception());
+                emit self->cardsChanged();
             }
         }(this),
         "the owned games");

@@ -91,10 +91,13 @@ private:
 /// The owned-games screen. Each time it is shown it hides its cards and fetches the
 /// user's orders and their stores again, placing one card per store (the stores'
 /// "uuid" keys them) one frame at a time; hidden cards are reused. The first show after
-/// a logout drops every card. A store that cannot be read is skipped, logged.
+/// a logout drops every card. A store that cannot be read is skipped, logged. A failed
+/// fetch says why (failure) where the list would stand; a card's download that cannot
+/// start or does not complete says why in the screen's message box.
 class VelGamePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(QVariantList cards READ Cards NOTIFY cardsChanged)
+    Q_PROPERTY(QString failure READ Failure NOTIFY cardsChanged)
 
 public:
     /// Set by the logout: the next show starts from no cards.
@@ -104,6 +107,8 @@ public:
     ~VelGamePanel() override;
 
     QVariantList Cards() const;
+    /// The words for the last fetch's failure; empty when it did not fail.
+    QString Failure() const { return failure_; }
     const std::vector<std::unique_ptr<ShopBox>>& Pool() const { return shopBoxPool_; }
 
     Core::Task<void> FetchPurchasedShopsCoroutine();
@@ -124,6 +129,7 @@ private:
     ShopBox* GetPooledShopBox();
     Core::Task<void> CreateShopBoxes(Core::Json stores);
 
+    QString failure_;
     std::set<std::string> processedShopIds_;
     std::vector<std::unique_ptr<ShopBox>> shopBoxPool_;
     Core::Connection downloaded_;

@@ -1,5 +1,6 @@
 #include "Launcher/Vel/VelHomePanel.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 #include "Core/Clock.h"
@@ -101,6 +102,9 @@ void HomeBox::OnDownloadButtonClick() {
             co_await self->GetABUrl();
         } catch (const std::exception& e) {
             Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
+            if (auto* panel = qobject_cast<VelPanel*>(self->parent())) {
+                panel->ShowInfoPopUp(Shared::FailureText(std::current_exception()));
+            }
         }
     }(this));
 }
@@ -119,10 +123,14 @@ Core::Task<void> HomeBox::GetABUrl() {
         co_return;
     }
     const int storeId = info.store_id;
-    // The download belongs to the launcher, not to this card: the card may be gone when it ends.
+    // The download belongs to the launcher, not to this card: the card may be gone when it
+    // ends. Its failure is said on the home screen while that stands.
     Shared::StartPackageDownload(
         {info}, url, !owned, [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); },
-        [storeId](const std::string&) { AssetBundleEvents::AssetBundleDownloaded(storeId); });
+        [storeId, panel = QPointer<VelPanel>(qobject_cast<VelPanel*>(parent()))](const std::string& words) {
+            AssetBundleEvents::AssetBundleDownloaded(storeId);
+            if (panel) panel->ShowInfoPopUp(Shared::Q(words));
+        });
     emit changed();
 }
 
@@ -155,6 +163,7 @@ void VelHomePanel::RefreshHomePanel() {
     CancelTasks();
     ClearExistingHomeBoxes();
     loading_ = true;
+    failure_.clear();
     emit loadingChanged();
     Spawn(FetchAndSetupStoreData(), "the home list");
 }
@@ -222,6 +231,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
         co_await SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Error fetching store data: ") + e.what());
+        failure_ = Shared::FailureText(std::current_exception());
     }
 }
 

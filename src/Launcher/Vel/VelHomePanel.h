@@ -93,11 +93,14 @@ private:
 /// The home screen. Each time it is shown it drops its cards and fetches the catalogue
 /// and the user's orders again, then gives each store one card (a store listed twice
 /// gets one). A store whose texts cannot be read is skipped, logged, and the rest are
-/// shown; a failed fetch keeps the cards made so far.
+/// shown; a failed fetch keeps the cards made so far, and says why (failure) where the
+/// list would stand. A card's download that cannot start or does not complete says why
+/// in the screen's message box.
 class VelHomePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(QVariantList cards READ Cards NOTIFY cardsChanged)
     Q_PROPERTY(bool loading READ Loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString failure READ Failure NOTIFY loadingChanged)
 
 public:
     explicit VelHomePanel(QQuickItem* parent = nullptr);
@@ -106,6 +109,8 @@ public:
     QVariantList Cards() const;
     const std::vector<std::unique_ptr<HomeBox>>& Pool() const { return homeBoxPool_; }
     bool Loading() const { return loading_; }
+    /// The words for the last fetch's failure; empty when it did not fail.
+    QString Failure() const { return failure_; }
 
     Q_INVOKABLE void RefreshHomePanel();
     Core::Task<void> FetchAndSetupStoreData();
@@ -126,6 +131,7 @@ protected:
 
 private:
     bool loading_ = false;
+    QString failure_;
     std::set<int> processedStoreIds_;
     std::vector<std::unique_ptr<HomeBox>> homeBoxPool_;
 };

@@ -80,7 +80,9 @@ Core::Task<void> VelLoginPanel::Init() {
     }
     Shared::SetEnabledOf(signinButton_, true);
     Shared::SetTextOf(errorMsg_, "");
-    co_await GetConfig();
+    // The language is the user's whether or not the store answers; without the service
+    // addresses no stored session is tried, and a sign-in asks for them again.
+    co_await Shared::FailingAfter(GetConfig(), [this] { UpdateLanguageReminder(); });
     if (!stores || stores->preferences.GetString("token").empty()) {
         Core::Log::Info("No token found");
         Shared::SetEnabledOf(signinButton_, true);
@@ -118,6 +120,7 @@ Core::Task<void> VelLoginPanel::GetConfig() {
         if (auto* addCredit = qobject_cast<VelAddCreditPanel*>(manager->AddCreditPanel()))
             addCredit->GetAddCreditOptions();
     }
+    configured_ = true;
     Core::Log::Info("GetConfig2 Done");
 }
 
@@ -148,6 +151,9 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
         const std::string account = Shared::StdTextOf(usernameInput_);
         const std::string password = Shared::StdTextOf(passwordInput_);
         Validate(account, password);
+        // A start that could not reach the store left the service addresses unknown, and
+        // every screen after the sign-in needs them.
+        if (!configured_) co_await GetConfig();
         const Core::Json user =
             co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
         auto* stores = Platform::Storage::Stores::Current();
@@ -161,10 +167,10 @@ Core::Task<void> VelLoginPanel::RunSignIn() {
             stores->preferences.Save();
         }
         co_await PostSignIn();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         // Also a refused automatic sign-in: the form stays usable.
         Shared::SetEnabledOf(signinButton_, true);
-        ShowError(e.what());
+        ShowError(Shared::FailureTerm(std::current_exception()));
     }
     SetBusy(false);
 }

@@ -19,7 +19,8 @@ namespace Launcher::Vel {
 /// service addresses, signs in by itself when a session token is stored, and settles the
 /// launcher's language. A sign-in checks the fields, signs in through the storefront
 /// client, remembers the account and password, reads the user's record into the profile
-/// panel and shows the home panel.
+/// panel and shows the home panel. When the store could not be reached at the start, a
+/// sign-in learns the service addresses first.
 ///
 /// Errors are shown on the error line as the text of their term; the fields keep their
 /// contents. A refused automatic sign-in, or a session that can no longer be renewed,
@@ -86,6 +87,7 @@ private:
     QPointer<Shared::LanguageReminder> languageReminder_;
     std::string errorTerm_;
     int busy_ = 0;
+    bool configured_ = false;  // the service addresses have loaded
     Core::Connection refreshRefused_;
 };
 

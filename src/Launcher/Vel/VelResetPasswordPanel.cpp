@@ -54,8 +54,8 @@ Core::Task<void> VelResetPasswordPanel::RunSendResetPassword() {
         const std::string email = Shared::StdTextOf(emailInput_);
         ValidateEmail(email);
         ProcessResponse(co_await MobileRequest::FirebaseSendPasswordResetEmail(email, language));
-    } catch (const std::exception& e) {
-        HandleError(e.what());
+    } catch (const std::exception&) {
+        HandleError(Shared::FailureTerm(std::current_exception()));
     }
     busy_ = false;
     emit busyChanged();

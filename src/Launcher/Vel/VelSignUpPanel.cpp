@@ -38,8 +38,8 @@ Core::Task<void> VelSignUpPanel::RunSignUp() {
     try {
         registered = co_await Register();
         Core::Log::Info("Registration successful, automatically logging in.");
-    } catch (const std::exception& e) {
-        SetErrorTerm(e.what());
+    } catch (const std::exception&) {
+        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
     }
     if (registered) co_await SignInAfterRegistration(registered->account, registered->password);
     SetBusy(false);
@@ -55,6 +55,8 @@ Core::Task<void> VelSignUpPanel::SignInAfterRegistration(std::string username, s
         co_await VelLoginPanel::PostSignIn();
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Auto-login after registration failed: ") + e.what());
+        // The account is made; the form says why the sign-in that follows did not happen.
+        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
     }
 }
 

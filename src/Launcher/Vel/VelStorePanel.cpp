@@ -1,6 +1,7 @@
 #include "Launcher/Vel/VelStorePanel.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 #include <charconv>
@@ -285,10 +286,16 @@ Core::Task<void> VelStorePanel::RunDownload(int storeId, bool isOfficial) {
         }
         // Whatever store is open when it ends, its buttons are set from what it is then.
         auto settle = [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); };
-        Shared::StartPackageDownload({info}, url, !isOfficial, settle, [settle](const std::string&) { settle(); });
+        // The download outlives the page; its failure is said on the page while it stands.
+        Shared::StartPackageDownload({info}, url, !isOfficial, settle,
+                                     [settle, page = QPointer<VelStorePanel>(this)](const std::string& words) {
+                                         settle();
+                                         if (page) page->ShowInfoPopUp(Q(words));
+                                     });
         if (storeId == storeId_) RefreshButtons();
     } catch (const std::exception& e) {
         Core::Log::Error("Error downloading game for storeId " + std::to_string(storeId) + ": " + e.what());
+        ShowInfoPopUp(Shared::FailureText(std::current_exception()));
     }
 }
 

@@ -31,7 +31,8 @@ namespace Launcher::Vel {
 /// The pay dialog takes an amount of at least the price and at most the balance, and
 /// places the order (type 1 buys, type 2 donates again). A second tap on pay while an
 /// order is in flight is ignored. An amount that cannot be paid, and an order that the
-/// server refuses, tell the user why on payMessage.
+/// server refuses, tell the user why on payMessage. A download that cannot start or does
+/// not complete says why in the page's message box.
 class VelStorePanel : public VelPanel {
     Q_OBJECT
     Q_PROPERTY(int storeId READ StoreId NOTIFY storeChanged)

@@ -1,7 +1,9 @@
 #include "Render/Apis/GraphqlTransport.h"
 
+#include <optional>
 #include <random>
 
+#include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Strings.h"
 #include "Platform/Storage/Preferences.h"
@@ -152,7 +154,11 @@ Core::Task<Json> GraphqlTransport::PostAsync(std::string url, Json body, Json he
 
 Json GraphqlTransport::ReadReply(const std::string& url, const Platform::Net::Response& response,
                                  const PostOptions& options) const {
-    Json reply = JSON::Parse(response.body);
+    // A body that is no JSON at all (a gateway's page, a reply cut short) is a reply of the
+    // wrong form like any other, not an error of the reader.
+    std::optional<Json> read = Core::TryParseJson(response.body);
+    if (!read) throw RequestError(RequestError::Kind::Format, "the reply is not JSON", response.status);
+    Json reply = std::move(*read);
     if (!reply.is_object()) {
         throw RequestError(RequestError::Kind::Format,
                            std::string("the reply is a JSON ") + reply.type_name() + ", not an object",

@@ -2,6 +2,7 @@
 
 #include "LauncherFixture.h"
 
+#include "Launcher/Panel/HomePanel.h"
 #include "Launcher/Panel/LoginPanel.h"
 #include "Launcher/Shared/LanguagePopups.h"
 #include "Platform/Scene/SceneManager.h"
@@ -193,6 +194,32 @@ TEST_F(Login, WithoutTheServiceAddressesNoStoredSessionIsTried) {
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
     EXPECT_FALSE(Find("Button_Login")->property("busy").toBool());
     EXPECT_TRUE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+}
+
+TEST_F(Login, ASignInAfterAStartWithoutTheStoreLearnsTheServiceAddressesFirst) {
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    server_->ClearFaults();
+    ASSERT_TRUE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+    SignInWith();
+    ASSERT_EQ(Manager().CurrentPanel(), "HomePanel");
+    EXPECT_FALSE(Render::View::CommonUtilities::ENV.EnvName.IsNull());
+    EXPECT_FALSE(FindAs<::Launcher::Panel::HomePanel>("HomePanel")->Sections().isEmpty())
+        << "the front page was looked for without the addresses";
+}
+
+TEST_F(Login, AStartWithoutTheStoreSpeaksTheChosenLanguageOrOffersTheDevicesOwn) {
+    Platform::Device::SetSystemLanguage("de-DE");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    ASSERT_TRUE(Seen(Find("Reminder_Label"))) << "no language is offered";
+    Click("Reminder_Confirm");
+    Render::View::CommonUtilities::SetLang(Core::Text("en-US"));
+    Open();
+    server_->ClearFaults();
+    EXPECT_FALSE(Find("Reminder_Label")->isVisible());
+    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+    EXPECT_EQ(TextOf("Button_ForgotPassword"), "Passwort vergessen?");
 }
 
 TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {

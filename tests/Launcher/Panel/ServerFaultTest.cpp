@@ -130,6 +130,10 @@ TEST_P(ServerFault, NoScreenIsLeftDeadAndEachWorksAgain) {
     EXPECT_TRUE(Busy().isEmpty()) << Busy().join(", ").toStdString();
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
     EXPECT_FALSE(TextOf("ErrorMsg", "LoginPanel").isEmpty()) << "the failed sign-in says nothing";
+    if (!GetParam().looksFine) {
+        EXPECT_EQ(TextOf("ErrorMsg", "LoginPanel").toStdString(),
+                  "The store cannot be reached. Try again in a moment.");
+    }
     server_->ClearFaults();
     SignIn();
     Settle();

@@ -7,6 +7,19 @@ namespace {
 
 using Languages = VelLauncher;
 
+TEST_F(Languages, AStartWithoutTheStoreSpeaksTheChosenLanguageOrOffersTheDevicesOwn) {
+    Platform::Device::SetSystemLanguage("de-DE");
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 50}});
+    Open();
+    ASSERT_TRUE(Seen(Find("Reminder_Label"))) << "no language is offered";
+    Click("Reminder_Confirm");
+    Render::View::CommonUtilities::SetLang(Core::Text("en-US"));
+    Open();
+    server_->ClearFaults();
+    EXPECT_FALSE(Seen(Find("Reminder_Label")));
+    EXPECT_EQ(TextOf("Button_ForgotPassword"), "Passwort vergessen?");
+}
+
 TEST_F(Languages, TheLanguageButtonsOpenThePopUpAndAPickRetitlesTheScreens) {
     Open();
     DismissReminder();

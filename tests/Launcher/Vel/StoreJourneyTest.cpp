@@ -211,12 +211,65 @@ TEST_F(VelShop, AFailedDownloadReturnsToTheDownloadButton) {
     AwaitDownloads(1);
     EXPECT_FALSE(std::filesystem::exists(Package("Trial_1.ab")));
     EXPECT_EQ(Page().ActiveButton(), "downloadTrial");
-    // And the button works again.
+    // And the button works again, once the message of the failure is closed.
     server_->ClearFaults();
+    Click("InfoPopup_Button", "Store_InfoPopup");
     Click("Button_DownloadTrial");
     Settle();
     AwaitDownloads(1);
     EXPECT_EQ(Page().ActiveButton(), "playTrial");
+}
+
+TEST_F(VelShop, ADownloadThatCannotStartOrComeSaysSoOnThePage) {
+    SignedIn(0);
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    // The package's address cannot be asked for; then the package itself does not come.
+    for (const char* path : {"/edge", "/cdn/packages"}) {
+        SCOPED_TRACE(path);
+        server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", path}});
+        Click("Button_DownloadTrial");
+        Settle();
+        AwaitDownloads(1);
+        server_->ClearFaults();
+        ASSERT_TRUE(Seen(Find("Store_InfoPopup")));
+        EXPECT_EQ(TextOf("InfoPopup_Message", "Store_InfoPopup"),
+                  "The store cannot be reached. Try again in a moment.");
+        Click("InfoPopup_Button", "Store_InfoPopup");
+        EXPECT_FALSE(Seen(Find("Store_InfoPopup")));
+        EXPECT_EQ(Page().ActiveButton(), "downloadTrial");
+    }
+}
+
+TEST_F(VelShop, OwnedGamesThatCannotBeListedSayWhyInPlaceOfTheCards) {
+    SignedIn(0);
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", "/edge"}});
+    Click("Bar_Games");
+    Settle();
+    server_->ClearFaults();
+    ASSERT_TRUE(Seen(Find("Games_Empty")));
+    EXPECT_EQ(TextOf("Games_Empty"), "The store cannot be reached. Try again in a moment.");
+    Click("Bar_Home");
+    Settle();
+    Click("Bar_Games");
+    Settle();
+    EXPECT_EQ(TextOf("Games_Empty"), "No games yet: the games you buy or try are listed here.");
+}
+
+TEST_F(VelShop, AHomeListThatCannotBeFetchedSaysWhyInPlaceOfTheCards) {
+    SignedIn(0);
+    server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", "/edge"}});
+    Home().RefreshHomePanel();
+    Settle();
+    EXPECT_TRUE(Home().Pool().empty());
+    ASSERT_TRUE(Seen(Find("Home_Empty")));
+    EXPECT_EQ(TextOf("Home_Empty"), "The store cannot be reached. Try again in a moment.");
+    // Once the store answers, the cards come and the words go.
+    server_->ClearFaults();
+    Home().RefreshHomePanel();
+    Settle();
+    EXPECT_FALSE(Home().Pool().empty());
+    EXPECT_EQ(Home().Failure(), "");
 }
 
 }  // namespace

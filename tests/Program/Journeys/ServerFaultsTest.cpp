@@ -14,10 +14,12 @@ namespace {
 
 class ServerFaults : public Journey {
 protected:
-    /// What the launcher's message slots say now: its message box, the form's error line, the
-    /// pay dialog's message and the empty line of a search.
+    /// What the launcher's message slots say now: its message box, a form's error or notice
+    /// line, the pay dialog's message and the empty line of a list.
     QMap<QString, QString> Messages() {
-        static const QSet<QString> places = {"InfoPopup_Message", "ErrorMsg", "PayMessage", "Search_Empty"};
+        static const QSet<QString> places = {"InfoPopup_Message", "ErrorMsg",   "Text_CallbackInfo",
+                                             "CallbackMsg",       "PayMessage", "Search_Empty",
+                                             "Home_Empty",        "Cart_Empty", "Games_Empty"};
         QMap<QString, QString> said;
         for (const auto& item : program_.Items()) {
             if (item.visible && item.text && places.contains(item.name)) said[item.name] = *item.text;
@@ -73,11 +75,20 @@ protected:
             });
         } else {
             program_.Key("Escape");
-            ASSERT_TRUE(program_.Click("Bar_Home")) << program_.Screen();
-            Expect("the game's page", [&] { program_.Click("Button_Image", "HomeBox_1"); });
+            Expect("the game's page", [&] {
+                ASSERT_TRUE(program_.Click("Bar_Home")) << program_.Screen();
+                // The list comes, or says why it cannot; a card that comes opens its page.
+                program_.WaitFor([](const Shown& shown) {
+                    return LauncherProgram::Named(shown, "Button_Image", "HomeBox_1") ||
+                           LauncherProgram::Named(shown, "Home_Empty");
+                });
+                if (program_.Find("Button_Image")) program_.Click("Button_Image", "HomeBox_1");
+            });
         }
         ASSERT_TRUE(program_.Click("Bar_Profile")) << program_.Screen();
-        ASSERT_TRUE(program_.Click("Button_AddCredit")) << program_.Screen();
+        // The screen opens without the balance, and its message says why; that message is
+        // read and closed before the plans underneath can be chosen.
+        Expect("the top-up screen", [&] { ASSERT_TRUE(program_.Click("Button_AddCredit")) << program_.Screen(); });
         Expect("a top-up", [&] {
             program_.Click("AddCreditBtn_2");
             program_.Click("PaymentMethodBtn_0");
@@ -104,8 +115,6 @@ protected:
 };
 
 TEST_P(ServerFaults, EveryControlAnswersInWordsWhileTheStoreIsAway) {
-    GTEST_SKIP() << "silent: a top-up says nothing new while the store is away; in Vel a trial download and "
-                    "the game's page say nothing either";
     answers_ = true;
     ASSERT_NO_FATAL_FAILURE(StopTheStoreMidJourney());
 }
@@ -122,6 +131,48 @@ TEST_P(ServerFaults, EverythingWorksOnceTheStoreIsBack) {
     EXPECT_EQ(account["balance"].toInt(), 380);
     ASSERT_TRUE(program_.Click(Panel() ? "Button_Download" : "Button_DownloadFull"));
     EXPECT_TRUE(program_.WaitForName(Panel() ? "Button_Play" : "Button_PlayGame", 60000)) << program_.Screen();
+    Quit();
+}
+
+TEST_P(ServerFaults, TheListsAndTheFormsAnswerInWordsToo) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(SignedInWith("ann@x.example", 500));
+    store_.Stop();
+    answers_ = true;
+    Expect(Panel() ? "the cart" : "the owned games",
+           [&] { ASSERT_TRUE(program_.Click(Panel() ? "Bar_Cart" : "Bar_Games")) << program_.Screen(); });
+    ASSERT_NO_FATAL_FAILURE(LogOut());
+    Expect("a sign-in", [&] {
+        program_.Fill("InputField_Account", "ann@x.example");
+        program_.Fill("InputField_Password", "secret123");
+        program_.Click("Button_Login");
+    });
+    Expect("a password reset", [&] {
+        ASSERT_TRUE(program_.Click("Button_ForgotPassword")) << program_.Screen();
+        program_.Fill(Panel() ? "InputField_Email" : "EmailInput", "ann@x.example");
+        program_.Click("Button_ResetPassword");
+    });
+    Quit();
+}
+
+TEST_P(ServerFaults, AStartWithoutTheStoreSaysSoAndSignsInOnceItIsBack) {
+    ASSERT_FALSE(store_.User({{"email", "ann@x.example"}, {"password", "secret123"}, {"balance", 500}}).isEmpty());
+    store_.Stop();
+    // The system's language is offered all the same.
+    ASSERT_NO_FATAL_FAILURE(Start());
+    answers_ = true;
+    Expect("a sign-in", [&] {
+        program_.Fill("InputField_Account", "ann@x.example");
+        program_.Fill("InputField_Password", "secret123");
+        program_.Click("Button_Login");
+    });
+    ASSERT_TRUE(store_.Start());
+    ASSERT_TRUE(program_.Click("Button_Login"));
+    ASSERT_TRUE(program_.WaitForName("HomePanel")) << program_.Screen();
+    // The service addresses that the start could not learn are there: the top-up offers its plans.
+    ASSERT_TRUE(program_.Click("Bar_Profile")) << program_.Screen();
+    ASSERT_TRUE(program_.Click("Button_AddCredit")) << program_.Screen();
+    EXPECT_TRUE(program_.WaitForName("AddCreditBtn_0")) << program_.Screen();
     Quit();
 }
 

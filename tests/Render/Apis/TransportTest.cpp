@@ -128,13 +128,18 @@ TEST_F(WireProtocol, ReadsTheReplyEnvelope) {
     }
 }
 
-TEST_F(WireProtocol, AReplyThatIsNoJsonObjectFails) {
-    for (const std::string body : {"[1, 2]", "not json", ""}) {
+TEST_F(WireProtocol, AReplyThatIsNoJsonObjectFailsAsAReplyOfTheWrongForm) {
+    for (const std::string body : {"[1, 2]", "not json", "", "{\"code\": 0, \"da"}) {
         SCOPED_TRACE(body);
         server_.Handle([&](const SeenRequest&) { return Answer::Status(200, body); });
         auto transport = MakeTransport();
         auto task = transport.GraphqlApiAsync(kBody);
-        EXPECT_ANY_THROW(Await(task));
+        try {
+            Await(task);
+            ADD_FAILURE() << "the reply was taken";
+        } catch (const RequestError& error) {
+            EXPECT_EQ(error.kind, RequestError::Kind::Format) << error.what();
+        }
     }
 }
 
