@@ -30,7 +30,10 @@ const FieldEntry* RecordTable::Find(std::string_view key) const {
 // never held twice. Containers nest through an explicit stack of frames.
 class Reader {
 public:
-    Reader(void* target, OnValue on) { frames_.push_back(Frame{Frame::Single, target, on}); }
+    /// `place` names where the value read stands in a larger document ("scenes[12]"), for errors.
+    Reader(void* target, OnValue on, std::string_view place = {}) : place_(place) {
+        frames_.push_back(Frame{Frame::Single, target, on});
+    }
 
     bool null() { return Value(Event{Event::Null}); }
     bool boolean(bool value) {
@@ -84,7 +87,7 @@ public:
     }
 
     std::string Place() const {
-        std::string place;
+        std::string place(place_);
         for (const auto& frame : frames_) {
             switch (frame.kind) {
                 case Frame::Record:
@@ -205,6 +208,7 @@ private:
         return true;
     }
 
+    std::string_view place_;
     std::vector<Frame> frames_;
     int depth_ = 0;
     std::unordered_map<std::string_view, Text> interned_;
@@ -369,8 +373,8 @@ void OnJsonValue(void* field, const Event& event, Reader& reader) {
     OnJson(&*value, event, reader);
 }
 
-void ReadText(std::string_view text, void* target, OnValue on) {
-    Reader reader(target, on);
+void ReadText(std::string_view text, void* target, OnValue on, std::string_view place) {
+    Reader reader(target, on, place);
     Core::Json::sax_parse(text.begin(), text.end(), &reader);
 }
 

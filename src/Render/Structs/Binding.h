@@ -254,7 +254,7 @@ const RecordTable& TableOf() {
     return table;
 }
 
-void ReadText(std::string_view text, void* target, OnValue on);
+void ReadText(std::string_view text, void* target, OnValue on, std::string_view place = {});
 void ReadJson(const Core::Json& value, void* target, OnValue on);
 
 // Writing: every field under its key, empty fields as null.
@@ -353,11 +353,12 @@ void binding::MergeRecord(R& target, const R& source) {
     }
 }
 
-/// Reads a record from JSON text. Fails with DocumentError.
+/// Reads a record from JSON text. Fails with DocumentError; `place` names where the text
+/// stands in a larger document ("scenes[12]"), so that the error names the same place.
 template <Record R>
-R ReadDocument(std::string_view text) {
+R ReadDocument(std::string_view text, std::string_view place = {}) {
     R record{};
-    binding::ReadText(text, &record, binding::Ops<R>::on);
+    binding::ReadText(text, &record, binding::Ops<R>::on, place);
     return record;
 }
 
