@@ -272,6 +272,8 @@ bool ParseWhole(std::string_view text, T& value) {
 
 }  // namespace
 
+bool ParseWhole(std::string_view text, int& value) { return ParseWhole<int>(text, value); }
+
 void OnText(void* field, const Event& event, Reader& reader) {
     auto& text = *static_cast<Text*>(field);
     switch (event.kind) {

@@ -130,6 +130,10 @@ typename Entries::mapped_type& Slot(Entries& entries, std::string_view key, KeyI
 using InsertFn = void* (*)(void* map, std::string_view key, KeyIndex& index);
 void PushMap(Reader& reader, void* map, InsertFn insert, OnValue item);
 
+/// The integer that a text holds whole, as an integer field reads a text: blanks around it
+/// and a plus sign allowed.
+bool ParseWhole(std::string_view text, int& value);
+
 void OnText(void* field, const Event& event, Reader& reader);
 void OnInt(void* field, const Event& event, Reader& reader);
 void OnFloat(void* field, const Event& event, Reader& reader);

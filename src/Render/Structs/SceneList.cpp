@@ -351,21 +351,13 @@ private:
         return true;
     }
 
-    // An integer as the record reads it: a JSON integer, or a text that holds one whole
-    // (blanks around it and a plus sign allowed).
+    // An integer as the record reads it: a JSON integer, or a text that holds one whole.
     static bool ReadInt(std::string_view written, int& field) {
         if (written.front() == '"') {
-            if (written.find('\\') != std::string_view::npos) return false;
-            written = written.substr(1, written.size() - 2);
-            while (!written.empty() && std::isspace(static_cast<unsigned char>(written.front())))
-                written.remove_prefix(1);
-            while (!written.empty() && std::isspace(static_cast<unsigned char>(written.back())))
-                written.remove_suffix(1);
-            if (written.size() > 1 && written.front() == '+') written.remove_prefix(1);
-        } else if (written.find_first_of(".eE") != std::string_view::npos) {
-            return false;
+            return written.find('\\') == std::string_view::npos &&
+                   binding::ParseWhole(written.substr(1, written.size() - 2), field);
         }
-        if (written.empty()) return false;
+        if (written.find_first_of(".eE") != std::string_view::npos) return false;
         auto [end, ec] = std::from_chars(written.data(), written.data() + written.size(), field);
         return ec == std::errc() && end == written.data() + written.size();
     }
