@@ -112,6 +112,23 @@ TEST_P(GameModel, PluginsByIdAddedOrReplaced) {
     EXPECT_TRUE(Game::StaticData().scenes == nullptr);
 }
 
+// A scene's model adds its default job to the record's list, and a later model of the same scene
+// must find it there however many scenes were read in between.
+TEST_P(GameModel, EveryCopyOfASceneSharesItsLists) {
+    Json scenes = Json::array();
+    for (int i = 0; i < 100; ++i) {
+        Json scene = S(("S" + std::to_string(i)).c_str(), i);
+        scene["mounted"] = Json::array({{{"type", "scene"}}});
+        scenes.push_back(scene);
+    }
+    Game game = Load(std::move(scenes));
+    const Scene first = game.FindSceneByUuid("S0");
+    first.mounted->emplace_back();
+    for (Scene scene = first; !scene.uuid.IsNull();) scene = game.NextScene(scene, true);
+    EXPECT_EQ(game.FindSceneByUuid("S0").mounted->size(), 2u);
+    EXPECT_EQ(game.FindSceneByUuid("S99").mounted->size(), 1u);
+}
+
 // Read whole, the document is refused at once; read scene by scene, the scene is missing when found.
 TEST_P(GameModel, ASceneThatCannotBeReadIsMissingWithOneErrorLine) {
     Json broken = S("B", 1);
