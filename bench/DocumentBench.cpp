@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "Render/Models/Game.h"
 #include "Render/Structs/GameRoot.h"
@@ -134,6 +135,14 @@ void BM_ReadRootLazily(benchmark::State& state) {
         benchmark::DoNotOptimize(root);
     }
     state.counters["document_MB"] = static_cast<double>(documentBytes) / (1024.0 * 1024.0);
+    // Every scene read and kept, as when the whole story has been played.
+    const long long before = liveBytes;
+    {
+        auto root = Render::Structs::Game::ReadRootLazily(text);
+        std::vector<Render::Structs::Game::Scene> scenes;
+        for (size_t i = 0; i < root.scenes.Size(); ++i) scenes.push_back(root.scenes.Read(i));
+        state.counters["all_scenes_read_MB"] = static_cast<double>(liveBytes - before) / (1024.0 * 1024.0);
+    }
 }
 BENCHMARK(BM_ReadRootLazily)->Unit(benchmark::kMillisecond);
 

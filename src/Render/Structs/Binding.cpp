@@ -31,7 +31,9 @@ const FieldEntry* RecordTable::Find(std::string_view key) const {
 class Reader {
 public:
     /// `place` names where the value read stands in a larger document ("scenes[12]"), for errors.
-    Reader(void* target, OnValue on, std::string_view place = {}) : place_(place) {
+    /// `shared`, when given, keeps the short texts across readings.
+    Reader(void* target, OnValue on, std::string_view place = {}, TextPool* shared = nullptr)
+        : place_(place), interned_(shared ? *shared : own_) {
         frames_.push_back(Frame{Frame::Single, target, on});
     }
 
@@ -211,7 +213,8 @@ private:
     std::string_view place_;
     std::vector<Frame> frames_;
     int depth_ = 0;
-    std::unordered_map<std::string_view, Text> interned_;
+    TextPool own_;
+    TextPool& interned_;
 };
 
 void Fail(Reader& reader, std::string_view problem) {
@@ -375,8 +378,8 @@ void OnJsonValue(void* field, const Event& event, Reader& reader) {
     OnJson(&*value, event, reader);
 }
 
-void ReadText(std::string_view text, void* target, OnValue on, std::string_view place) {
-    Reader reader(target, on, place);
+void ReadText(std::string_view text, void* target, OnValue on, std::string_view place, TextPool* shared) {
+    Reader reader(target, on, place, shared);
     Core::Json::sax_parse(text.begin(), text.end(), &reader);
 }
 

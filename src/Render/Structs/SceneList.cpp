@@ -381,7 +381,7 @@ Scene SceneList::Read(size_t index) const {
     const auto [from, to] = spans_[index];
     if (from == kNullScene) return {};
     return ReadDocument<Scene>(std::string_view(*text_).substr(from, to - from),
-                               "scenes[" + std::to_string(index) + "]");
+                               "scenes[" + std::to_string(index) + "]", &texts_);
 }
 
 LazyRoot ReadRootLazily(std::shared_ptr<const std::string> text) {

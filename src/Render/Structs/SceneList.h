@@ -34,7 +34,8 @@ public:
     size_t Size() const { return heads_.size(); }
     const Head& HeadAt(size_t index) const { return heads_[index]; }
     /// The whole record of a scene. Fails with DocumentError naming the fault's place as
-    /// reading the whole document would ("scenes[12].elements[0].style: ...").
+    /// reading the whole document would ("scenes[12].elements[0].style: ..."). The scenes read
+    /// share one copy of each short text, as a document read whole does; one thread at a time.
     Scene Read(size_t index) const;
 
 private:
@@ -44,6 +45,7 @@ private:
     List<Scene> records_;                      // a document read whole
     std::shared_ptr<const std::string> text_;  // or the text, with each scene's place in it
     std::vector<std::pair<size_t, size_t>> spans_;
+    mutable TextPool texts_;
 };
 
 /// A game document whose scenes are left in its text: `root` holds everything else
