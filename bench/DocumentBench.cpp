@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "Render/Models/Game.h"
 #include "Render/Structs/GameRoot.h"
+#include "Render/Structs/SceneList.h"
 
 namespace {
 
@@ -120,6 +122,29 @@ void BM_ReadRoot(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ReadRoot)->Unit(benchmark::kMillisecond);
+
+// The same document with its scenes left in the text until the story reaches them: the
+// check of the text, the place of each scene and the fields the story's walk asks of it.
+void BM_ReadRootLazily(benchmark::State& state) {
+    const auto text = std::make_shared<const std::string>(Story());
+    long long documentBytes = 0;
+    for (auto _ : state) {
+        const long long before = liveBytes;
+        auto root = Render::Structs::Game::ReadRootLazily(text);
+        documentBytes = liveBytes - before;
+        benchmark::DoNotOptimize(root);
+    }
+    state.counters["document_MB"] = static_cast<double>(documentBytes) / (1024.0 * 1024.0);
+    // Every scene read and kept, as when the whole story has been played.
+    const long long before = liveBytes;
+    {
+        auto root = Render::Structs::Game::ReadRootLazily(text);
+        std::vector<Render::Structs::Game::Scene> scenes;
+        for (size_t i = 0; i < root.scenes.Size(); ++i) scenes.push_back(root.scenes.Read(i));
+        state.counters["all_scenes_read_MB"] = static_cast<double>(liveBytes - before) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(BM_ReadRootLazily)->Unit(benchmark::kMillisecond);
 
 // Navigation in a story of state.range(0) scenes: the same cost at 100 as at 10,000.
 Render::Models::Game StoryOf(int scenes) {

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,14 +110,18 @@ QString ProgramPath() {
 /// One run of the program on a package, in a fresh data folder.
 class Program {
 public:
-    explicit Program(const std::string& package) {
+    explicit Program(const std::string& package)
+        : Program(ProgramPath(), {"--package", QString::fromStdString(package), "--size", "1280x720"}, true) {}
+    /// Another program with a window of the same title, such as the reference window; the player
+    /// is given its fresh data folder.
+    Program(const QString& program, QStringList arguments, bool player = false) {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QSG_RENDER_TIMING", "1");
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
+        if (player) arguments << "--data-dir" << data_.path();
         started_ = Clock::now();
-        process_.start(ProgramPath(), {"--package", QString::fromStdString(package), "--data-dir", data_.path(),
-                                       "--size", "1280x720"});
+        process_.start(program, arguments);
         process_.waitForStarted(10000);
     }
     ~Program() {
@@ -256,6 +261,21 @@ bool Ready(benchmark::State& state) {
     return true;
 }
 
+/// Waits for a started program's first picture; false when it never shows.
+bool FirstPicture(benchmark::State& state, Program& program, double* seconds) {
+    if (!program.FindWindow()) {
+        state.SkipWithError("the window never showed");
+        return false;
+    }
+    const auto shown = program.WaitFor({BandColour(0)}, 60s);
+    if (!shown) {
+        state.SkipWithError("the first scene's picture never showed");
+        return false;
+    }
+    if (seconds) *seconds = Seconds(*shown - program.Started());
+    return true;
+}
+
 /// Starts the program and waits for the first scene's picture; none when it never shows.
 std::unique_ptr<Program> Start(benchmark::State& state, const std::string& package, double* seconds = nullptr) {
     if (package.empty()) {
@@ -263,37 +283,19 @@ std::unique_ptr<Program> Start(benchmark::State& state, const std::string& packa
         return nullptr;
     }
     auto program = std::make_unique<Program>(package);
-    if (!program->FindWindow()) {
-        state.SkipWithError("the window never showed");
-        return nullptr;
-    }
-    const auto shown = program->WaitFor({BandColour(0)}, 60s);
-    if (!shown) {
-        state.SkipWithError("the first scene's picture never showed");
-        return nullptr;
-    }
-    if (seconds) *seconds = Seconds(*shown - program->Started());
+    if (!FirstPicture(state, *program, seconds)) return nullptr;
     return program;
 }
 
-// JPEG stories cycle through this many backgrounds: ImageMagick makes about 20 a second, and
-// a cycle this long still shows a picture at each click that no cache holds.
-constexpr int kJpegSets = 100;
-
-// From the start of the process to the first scene's picture on the window, and the
-// memory peak on the way there and in the first seconds of play, in a story of state.range(0)
-// scenes, whose backgrounds are JPEG files when state.range(1) is 1.
-void BM_FirstPicture(benchmark::State& state) {
-    if (!Ready(state)) return;
-    const int scenes = int(state.range(0));
-    const bool jpeg = state.range(1) != 0;
-    const std::string package = Package(scenes, jpeg ? std::min(scenes, kJpegSets) : scenes, jpeg);
+/// Runs each iteration's start and counts, over them all, the peak memory, the best, median and
+/// worst time to the first picture, and the least processor time up to it.
+void MeasureStarts(benchmark::State& state, const std::function<std::unique_ptr<Program>(double*)>& start) {
     double peak = 0;
     double leastCpu = 1e9;
     std::vector<double> times;
     for (auto _ : state) {
         double seconds = 0;
-        auto program = Start(state, package, &seconds);
+        auto program = start(&seconds);
         if (!program) return;
         state.SetIterationTime(seconds);
         times.push_back(seconds);
@@ -309,6 +311,21 @@ void BM_FirstPicture(benchmark::State& state) {
     // Processor time of all the program's threads up to the picture: less affected by a busy machine.
     state.counters["cpu_ms"] = leastCpu * 1000;
 }
+
+// JPEG stories cycle through this many backgrounds: ImageMagick makes about 20 a second, and
+// a cycle this long still shows a picture at each click that no cache holds.
+constexpr int kJpegSets = 100;
+
+// From the start of the process to the first scene's picture on the window, and the
+// memory peak on the way there and in the first seconds of play, in a story of state.range(0)
+// scenes, whose backgrounds are JPEG files when state.range(1) is 1.
+void BM_FirstPicture(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const int scenes = int(state.range(0));
+    const bool jpeg = state.range(1) != 0;
+    const std::string package = Package(scenes, jpeg ? std::min(scenes, kJpegSets) : scenes, jpeg);
+    MeasureStarts(state, [&](double* seconds) { return Start(state, package, seconds); });
+}
 BENCHMARK(BM_FirstPicture)
     ->Args({100, 0})
     ->Args({10000, 0})
@@ -317,6 +334,18 @@ BENCHMARK(BM_FirstPicture)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same measure for an almost empty Qt Quick window that shows the first scene's colour:
+// the least that a start of the player can cost on this machine.
+void BM_EmptyWindowFirstPicture(benchmark::State& state) {
+    if (!Ready(state)) return;
+    MeasureStarts(state, [&](double* seconds) -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(QUILLO_EMPTY_WINDOW, QStringList{BandColour(0).name(), "1280x720"});
+        if (!FirstPicture(state, *program, seconds)) return nullptr;
+        return program;
+    });
+}
+BENCHMARK(BM_EmptyWindowFirstPicture)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From a click to the next scene's picture, in a story of state.range(0) scenes whose every
 // scene shows pictures of its own (state.range(1) == 0), or cycles through state.range(1)

@@ -89,11 +89,14 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
     }
     if (!text) throw GameStartError("the package has no " + std::string(kDocument));
     try {
-        model = std::make_unique<Models::Game>(Structs::Game::ReadRoot(text->text));
+        // The scenes are read from the text as the story reaches them, so the text stays with
+        // the model rather than in the package's cache.
+        model = std::make_unique<Models::Game>(
+            Structs::Game::ReadRootLazily(std::shared_ptr<const std::string>(text, &text->text)),
+            std::string(kDocument));
     } catch (const std::exception& error) {
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
-    // The document's text is read once; the package's cache would hold it for the whole game.
     text.reset();
     bundle_->FreeUnusedAssets();
     // Refused here, where the caller expects a refusal, rather than when Init opens the game's files.

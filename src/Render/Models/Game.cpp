@@ -27,20 +27,29 @@ struct PlaceHash {
     }
 };
 
+using Head = Structs::Game::SceneList::Head;
+
 // The document with its indexes. Scenes never change during a run; the plugin
 // index is rebuilt when a plugin is added.
 struct Stored {
     Game::Root document;
+    Structs::Game::SceneList scenes;
+    std::string name;  // of the document, in error lines
     std::unordered_map<std::string, size_t> sceneByUuid;
     std::unordered_map<Place, size_t, PlaceHash> sceneByPlace;
     std::unordered_map<std::string, size_t> pluginById;
+    // Each scene's record, once read, stays for the game: a record's lists are shared by every
+    // copy of it (a scene's model adds its default job to them), as when the document is read whole.
+    std::unordered_map<size_t, SceneRecord> read;
+    std::unordered_set<size_t> unreadable;
 
     void IndexScenes() {
         sceneByUuid.clear();
         sceneByPlace.clear();
-        const auto& scenes = Items(document.scenes);
-        for (size_t i = 0; i < scenes.size(); ++i) {
-            const auto& scene = scenes[i];
+        read.clear();
+        unreadable.clear();
+        for (size_t i = 0; i < scenes.Size(); ++i) {
+            const auto& scene = scenes.HeadAt(i);
             if (scene.uuid.HasValue()) sceneByUuid.try_emplace(scene.uuid.Str(), i);
             sceneByPlace.try_emplace(Place{scene.parent_uuid.HasValue(), scene.parent_uuid.Str(), scene.seq}, i);
         }
@@ -52,6 +61,19 @@ struct Stored {
             if (plugins[i].id.HasValue()) pluginById.try_emplace(plugins[i].id.Str(), i);
         }
     }
+
+    /// The whole record of a scene; an empty one when it cannot be read.
+    SceneRecord SceneAt(size_t index) {
+        if (auto found = read.find(index); found != read.end()) return found->second;
+        if (unreadable.count(index)) return {};
+        try {
+            return read.emplace(index, scenes.Read(index)).first->second;
+        } catch (const Structs::DocumentError& error) {
+            unreadable.insert(index);
+            LogLog::Error(name + ": " + error.what());
+            return {};
+        }
+    }
 };
 
 Stored& Store() {
@@ -59,13 +81,23 @@ Stored& Store() {
     return stored;
 }
 
-bool IsFolder(const SceneRecord& scene) { return scene.type == "folder"; }
+bool IsFolder(const Text& type) { return type == "folder"; }
 
 }  // namespace
 
 Game::Game(Root document) {
     auto& stored = Store();
+    stored.scenes = Structs::Game::SceneList(document.scenes);
     stored.document = std::move(document);
+    stored.IndexScenes();
+    stored.IndexPlugins();
+}
+
+Game::Game(Structs::Game::LazyRoot document, std::string name) {
+    auto& stored = Store();
+    stored.scenes = std::move(document.scenes);
+    stored.document = std::move(document.root);
+    stored.name = std::move(name);
     stored.IndexScenes();
     stored.IndexPlugins();
 }
@@ -76,7 +108,7 @@ SceneRecord Game::FindSceneByUuid(const Text& uuid) const {
     const auto& stored = Store();
     if (uuid.HasValue()) {
         if (auto found = stored.sceneByUuid.find(uuid.Str()); found != stored.sceneByUuid.end()) {
-            return Items(stored.document.scenes)[found->second];
+            return Store().SceneAt(found->second);
         }
     }
     LogLog::Debug([&] { return "FindSceneByUuid not found " + uuid.Str(); });
@@ -91,24 +123,26 @@ std::optional<size_t> Game::At(const Text& parent, int seq) const {
 }
 
 SceneRecord Game::NextScene(const SceneRecord& scene, bool runFolder) const {
-    const auto& scenes = Items(Store().document.scenes);
-    const auto& byUuid = Store().sceneByUuid;
+    auto& stored = Store();
+    const auto& scenes = stored.scenes;
+    const auto& byUuid = stored.sceneByUuid;
     // Walked as a loop, not by recursion, so a long run of empty folders costs no
-    // stack; a state seen twice means the parents form a loop.
-    SceneRecord current = scene;
+    // stack; a state seen twice means the parents form a loop. The walk reads only
+    // the scenes' heads; the whole record is read for the scene it ends at.
+    Head current{scene.uuid, scene.parent_uuid, scene.type, scene.seq};
     std::set<std::pair<size_t, bool>> seen;
     auto moveTo = [&](size_t index, bool enter) {
-        current = scenes[index];
+        current = scenes.HeadAt(index);
         runFolder = enter;
         return seen.insert({index, enter}).second;
     };
     while (true) {
-        const bool enter = runFolder && IsFolder(current);
+        const bool enter = runFolder && IsFolder(current.type);
         const Text wantedParent = enter ? current.uuid : current.parent_uuid;
         const int wantedSeq = enter ? 0 : current.seq + 1;
 
-        if (auto at = At(wantedParent, wantedSeq); at && !Structs::IsBlank(scenes[*at].uuid)) {
-            if (!IsFolder(scenes[*at])) return scenes[*at];
+        if (auto at = At(wantedParent, wantedSeq); at && !Structs::IsBlank(scenes.HeadAt(*at).uuid)) {
+            if (!IsFolder(scenes.HeadAt(*at).type)) return stored.SceneAt(*at);
             LogLog::Debug("NextScene Skip Folder");
             if (moveTo(*at, true)) continue;
             break;
@@ -124,11 +158,11 @@ SceneRecord Game::NextScene(const SceneRecord& scene, bool runFolder) const {
             return {};
         }
         // The end of a branch of a choice or a condition continues after the whole choice.
-        const auto& parentRecord = scenes[parent->second];
-        if (parentRecord.parent_uuid.HasValue()) {
-            auto grand = byUuid.find(parentRecord.parent_uuid.Str());
+        const auto& parentHead = scenes.HeadAt(parent->second);
+        if (parentHead.parent_uuid.HasValue()) {
+            auto grand = byUuid.find(parentHead.parent_uuid.Str());
             if (grand != byUuid.end() &&
-                (scenes[grand->second].type == "options" || scenes[grand->second].type == "if")) {
+                (scenes.HeadAt(grand->second).type == "options" || scenes.HeadAt(grand->second).type == "if")) {
                 if (moveTo(grand->second, false)) continue;
                 break;
             }
@@ -144,8 +178,10 @@ bool Game::CheckSceneInScene(const SceneRecord& top, const SceneRecord& check) {
     if (!foldersIndexed) {
         foldersIndexed = true;
         // One pass fills every folder's children; a stable sort keeps document order among equal seqs.
-        std::unordered_map<std::string, std::vector<const SceneRecord*>> children;
-        for (const auto& scene : Items(Store().document.scenes)) {
+        std::unordered_map<std::string, std::vector<const Head*>> children;
+        const auto& scenes = Store().scenes;
+        for (size_t i = 0; i < scenes.Size(); ++i) {
+            const auto& scene = scenes.HeadAt(i);
             if (scene.parent_uuid.HasValue() && scene.uuid.HasValue())
                 children[scene.parent_uuid.Str()].push_back(&scene);
         }
@@ -214,6 +250,7 @@ void Game::Destroy() {
     foldersIndexed = false;
     auto& stored = Store();
     stored.document = Root{};
+    stored.scenes = {};
     stored.IndexScenes();
     stored.IndexPlugins();
 }

@@ -8,6 +8,11 @@
 // are indexed, so they cost the same in a story of any size; where records
 // collide, the first in document order wins. Lookups never fail: a missing scene
 // gives an empty Scene (blank uuid) and a debug line.
+//
+// A document whose scenes stay in its text (Structs::Game::ReadRootLazily) has each
+// scene read when it is first found, and kept from then on. A scene whose
+// record cannot be read is reported by an error line naming the document and the
+// fault's place, once, and is then found as a missing scene.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "Render/Structs/GameRoot.h"
+#include "Render/Structs/SceneList.h"
 
 namespace Render::Models {
 
@@ -23,7 +29,10 @@ public:
     using Root = Structs::Game::Root;
     using SceneRecord = Structs::Game::Scene;
 
+    /// A document read whole.
     explicit Game(Root document);
+    /// A document whose scenes are read when first found; `name` names it in error lines.
+    Game(Structs::Game::LazyRoot document, std::string name);
 
     /// The stored document; an empty one before the first Game and after Destroy().
     static const Root& StaticData();

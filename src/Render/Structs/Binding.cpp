@@ -30,7 +30,12 @@ const FieldEntry* RecordTable::Find(std::string_view key) const {
 // never held twice. Containers nest through an explicit stack of frames.
 class Reader {
 public:
-    Reader(void* target, OnValue on) { frames_.push_back(Frame{Frame::Single, target, on}); }
+    /// `place` names where the value read stands in a larger document ("scenes[12]"), for errors.
+    /// `shared`, when given, keeps the short texts across readings.
+    Reader(void* target, OnValue on, std::string_view place = {}, TextPool* shared = nullptr)
+        : place_(place), interned_(shared ? *shared : own_) {
+        frames_.push_back(Frame{Frame::Single, target, on});
+    }
 
     bool null() { return Value(Event{Event::Null}); }
     bool boolean(bool value) {
@@ -84,7 +89,7 @@ public:
     }
 
     std::string Place() const {
-        std::string place;
+        std::string place(place_);
         for (const auto& frame : frames_) {
             switch (frame.kind) {
                 case Frame::Record:
@@ -205,9 +210,11 @@ private:
         return true;
     }
 
+    std::string_view place_;
     std::vector<Frame> frames_;
     int depth_ = 0;
-    std::unordered_map<std::string_view, Text> interned_;
+    TextPool own_;
+    TextPool& interned_;
 };
 
 void Fail(Reader& reader, std::string_view problem) {
@@ -267,6 +274,8 @@ bool ParseWhole(std::string_view text, T& value) {
 }
 
 }  // namespace
+
+bool ParseWhole(std::string_view text, int& value) { return ParseWhole<int>(text, value); }
 
 void OnText(void* field, const Event& event, Reader& reader) {
     auto& text = *static_cast<Text*>(field);
@@ -369,8 +378,8 @@ void OnJsonValue(void* field, const Event& event, Reader& reader) {
     OnJson(&*value, event, reader);
 }
 
-void ReadText(std::string_view text, void* target, OnValue on) {
-    Reader reader(target, on);
+void ReadText(std::string_view text, void* target, OnValue on, std::string_view place, TextPool* shared) {
+    Reader reader(target, on, place, shared);
     Core::Json::sax_parse(text.begin(), text.end(), &reader);
 }
 

@@ -42,6 +42,9 @@ concept Record = requires(R& record) {
     R::Fields([](auto&&...) {});
 };
 
+/// One copy of each short text ("img", "0", "true"), which repeat all over a document.
+using TextPool = std::unordered_map<std::string_view, Text>;
+
 namespace binding {
 
 class Reader;
@@ -129,6 +132,10 @@ typename Entries::mapped_type& Slot(Entries& entries, std::string_view key, KeyI
 
 using InsertFn = void* (*)(void* map, std::string_view key, KeyIndex& index);
 void PushMap(Reader& reader, void* map, InsertFn insert, OnValue item);
+
+/// The integer that a text holds whole, as an integer field reads a text: blanks around it
+/// and a plus sign allowed.
+bool ParseWhole(std::string_view text, int& value);
 
 void OnText(void* field, const Event& event, Reader& reader);
 void OnInt(void* field, const Event& event, Reader& reader);
@@ -254,7 +261,7 @@ const RecordTable& TableOf() {
     return table;
 }
 
-void ReadText(std::string_view text, void* target, OnValue on);
+void ReadText(std::string_view text, void* target, OnValue on, std::string_view place = {}, TextPool* shared = nullptr);
 void ReadJson(const Core::Json& value, void* target, OnValue on);
 
 // Writing: every field under its key, empty fields as null.
@@ -353,11 +360,13 @@ void binding::MergeRecord(R& target, const R& source) {
     }
 }
 
-/// Reads a record from JSON text. Fails with DocumentError.
+/// Reads a record from JSON text. Fails with DocumentError; `place` names where the text
+/// stands in a larger document ("scenes[12]"), so that the error names the same place.
+/// A document read a part at a time shares its short texts across the parts through `shared`.
 template <Record R>
-R ReadDocument(std::string_view text) {
+R ReadDocument(std::string_view text, std::string_view place = {}, TextPool* shared = nullptr) {
     R record{};
-    binding::ReadText(text, &record, binding::Ops<R>::on);
+    binding::ReadText(text, &record, binding::Ops<R>::on, place, shared);
     return record;
 }
 
