@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Guthaben aufladen</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Aus dem Warenkorb entfernt.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Der Kauf wurde nicht abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 und %2 weitere Sprachen</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Bitte gib einen Daumen hoch oder runter.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Kommentar gesendet.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Kauf nicht möglich, das Spiel ist schon in deiner Sammlung.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Zum Warenkorb hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Aus dem Warenkorb entfernt.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Kauf abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Zur Wunschliste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Von der Wunschliste entfernt.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 wird gestartet</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Aufladeverlauf</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Recargar saldo</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Eliminado del carrito.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>La compra no se completó.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado al portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 y otros %2 idiomas</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Da un pulgar arriba o abajo.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Comentario enviado.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>No se puede comprar: ya está en tu colección.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Añadido al carrito.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Eliminado del carrito.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Compra realizada.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Añadido a la lista de deseos.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Eliminado de la lista de deseos.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Iniciando %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Historial de recargas</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado al portapapeles.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Recharger</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Retiré du panier.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>L’achat n’a pas abouti.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copié dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 et %2 autres langues</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Donne un pouce levé ou baissé.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Commentaire envoyé.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Achat impossible : déjà dans ta collection.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Ajouté au panier.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Retiré du panier.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Achat effectué.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Ajouté à la liste de souhaits.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Retiré de la liste de souhaits.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Lancement de %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Historique des recharges</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copié dans le presse-papiers.</translation>
     </message>
 </context>
 <context>

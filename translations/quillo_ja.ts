@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>チャージ</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>カートから削除しました。</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>購入は完了しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>言語</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID をクリップボードにコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 ほか %2 言語</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>高評価か低評価を選んでください。</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>コメントを送信しました。</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>購入できません。すでにコレクションにあります。</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>カートに追加しました。</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>カートから削除しました。</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>購入しました。</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>ウィッシュリストに追加しました。</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>ウィッシュリストから削除しました。</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 を起動しています</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>チャージ履歴</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID をクリップボードにコピーしました。</translation>
     </message>
 </context>
 <context>

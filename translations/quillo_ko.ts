@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>크레딧 충전</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>장바구니에서 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>구매가 완료되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>언어</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>저장했습니다.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID를 클립보드에 복사했습니다.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 외 %2개 언어</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>좋아요 또는 싫어요를 선택해 주세요.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>댓글을 남겼습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>구매할 수 없습니다. 이미 컬렉션에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>장바구니에 담았습니다.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>장바구니에서 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>구매했습니다.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>위시리스트에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>위시리스트에서 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 실행 중</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>충전 내역</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID를 클립보드에 복사했습니다.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Adicionar crédito</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Removido do carrinho.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>A compra não foi concluída.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 e outros %2 idiomas</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Dê um polegar para cima ou para baixo.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Comentário enviado.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Não é possível comprar: já está na sua coleção.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Adicionado ao carrinho.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Removido do carrinho.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Compra concluída.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Adicionado à lista de desejos.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Removido da lista de desejos.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Iniciando %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Histórico de recargas</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Пополнить баланс</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Удалено из корзины.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Покупка не завершена.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID скопирован в буфер обмена.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 и ещё языков: %2</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Поставьте оценку: нравится или не нравится.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Отзыв отправлен.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Покупка невозможна: игра уже в коллекции.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Добавлено в корзину.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Удалено из корзины.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Покупка совершена.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Добавлено в список желаемого.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Удалено из списка желаемого.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Запуск: %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>История пополнений</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID скопирован в буфер обмена.</translation>
     </message>
 </context>
 <context>

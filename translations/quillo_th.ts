@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>เติมเครดิต</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>นำออกจากรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>การซื้อไม่สำเร็จ</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>บันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>คัดลอก UUID ไปยังคลิปบอร์ดแล้ว</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 และภาษาอื่นอีก %2 ภาษา</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>โปรดกดถูกใจหรือไม่ถูกใจ</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>ส่งความคิดเห็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>ซื้อไม่ได้ เกมนี้อยู่ในคอลเลกชันแล้ว</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>เพิ่มลงรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>นำออกจากรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>ซื้อสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>เพิ่มลงรายการที่อยากได้แล้ว</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>นำออกจากรายการที่อยากได้แล้ว</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>กำลังเปิด %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>ประวัติการเติมเงิน</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>คัดลอก UUID ไปยังคลิปบอร์ดแล้ว</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Bakiye yükle</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Sepetten çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Satın alma tamamlanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Dil</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Kaydedildi.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID panoya kopyalandı.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 ve %2 dil daha</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Lütfen beğen ya da beğenme seçin.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Yorum gönderildi.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Satın alınamadı, oyun zaten koleksiyonunda.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Sepete eklendi.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Sepetten çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Satın alındı.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>İstek listesine eklendi.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>İstek listesinden çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 başlatılıyor</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Yükleme geçmişi</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID panoya kopyalandı.</translation>
     </message>
 </context>
 <context>

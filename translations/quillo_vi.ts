@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>Nạp tiền</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Đã xóa khỏi giỏ hàng.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Giao dịch mua chưa hoàn tất.</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Đã lưu.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>Đã sao chép UUID vào bộ nhớ tạm.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 và %2 ngôn ngữ khác</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Hãy chọn thích hoặc không thích.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Đã gửi bình luận.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Không thể mua, trò chơi đã có trong bộ sưu tập.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Đã thêm vào giỏ hàng.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Đã xóa khỏi giỏ hàng.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Mua thành công.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Đã thêm vào danh sách mong muốn.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Đã xóa khỏi danh sách mong muốn.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Đang mở %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Lịch sử nạp tiền</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>Đã sao chép UUID vào bộ nhớ tạm.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>充值</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>已从购物车删除</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>购买未完成。</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID 已复制到剪贴板。</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 及其他 %2 种语言</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>请点赞或点踩。</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>评论成功</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>购买失败，已在收藏中。</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>已加入购物车</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>已从购物车删除</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>购买成功</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>已加入愿望单</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>已从愿望单删除</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>正在启动 %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>充值记录</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID 已复制到剪贴板。</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,14 @@
         <source>Add credit</source>
         <translation>儲值</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>已從購物車刪除</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>購買未完成。</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -331,6 +339,14 @@
     <message>
         <source>Language</source>
         <translation>語言</translation>
+    </message>
+    <message>
+        <source>修改成功</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID 已複製到剪貼簿。</translation>
     </message>
 </context>
 <context>
@@ -603,6 +619,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 及其他 %2 個語言</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>請按讚或倒讚。</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>留言成功</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>購買失敗，已在收藏中。</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>已加入購物車</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>已從購物車刪除</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>購買成功</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>已加入願望清單</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>已從願望清單刪除</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>正在啟動 %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -738,6 +790,10 @@
     <message>
         <source>Deposit history</source>
         <translation>儲值紀錄</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID 已複製到剪貼簿。</translation>
     </message>
 </context>
 <context>

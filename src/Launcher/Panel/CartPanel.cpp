@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <QCoreApplication>
 
 #include "Core/Log.h"
 #include "Launcher/Panel/PanelManager.h"
@@ -255,7 +256,7 @@ Core::Task<void> CartPanel::RunDelCart(std::vector<std::string> uuids) {
     for (const auto& uuid : uuids) {
         const Core::Json reply = co_await MobileRequest::DelCartStore(uuid);
         Core::Log::Info(JSON::Stringify(reply));
-        ShowInfoPopUp(QStringLiteral("Delete from cart Success"));
+        ShowInfoPopUp(QCoreApplication::translate("CartPanel", "Delete from cart Success"));
     }
     CreateContents();
 }
@@ -292,7 +293,7 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
         co_return;
     }
     if (!ordered) {
-        ShowInfoPopUp(QStringLiteral("The purchase was not completed."));
+        ShowInfoPopUp(QCoreApplication::translate("CartPanel", "The purchase was not completed."));
         co_return;
     }
     Core::Log::Info("Purchase Success");
