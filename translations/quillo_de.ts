@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Genug Speicher</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Speicher voll</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>Mitautor</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Du hast dieses Werk unterstützt oder gekauft und kannst die Vollversion spielen. Mit „Erneut spenden“ kannst du die Autorin oder den Autor noch einmal unterstützen.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Unterstütze oder kaufe dieses Werk, um die Vollversion zu spielen.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Espacio suficiente</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Espacio lleno</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>Coautor</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Ya has apoyado o comprado esta obra y puedes jugar la versión completa. Para apoyar de nuevo al autor, usa el botón de donar otra vez.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Apoya o compra esta obra para jugar la versión completa.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Espace suffisant</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Espace plein</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>Coauteur</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Tu as déjà soutenu ou acheté cette œuvre et peux jouer à la version complète. Pour soutenir encore l’auteur, utilise le bouton de don.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Soutiens ou achète cette œuvre pour jouer à la version complète.</translation>
     </message>
 </context>
 <context>

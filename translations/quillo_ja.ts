@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>空き容量あり</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>空き容量なし</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>共著者</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*この作品は支援または購入済みです。完全版を遊べます。もう一度支援するには、再支援ボタンから作者を応援できます。</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*この作品を支援または購入すると、完全版を遊べます。</translation>
     </message>
 </context>
 <context>

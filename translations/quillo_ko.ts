@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>공간 충분</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>공간 부족</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>공동 저자</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*이 작품을 후원 또는 구매하여 정식 버전을 플레이할 수 있습니다. 다시 후원하려면 재후원 버튼으로 작가를 응원하세요.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*이 작품을 후원하거나 구매하면 정식 버전을 플레이할 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Места достаточно</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Место закончилось</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>Соавтор</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Вы уже поддержали или купили это произведение и можете играть в полную версию. Чтобы поддержать автора ещё раз, нажмите кнопку повторного пожертвования.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Поддержите или купите это произведение, чтобы играть в полную версию.</translation>
     </message>
 </context>
 <context>

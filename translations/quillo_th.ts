@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>พื้นที่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>พื้นที่เต็ม</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>ผู้เขียนร่วม</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*คุณสนับสนุนหรือซื้อผลงานนี้แล้ว เล่นเวอร์ชันเต็มได้ หากต้องการสนับสนุนอีกครั้ง กดปุ่มสนับสนุนอีกครั้งเพื่อให้กำลังใจผู้เขียน</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*สนับสนุนหรือซื้อผลงานนี้เพื่อเล่นเวอร์ชันเต็ม</translation>
     </message>
 </context>
 <context>

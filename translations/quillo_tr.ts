@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Yeterli alan</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Alan dolu</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>Ortak yazar</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Bu eseri destekledin ya da satın aldın, tam sürümü oynayabilirsin. Yazarı yeniden desteklemek için tekrar bağış düğmesini kullan.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Tam sürümü oynamak için bu eseri destekle ya da satın al.</translation>
     </message>
 </context>
 <context>

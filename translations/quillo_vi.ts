@@ -470,6 +470,17 @@
     </message>
 </context>
 <context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Đủ dung lượng</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Hết dung lượng</translation>
+    </message>
+</context>
+<context>
     <name>StoreActionBar</name>
     <message>
         <source>Play trial</source>
@@ -906,6 +917,14 @@
     <message>
         <source>Co-author</source>
         <translation>Đồng tác giả</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Bạn đã ủng hộ hoặc mua tác phẩm này và có thể chơi bản đầy đủ. Muốn ủng hộ tác giả thêm, hãy dùng nút ủng hộ lần nữa.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Ủng hộ hoặc mua tác phẩm này để chơi bản đầy đủ.</translation>
     </message>
 </context>
 <context>
