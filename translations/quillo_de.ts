@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>Der Kauf wurde nicht abgeschlossen.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Belegt: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>La compra no se completó.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 seleccionados</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

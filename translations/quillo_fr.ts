@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>L’achat n’a pas abouti.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Espace utilisé : %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

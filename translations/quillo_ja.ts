@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>購入は完了しませんでした。</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>使用量: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 点を選択中</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

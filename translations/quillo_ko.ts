@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>구매가 완료되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>사용량: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1개 선택됨</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

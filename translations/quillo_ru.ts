@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>Покупка не завершена.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Занято: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>Выбрано: %1</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

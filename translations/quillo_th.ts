@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>การซื้อไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>ใช้พื้นที่: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>เลือกแล้ว %1 รายการ</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>Satın alma tamamlanmadı.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Kullanım: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 seçildi</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

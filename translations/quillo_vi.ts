@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>Giao dịch mua chưa hoàn tất.</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Dung lượng: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>Đã chọn %1</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

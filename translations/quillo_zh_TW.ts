@@ -113,6 +113,14 @@
         <source>The purchase was not completed.</source>
         <translation>購買未完成。</translation>
     </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>佔用：%1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>已選 %1 樣商品</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>

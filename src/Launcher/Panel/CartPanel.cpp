@@ -24,7 +24,10 @@ namespace {
 
 std::string UserUuid() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->UUID.Str() : ""; }
 float UserBalance() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Balance : 0; }
-QString Usage(int64_t bytes) { return Q("USAGE : " + CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)); }
+QString Usage(int64_t bytes) {
+    return QCoreApplication::translate("CartPanel", "USAGE : %1")
+        .arg(Q(CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)));
+}
 
 }  // namespace
 
@@ -51,7 +54,9 @@ QVariantList CartPanel::RowsIn(const QString& section) const {
 QVariantList CartPanel::InstalledRows() const { return RowsIn("installed"); }
 QVariantList CartPanel::InstallableRows() const { return RowsIn("installable"); }
 
-QString CartPanel::SelectedCount() const { return QStringLiteral("已選 %1 樣商品").arg(selected_); }
+QString CartPanel::SelectedCount() const {
+    return QCoreApplication::translate("CartPanel", "已選 %1 樣商品").arg(selected_);
+}
 
 bool CartPanel::CanPurchase() const { return UserBalance() - static_cast<float>(total_) >= 0; }
 
