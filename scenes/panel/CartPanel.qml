@@ -88,8 +88,8 @@ CartPanel {
                 visible: panel.showBought && panel.loaded
                 width: column.width
                 spacing: Theme.gap
-                TextButton { objectName: "Button_InstallSelected"; flat: true; iconName: "download"; text: qsTr("Install selected"); onClicked: panel.InstallSelected() }
-                TextButton { objectName: "Button_Uninstall"; flat: true; danger: true; text: qsTr("Uninstall selected"); onClicked: panel.UnistallStore() }
+                TextButton { objectName: "Button_InstallSelected"; flat: true; iconName: "download"; text: qsTr("Install selected"); enabled: panel.billShown; onClicked: panel.InstallSelected() }
+                TextButton { objectName: "Button_Uninstall"; flat: true; danger: true; text: qsTr("Uninstall selected"); enabled: panel.billShown; onClicked: panel.UnistallStore() }
                 TextButton { objectName: "Button_CleanUp"; flat: true; danger: true; text: qsTr("Remove other games' files"); enabled: panel.otherShown; onClicked: panel.UnistallTrialAndContentsNotUnderThisPlayer() }
             }
 
