@@ -16,6 +16,20 @@ protected:
     }
 };
 
+// The profile stays beneath the top-up screen: Tab walks the screen that is seen, never the
+// controls it covers.
+TEST_F(TopUp, TheKeysWalkTheTopUpScreenAndNotTheProfileItCovers) {
+    ASSERT_TRUE(Seen(panel_));
+    QQuickItem* profile = Find("ProfilePanel");
+    for (int press = 1; press <= 8; ++press) {
+        Key(Qt::Key_Tab);
+        QQuickItem* focused = window_->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_FALSE(profile->isAncestorOf(focused))
+            << "Tab " << press << " is on " << focused->objectName().toStdString() << " of the profile beneath";
+    }
+}
+
 TEST_F(TopUp, ThePublishedPlansAndEveryMethodCurrencyGetAButton) {
     ASSERT_TRUE(Seen(panel_));
     EXPECT_EQ(TextOf("Text_Coin"), "20");
