@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Versión completa disponible</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*Apoya o compra esta obra para jugar la versión completa.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Jugar la versión completa</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Descargar la versión completa</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Jugar la demo</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Descargar la demo</translation>
     </message>
 </context>
 <context>

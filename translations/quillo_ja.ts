@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>完全版をプレイ可能</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*この作品を支援または購入すると、完全版を遊べます。</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>完全版を遊ぶ</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>完全版をダウンロード</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>体験版を遊ぶ</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>体験版をダウンロード</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>정식 버전 플레이 가능</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*이 작품을 후원하거나 구매하면 정식 버전을 플레이할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>정식 버전 플레이</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>정식 버전 다운로드</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>체험판 플레이</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>체험판 다운로드</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Versão completa disponível</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*Apoie ou compre esta obra para jogar a versão completa.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Jogar a versão completa</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Baixar a versão completa</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Jogar a demo</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Baixar a demo</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Полная версия доступна</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*Поддержите или купите это произведение, чтобы играть в полную версию.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Играть в полную версию</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Скачать полную версию</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Играть в демо</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Скачать демо</translation>
     </message>
 </context>
 <context>

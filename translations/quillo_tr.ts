@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Tam sürüm oynanabilir</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*Tam sürümü oynamak için bu eseri destekle ya da satın al.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Tam sürümü oyna</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Tam sürümü indir</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Demoyu oyna</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Demoyu indir</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,13 @@
     </message>
 </context>
 <context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Có thể chơi bản đầy đủ</translation>
+    </message>
+</context>
+<context>
     <name>HomeCard</name>
     <message>
         <source>Buy</source>
@@ -933,6 +940,22 @@
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
         <translation>*Ủng hộ hoặc mua tác phẩm này để chơi bản đầy đủ.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Chơi bản đầy đủ</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Tải bản đầy đủ</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Chơi bản dùng thử</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Tải bản dùng thử</translation>
     </message>
 </context>
 <context>

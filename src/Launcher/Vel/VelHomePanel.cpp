@@ -59,7 +59,7 @@ bool HomeBox::Initialize(const Core::Json& gameData, bool isPurchased) {
         }
     }
     if (isPurchased) {
-        priceOrPlayText_ = kOwnedText;
+        priceOrPlayText_ = QCoreApplication::translate("HomeBox", kOwnedText);
     } else {
         priceOrPlayText_ = Q(UsPrice(gameData).value_or(""));
     }
@@ -76,7 +76,7 @@ void HomeBox::UpdateButtonStatus() {
 
 void HomeBox::SetOwnedLook() {
     isPurchased_ = true;
-    priceOrPlayText_ = kOwnedText;
+    priceOrPlayText_ = QCoreApplication::translate("HomeBox", kOwnedText);
     UpdateButtonStatus();
 }
 

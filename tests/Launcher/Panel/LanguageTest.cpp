@@ -63,7 +63,14 @@ TEST_F(Languages, SearchResultsKeptFromBeforeNameTheirStoresInTheNewLanguage) {
     EXPECT_TRUE(Shows("Die Fähre in der Dämmerung"));
 }
 
-using ShopLanguages = Shop;
+class ShopLanguages : public Shop {
+protected:
+    // The fixtures of other screens keep the language they find.
+    void TearDown() override {
+        Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
+        Shop::TearDown();
+    }
+};
 
 // The store page's and the profile's messages are the screens' own texts, so they speak the
 // language that was picked, not English.

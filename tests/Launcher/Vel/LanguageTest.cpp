@@ -46,7 +46,14 @@ TEST_F(Languages, TheLanguageButtonsOpenThePopUpAndAPickRetitlesTheScreens) {
     }
 }
 
-using ShopLanguages = VelShop;
+class ShopLanguages : public VelShop {
+protected:
+    // The fixtures of other screens keep the language they find.
+    void TearDown() override {
+        Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
+        VelShop::TearDown();
+    }
+};
 
 // The note under the price and the space on the device are the screens' own texts too.
 TEST_F(ShopLanguages, TheStorePagesNoteAndTheSpaceOnTheDeviceSpeakThePickedLanguage) {
@@ -60,6 +67,10 @@ TEST_F(ShopLanguages, TheStorePagesNoteAndTheSpaceOnTheDeviceSpeakThePickedLangu
     Settle();
     EXPECT_EQ(TextOf("Text_PriceInfo", "StorePanel"),
               QString::fromUtf8("*Unterstütze oder kaufe dieses Werk, um die Vollversion zu spielen."));
+    Click("Button_DownloadTrial");
+    AwaitDownloads(1);
+    ASSERT_TRUE(RunUntil([&] { return Page().PlayOrDownloadShown(); }));
+    EXPECT_EQ(TextOf("Button_PlayOrDownload", "StorePanel"), QStringLiteral("Demo spielen"));
     Click("Button_Back", "StorePanel");
     Click("Bar_Games");
     Settle();
