@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Die Aufladung ist nicht abgeschlossen. Bitte prüfe, ob du die Zahlung beendet hast (oder wende dich an den Kundendienst).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Warte auf das Ergebnis der Aufladung …</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Guthaben aufgeladen!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Die Aufladung ist nicht abgeschlossen. Bitte prüfe, ob du die Zahlung beendet hast (oder wende dich an den Kundendienst).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Gib ein paar Wörter ein und drücke die Eingabetaste.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Vollversion</translation>
     </message>
 </context>
 <context>

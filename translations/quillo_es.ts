@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>La recarga no se completó. Comprueba que terminaste el pago (o contacta con atención al cliente).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Esperando el resultado de la recarga…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>¡Recarga realizada!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>La recarga no se completó. Comprueba que terminaste el pago (o contacta con atención al cliente).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Escribe unas palabras y pulsa Intro.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Versión completa</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>La recharge n’est pas terminée. Vérifie que tu as bien fini le paiement (ou contacte le service client).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>En attente du résultat de la recharge…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Recharge effectuée !</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>La recharge n’est pas terminée. Vérifie que tu as bien fini le paiement (ou contacte le service client).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Saisissez quelques mots et appuyez sur Entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Version complète</translation>
     </message>
 </context>
 <context>

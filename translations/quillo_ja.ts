@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>チャージが完了していません。支払い手続きを終えたかご確認ください（またはサポートにお問い合わせください）。</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>チャージ結果を待っています…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>チャージしました！</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>チャージが完了していません。支払い手続きを終えたかご確認ください（またはサポートにお問い合わせください）。</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>キーワードを入力して Enter を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>完全版</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>충전이 완료되지 않았습니다. 결제를 마쳤는지 확인해 주세요(또는 고객센터에 문의하세요).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>충전 결과를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>충전되었습니다!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>충전이 완료되지 않았습니다. 결제를 마쳤는지 확인해 주세요(또는 고객센터에 문의하세요).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>검색어를 입력하고 Enter 키를 누르세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>정식 버전</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>A recarga não foi concluída. Verifique se você terminou o pagamento (ou fale com o suporte).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Aguardando o resultado da recarga…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Recarga concluída!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>A recarga não foi concluída. Verifique se você terminou o pagamento (ou fale com o suporte).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Digite algumas palavras e pressione Enter.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Versão completa</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Пополнение не завершено. Проверьте, что оплата прошла до конца (или обратитесь в поддержку).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Ожидание результата пополнения…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Баланс пополнен!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Пополнение не завершено. Проверьте, что оплата прошла до конца (или обратитесь в поддержку).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Введите несколько слов и нажмите Enter.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Полная версия</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>การเติมเงินยังไม่เสร็จ โปรดตรวจสอบว่าชำระเงินครบขั้นตอนแล้ว (หรือติดต่อฝ่ายบริการลูกค้า)</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>กำลังรอผลการเติมเงิน…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>เติมเงินสำเร็จ!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>การเติมเงินยังไม่เสร็จ โปรดตรวจสอบว่าชำระเงินครบขั้นตอนแล้ว (หรือติดต่อฝ่ายบริการลูกค้า)</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>พิมพ์คำค้นหาแล้วกด Enter</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>เวอร์ชันเต็ม</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinden emin ol (ya da destek ekibine yaz).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Yükleme sonucu bekleniyor…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Yükleme başarılı!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinden emin ol (ya da destek ekibine yaz).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Birkaç kelime yazıp Enter tuşuna basın.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Tam sürüm</translation>
     </message>
 </context>
 <context>

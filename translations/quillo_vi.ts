@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Nạp tiền chưa hoàn tất. Hãy kiểm tra bạn đã thanh toán xong (hoặc liên hệ bộ phận hỗ trợ).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Đang chờ kết quả nạp tiền…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Nạp tiền thành công!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Nạp tiền chưa hoàn tất. Hãy kiểm tra bạn đã thanh toán xong (hoặc liên hệ bộ phận hỗ trợ).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>Nhập vài từ rồi nhấn Enter.</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Bản đầy đủ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>充值未完成，请确认已完成支付流程（或咨询客服）！</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>等待充值结果...</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>充值成功！</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>充值未完成，请确认已完成支付流程（或咨询客服）！</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -446,6 +465,13 @@
     <message>
         <source>Type a few words and press Enter.</source>
         <translation>输入关键词后按回车。</translation>
+    </message>
+</context>
+<context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>正式版</translation>
     </message>
 </context>
 <context>

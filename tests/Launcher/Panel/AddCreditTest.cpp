@@ -61,6 +61,17 @@ TEST_F(TopUp, AMethodDoesNothingUntilAPlanIsChosen) {
     EXPECT_FALSE(web_->Open());
 }
 
+TEST_F(TopUp, TheWaitAndTheOutcomeAreSaidInThePickedLanguage) {
+    ASSERT_TRUE(Render::View::LanguageTerms::Main().SetCurrentLanguage("German"));
+    StartPaying();
+    Step(0.05);
+    EXPECT_EQ(panel_->LoadingMessage(), QString::fromUtf8("Warte auf das Ergebnis der Aufladung …"));
+    PayOnThePage();
+    Step(10);
+    ASSERT_FALSE(panel_->Charging());
+    EXPECT_EQ(panel_->Message(), QStringLiteral("Guthaben aufgeladen!"));
+}
+
 TEST_F(TopUp, APaidTopUpIsSeenAtTheNextCheckAndClosesThePage) {
     StartPaying();
     const Json envelope = Envelope();
