@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Noch keine Spiele: Hier erscheinen die Spiele, die du kaufst oder ausprobierst.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Noch keine Spiele: Hier erscheinen die Spiele, die du kaufst.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

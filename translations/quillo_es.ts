@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Todavía no hay juegos: aquí aparecerán los que compres o pruebes.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Todavía no hay juegos: aquí aparecerán los que compres.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

@@ -5,7 +5,7 @@
     <name>AddCredit</name>
     <message>
         <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
-        <translation>La recharge n’est pas terminée. Vérifie que tu as bien fini le paiement (ou contacte le service client).</translation>
+        <translation>La recharge n’est pas terminée. Vérifiez que vous avez bien fini le paiement (ou contactez le service client).</translation>
     </message>
     <message>
         <source>等待充值結果...</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
-        <translation>La recharge n’est pas terminée. Vérifie que tu as bien fini le paiement (ou contacte le service client).</translation>
+        <translation>La recharge n’est pas terminée. Vérifiez que vous avez bien fini le paiement (ou contactez le service client).</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Please give a thumb up or thumb down.</source>
-        <translation>Donne un pouce levé ou baissé.</translation>
+        <translation>Donnez un pouce levé ou baissé.</translation>
     </message>
     <message>
         <source>Leave comment success</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Failed to purchase, already in collections.</source>
-        <translation>Achat impossible : déjà dans ta collection.</translation>
+        <translation>Achat impossible : déjà dans votre collection.</translation>
     </message>
     <message>
         <source>Add into Cart</source>
@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Aucun jeu pour l’instant&#xa0;: les jeux que vous achetez ou essayez apparaîtront ici.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Aucun jeu pour l’instant&#xa0;: les jeux que vous achetez apparaîtront ici.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
-        <translation>*Tu as déjà soutenu ou acheté cette œuvre et peux jouer à la version complète. Pour soutenir encore l’auteur, utilise le bouton de don.</translation>
+        <translation>*Vous avez déjà soutenu ou acheté cette œuvre et pouvez jouer à la version complète. Pour soutenir encore l’auteur, utilisez le bouton de don.</translation>
     </message>
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
-        <translation>*Soutiens ou achète cette œuvre pour jouer à la version complète.</translation>
+        <translation>*Soutenez ou achetez cette œuvre pour jouer à la version complète.</translation>
     </message>
     <message>
         <source>遊玩正式版</source>

@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>まだゲームがありません。購入したゲームや体験版はここに表示されます。</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>まだゲームがありません。購入したゲームはここに表示されます。</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>아직 게임이 없습니다. 구매하거나 체험한 게임이 여기에 표시됩니다.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>아직 게임이 없습니다. 구매한 게임이 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

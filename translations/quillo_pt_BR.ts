@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Nenhum jogo ainda: os jogos que você comprar ou experimentar aparecem aqui.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Nenhum jogo ainda: os jogos que você comprar aparecem aqui.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

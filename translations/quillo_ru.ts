@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Игр пока нет. Здесь появятся игры, которые вы купите или попробуете.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Игр пока нет. Здесь появятся игры, которые вы купите.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

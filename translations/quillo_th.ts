@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>ยังไม่มีเกม เกมที่คุณซื้อหรือทดลองเล่นจะแสดงที่นี่</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>ยังไม่มีเกม เกมที่คุณซื้อจะแสดงที่นี่</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

@@ -5,7 +5,7 @@
     <name>AddCredit</name>
     <message>
         <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
-        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinden emin ol (ya da destek ekibine yaz).</translation>
+        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinizden emin olun (ya da destek ekibine yazın).</translation>
     </message>
     <message>
         <source>等待充值結果...</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
-        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinden emin ol (ya da destek ekibine yaz).</translation>
+        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinizden emin olun (ya da destek ekibine yazın).</translation>
     </message>
 </context>
 <context>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Failed to purchase, already in collections.</source>
-        <translation>Satın alınamadı, oyun zaten koleksiyonunda.</translation>
+        <translation>Satın alınamadı, oyun zaten koleksiyonunuzda.</translation>
     </message>
     <message>
         <source>Add into Cart</source>
@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Henüz oyun yok: satın aldığınız ya da denediğiniz oyunlar burada listelenir.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Henüz oyun yok: satın aldığınız oyunlar burada listelenir.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
-        <translation>*Bu eseri destekledin ya da satın aldın, tam sürümü oynayabilirsin. Yazarı yeniden desteklemek için tekrar bağış düğmesini kullan.</translation>
+        <translation>*Bu eseri desteklediniz ya da satın aldınız, tam sürümü oynayabilirsiniz. Yazarı yeniden desteklemek için tekrar bağış düğmesini kullanın.</translation>
     </message>
     <message>
         <source>*打賞或購買此作品，可以遊玩正式版本。</source>
-        <translation>*Tam sürümü oynamak için bu eseri destekle ya da satın al.</translation>
+        <translation>*Tam sürümü oynamak için bu eseri destekleyin ya da satın alın.</translation>
     </message>
     <message>
         <source>遊玩正式版</source>

@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Chưa có trò chơi: các trò chơi bạn mua hoặc chơi thử sẽ hiện ở đây.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Chưa có trò chơi: các trò chơi bạn mua sẽ hiện ở đây.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>还没有游戏：你购买或试玩的游戏会显示在这里。</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>还没有游戏：你购买的游戏会显示在这里。</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

@@ -772,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>還沒有遊戲：你購買或試玩的遊戲會列在這裡。</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>還沒有遊戲：你購買的遊戲會列在這裡。</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>

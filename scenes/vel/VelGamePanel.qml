@@ -47,7 +47,7 @@ VelGamePanel {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         visible: list.count === 0
-        text: qsTr("No games yet: the games you buy or try are listed here.")
+        text: qsTr("No games yet: the games you buy are listed here.")
         muted: true
     }
 
