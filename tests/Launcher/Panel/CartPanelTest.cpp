@@ -167,6 +167,12 @@ TEST_F(Lists, TheCleanUpKeepsTheCollectionsPackagesAndWaitsForItToLoad) {
 // them would do nothing.
 TEST_F(Lists, TheCollectionsButtonsForTheSelectedRowsWaitForARowToBeSelected) {
     SignedIn(200);
+    Click("Bar_Cart");
+    Cart().SetShowBought(true);
+    Settle();
+    ASSERT_TRUE(Cart().CartResult().empty());
+    EXPECT_FALSE(Seen(Find("Button_InstallSelected"))) << "an empty collection offers to install";
+
     Buy(4);
     Page().HideBlockBase();
     Manager().ShowPanel(&Cart());
