@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Die Aufladung ist nicht abgeschlossen. Bitte prüfe, ob du die Zahlung beendet hast (oder wende dich an den Kundendienst).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Warte auf das Ergebnis der Aufladung …</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Guthaben aufgeladen!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Die Aufladung ist nicht abgeschlossen. Bitte prüfe, ob du die Zahlung beendet hast (oder wende dich an den Kundendienst).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Guthaben aufladen</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Aus dem Warenkorb entfernt.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Der Kauf wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Belegt: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Passwort anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Vollversion spielbar</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Gespeichert.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID in die Zwischenablage kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Vollversion</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Passwort erneut eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Genug Speicher</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Speicher voll</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 und %2 weitere Sprachen</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Bitte gib einen Daumen hoch oder runter.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Kommentar gesendet.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Kauf nicht möglich, das Spiel ist schon in deiner Sammlung.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Zum Warenkorb hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Aus dem Warenkorb entfernt.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Kauf abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Zur Wunschliste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Von der Wunschliste entfernt.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 wird gestartet</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Noch keine Spiele: Hier erscheinen die Spiele, die du kaufst oder ausprobierst.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Noch keine Spiele: Hier erscheinen die Spiele, die du kaufst.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Aufladeverlauf</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Mitautor</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Du hast dieses Werk unterstützt oder gekauft und kannst die Vollversion spielen. Mit „Erneut spenden“ kannst du die Autorin oder den Autor noch einmal unterstützen.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Unterstütze oder kaufe dieses Werk, um die Vollversion zu spielen.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Vollversion spielen</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Vollversion herunterladen</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Demo spielen</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Demo herunterladen</translation>
     </message>
 </context>
 <context>

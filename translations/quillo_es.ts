@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>La recarga no se completó. Comprueba que terminaste el pago (o contacta con atención al cliente).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Esperando el resultado de la recarga…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>¡Recarga realizada!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>La recarga no se completó. Comprueba que terminaste el pago (o contacta con atención al cliente).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Recargar saldo</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Eliminado del carrito.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>La compra no se completó.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 seleccionados</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Versión completa disponible</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Guardado.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado al portapapeles.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Versión completa</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Vuelve a escribir la contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Espacio suficiente</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Espacio lleno</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 y otros %2 idiomas</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Da un pulgar arriba o abajo.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Comentario enviado.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>No se puede comprar: ya está en tu colección.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Añadido al carrito.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Eliminado del carrito.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Compra realizada.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Añadido a la lista de deseos.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Eliminado de la lista de deseos.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Iniciando %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Todavía no hay juegos: aquí aparecerán los que compres o pruebes.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Todavía no hay juegos: aquí aparecerán los que compres.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Historial de recargas</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado al portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Coautor</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Ya has apoyado o comprado esta obra y puedes jugar la versión completa. Para apoyar de nuevo al autor, usa el botón de donar otra vez.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Apoya o compra esta obra para jugar la versión completa.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Jugar la versión completa</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Descargar la versión completa</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Jugar la demo</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Descargar la demo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>La recharge n’est pas terminée. Vérifiez que vous avez bien fini le paiement (ou contactez le service client).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>En attente du résultat de la recharge…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Recharge effectuée !</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>La recharge n’est pas terminée. Vérifiez que vous avez bien fini le paiement (ou contactez le service client).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Recharger</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Retiré du panier.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>L’achat n’a pas abouti.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Espace utilisé : %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Afficher le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Version complète jouable</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Enregistré.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copié dans le presse-papiers.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Version complète</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Saisissez à nouveau le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Espace suffisant</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Espace plein</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 et %2 autres langues</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Donnez un pouce levé ou baissé.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Commentaire envoyé.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Achat impossible : déjà dans votre collection.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Ajouté au panier.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Retiré du panier.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Achat effectué.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Ajouté à la liste de souhaits.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Retiré de la liste de souhaits.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Lancement de %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Aucun jeu pour l’instant&#xa0;: les jeux que vous achetez ou essayez apparaîtront ici.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Aucun jeu pour l’instant&#xa0;: les jeux que vous achetez apparaîtront ici.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Historique des recharges</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copié dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Coauteur</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Vous avez déjà soutenu ou acheté cette œuvre et pouvez jouer à la version complète. Pour soutenir encore l’auteur, utilisez le bouton de don.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Soutenez ou achetez cette œuvre pour jouer à la version complète.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Jouer à la version complète</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Télécharger la version complète</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Jouer à la démo</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Télécharger la démo</translation>
     </message>
 </context>
 <context>

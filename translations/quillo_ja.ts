@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>チャージが完了していません。支払い手続きを終えたかご確認ください（またはサポートにお問い合わせください）。</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>チャージ結果を待っています…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>チャージしました！</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>チャージが完了していません。支払い手続きを終えたかご確認ください（またはサポートにお問い合わせください）。</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>チャージ</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>カートから削除しました。</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>購入は完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>使用量: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 点を選択中</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>パスワードを表示</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>完全版をプレイ可能</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>言語</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID をクリップボードにコピーしました。</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>完全版</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>パスワードをもう一度入力</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>空き容量あり</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>空き容量なし</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 ほか %2 言語</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>高評価か低評価を選んでください。</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>コメントを送信しました。</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>購入できません。すでにコレクションにあります。</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>カートに追加しました。</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>カートから削除しました。</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>購入しました。</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>ウィッシュリストに追加しました。</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>ウィッシュリストから削除しました。</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 を起動しています</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>まだゲームがありません。購入したゲームや体験版はここに表示されます。</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>まだゲームがありません。購入したゲームはここに表示されます。</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>チャージ履歴</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID をクリップボードにコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>共著者</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*この作品は支援または購入済みです。完全版を遊べます。もう一度支援するには、再支援ボタンから作者を応援できます。</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*この作品を支援または購入すると、完全版を遊べます。</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>完全版を遊ぶ</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>完全版をダウンロード</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>体験版を遊ぶ</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>体験版をダウンロード</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>충전이 완료되지 않았습니다. 결제를 마쳤는지 확인해 주세요(또는 고객센터에 문의하세요).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>충전 결과를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>충전되었습니다!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>충전이 완료되지 않았습니다. 결제를 마쳤는지 확인해 주세요(또는 고객센터에 문의하세요).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>크레딧 충전</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>장바구니에서 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>구매가 완료되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>사용량: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1개 선택됨</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>비밀번호 표시</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>정식 버전 플레이 가능</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>언어</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>저장했습니다.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID를 클립보드에 복사했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>정식 버전</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>비밀번호 다시 입력</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>공간 충분</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>공간 부족</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 외 %2개 언어</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>좋아요 또는 싫어요를 선택해 주세요.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>댓글을 남겼습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>구매할 수 없습니다. 이미 컬렉션에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>장바구니에 담았습니다.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>장바구니에서 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>구매했습니다.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>위시리스트에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>위시리스트에서 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 실행 중</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>아직 게임이 없습니다. 구매하거나 체험한 게임이 여기에 표시됩니다.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>아직 게임이 없습니다. 구매한 게임이 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>충전 내역</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID를 클립보드에 복사했습니다.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>공동 저자</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*이 작품을 후원 또는 구매하여 정식 버전을 플레이할 수 있습니다. 다시 후원하려면 재후원 버튼으로 작가를 응원하세요.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*이 작품을 후원하거나 구매하면 정식 버전을 플레이할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>정식 버전 플레이</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>정식 버전 다운로드</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>체험판 플레이</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>체험판 다운로드</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>A recarga não foi concluída. Verifique se você terminou o pagamento (ou fale com o suporte).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Aguardando o resultado da recarga…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Recarga concluída!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>A recarga não foi concluída. Verifique se você terminou o pagamento (ou fale com o suporte).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Adicionar crédito</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Removido do carrinho.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>A compra não foi concluída.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 selecionados</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Mostrar senha</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Versão completa disponível</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Salvo.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado para a área de transferência.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Versão completa</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Digite a senha novamente</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Espaço suficiente</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Espaço cheio</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 e outros %2 idiomas</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Dê um polegar para cima ou para baixo.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Comentário enviado.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Não é possível comprar: já está na sua coleção.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Adicionado ao carrinho.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Removido do carrinho.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Compra concluída.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Adicionado à lista de desejos.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Removido da lista de desejos.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Iniciando %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Nenhum jogo ainda: os jogos que você comprar ou experimentar aparecem aqui.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Nenhum jogo ainda: os jogos que você comprar aparecem aqui.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Histórico de recargas</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Coautor</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Você já apoiou ou comprou esta obra e pode jogar a versão completa. Para apoiar o autor de novo, use o botão de doar novamente.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Apoie ou compre esta obra para jogar a versão completa.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Jogar a versão completa</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Baixar a versão completa</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Jogar a demo</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Baixar a demo</translation>
     </message>
 </context>
 <context>

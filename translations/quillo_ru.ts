@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Пополнение не завершено. Проверьте, что оплата прошла до конца (или обратитесь в поддержку).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Ожидание результата пополнения…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Баланс пополнен!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Пополнение не завершено. Проверьте, что оплата прошла до конца (или обратитесь в поддержку).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Пополнить баланс</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Удалено из корзины.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Покупка не завершена.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Занято: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>Выбрано: %1</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Показать пароль</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Полная версия доступна</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Язык</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID скопирован в буфер обмена.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Полная версия</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Повторите пароль</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Места достаточно</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Место закончилось</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 и ещё языков: %2</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Поставьте оценку: нравится или не нравится.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Отзыв отправлен.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Покупка невозможна: игра уже в коллекции.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Добавлено в корзину.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Удалено из корзины.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Покупка совершена.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Добавлено в список желаемого.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Удалено из списка желаемого.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Запуск: %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Игр пока нет. Здесь появятся игры, которые вы купите или попробуете.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Игр пока нет. Здесь появятся игры, которые вы купите.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>История пополнений</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID скопирован в буфер обмена.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Соавтор</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Вы уже поддержали или купили это произведение и можете играть в полную версию. Чтобы поддержать автора ещё раз, нажмите кнопку повторного пожертвования.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Поддержите или купите это произведение, чтобы играть в полную версию.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Играть в полную версию</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Скачать полную версию</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Играть в демо</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Скачать демо</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>การเติมเงินยังไม่เสร็จ โปรดตรวจสอบว่าชำระเงินครบขั้นตอนแล้ว (หรือติดต่อฝ่ายบริการลูกค้า)</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>กำลังรอผลการเติมเงิน…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>เติมเงินสำเร็จ!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>การเติมเงินยังไม่เสร็จ โปรดตรวจสอบว่าชำระเงินครบขั้นตอนแล้ว (หรือติดต่อฝ่ายบริการลูกค้า)</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>เติมเครดิต</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>นำออกจากรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>การซื้อไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>ใช้พื้นที่: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>เลือกแล้ว %1 รายการ</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>แสดงรหัสผ่าน</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>เล่นเวอร์ชันเต็มได้</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>ภาษา</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>บันทึกแล้ว</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>คัดลอก UUID ไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>เวอร์ชันเต็ม</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>พิมพ์รหัสผ่านอีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>พื้นที่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>พื้นที่เต็ม</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 และภาษาอื่นอีก %2 ภาษา</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>โปรดกดถูกใจหรือไม่ถูกใจ</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>ส่งความคิดเห็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>ซื้อไม่ได้ เกมนี้อยู่ในคอลเลกชันแล้ว</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>เพิ่มลงรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>นำออกจากรถเข็นแล้ว</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>ซื้อสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>เพิ่มลงรายการที่อยากได้แล้ว</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>นำออกจากรายการที่อยากได้แล้ว</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>กำลังเปิด %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>ยังไม่มีเกม เกมที่คุณซื้อหรือทดลองเล่นจะแสดงที่นี่</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>ยังไม่มีเกม เกมที่คุณซื้อจะแสดงที่นี่</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>ประวัติการเติมเงิน</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>คัดลอก UUID ไปยังคลิปบอร์ดแล้ว</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>ผู้เขียนร่วม</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*คุณสนับสนุนหรือซื้อผลงานนี้แล้ว เล่นเวอร์ชันเต็มได้ หากต้องการสนับสนุนอีกครั้ง กดปุ่มสนับสนุนอีกครั้งเพื่อให้กำลังใจผู้เขียน</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*สนับสนุนหรือซื้อผลงานนี้เพื่อเล่นเวอร์ชันเต็ม</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>เล่นเวอร์ชันเต็ม</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>ดาวน์โหลดเวอร์ชันเต็ม</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>เล่นเวอร์ชันทดลอง</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>ดาวน์โหลดเวอร์ชันทดลอง</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinizden emin olun (ya da destek ekibine yazın).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Yükleme sonucu bekleniyor…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Yükleme başarılı!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Yükleme tamamlanmadı. Ödemeyi bitirdiğinizden emin olun (ya da destek ekibine yazın).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Bakiye yükle</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Sepetten çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Satın alma tamamlanmadı.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Kullanım: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>%1 seçildi</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Şifreyi göster</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Tam sürüm oynanabilir</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Dil</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Kaydedildi.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID panoya kopyalandı.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Tam sürüm</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Şifreyi tekrar yazın</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Yeterli alan</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Alan dolu</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 ve %2 dil daha</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Lütfen beğen ya da beğenme seçin.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Yorum gönderildi.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Satın alınamadı, oyun zaten koleksiyonunuzda.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Sepete eklendi.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Sepetten çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Satın alındı.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>İstek listesine eklendi.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>İstek listesinden çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>%1 başlatılıyor</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Henüz oyun yok: satın aldığınız ya da denediğiniz oyunlar burada listelenir.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Henüz oyun yok: satın aldığınız oyunlar burada listelenir.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Yükleme geçmişi</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID panoya kopyalandı.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Ortak yazar</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Bu eseri desteklediniz ya da satın aldınız, tam sürümü oynayabilirsiniz. Yazarı yeniden desteklemek için tekrar bağış düğmesini kullanın.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Tam sürümü oynamak için bu eseri destekleyin ya da satın alın.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Tam sürümü oyna</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Tam sürümü indir</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Demoyu oyna</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Demoyu indir</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>Nạp tiền chưa hoàn tất. Hãy kiểm tra bạn đã thanh toán xong (hoặc liên hệ bộ phận hỗ trợ).</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>Đang chờ kết quả nạp tiền…</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>Nạp tiền thành công!</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>Nạp tiền chưa hoàn tất. Hãy kiểm tra bạn đã thanh toán xong (hoặc liên hệ bộ phận hỗ trợ).</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>Nạp tiền</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>Đã xóa khỏi giỏ hàng.</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>Giao dịch mua chưa hoàn tất.</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>Dung lượng: %1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>Đã chọn %1</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>Hiện mật khẩu</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>Có thể chơi bản đầy đủ</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>Đã lưu.</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>Đã sao chép UUID vào bộ nhớ tạm.</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>Bản đầy đủ</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>Nhập lại mật khẩu</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>Đủ dung lượng</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>Hết dung lượng</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 và %2 ngôn ngữ khác</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>Hãy chọn thích hoặc không thích.</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>Đã gửi bình luận.</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>Không thể mua, trò chơi đã có trong bộ sưu tập.</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>Đã thêm vào giỏ hàng.</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>Đã xóa khỏi giỏ hàng.</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>Mua thành công.</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>Đã thêm vào danh sách mong muốn.</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>Đã xóa khỏi danh sách mong muốn.</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>Đang mở %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>Chưa có trò chơi: các trò chơi bạn mua hoặc chơi thử sẽ hiện ở đây.</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>Chưa có trò chơi: các trò chơi bạn mua sẽ hiện ở đây.</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>Lịch sử nạp tiền</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>Đã sao chép UUID vào bộ nhớ tạm.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>Đồng tác giả</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*Bạn đã ủng hộ hoặc mua tác phẩm này và có thể chơi bản đầy đủ. Muốn ủng hộ tác giả thêm, hãy dùng nút ủng hộ lần nữa.</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*Ủng hộ hoặc mua tác phẩm này để chơi bản đầy đủ.</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>Chơi bản đầy đủ</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>Tải bản đầy đủ</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>Chơi bản dùng thử</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>Tải bản dùng thử</translation>
     </message>
 </context>
 <context>

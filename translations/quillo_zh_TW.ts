@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AddCredit</name>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)！</source>
+        <translation>充值未完成，請確認已完成支付流程 (或洽詢客服)！</translation>
+    </message>
+    <message>
+        <source>等待充值結果...</source>
+        <translation>等待充值結果...</translation>
+    </message>
+    <message>
+        <source>充值成功！</source>
+        <translation>充值成功！</translation>
+    </message>
+    <message>
+        <source>充值未完成，請確認已完成支付流程 (或洽詢客服)!</source>
+        <translation>充值未完成，請確認已完成支付流程 (或洽詢客服)!</translation>
+    </message>
+</context>
+<context>
     <name>AddCreditPanel</name>
     <message>
         <source>Add credit</source>
@@ -105,6 +124,22 @@
         <source>Add credit</source>
         <translation>儲值</translation>
     </message>
+    <message>
+        <source>Delete from cart Success</source>
+        <translation>已從購物車刪除</translation>
+    </message>
+    <message>
+        <source>The purchase was not completed.</source>
+        <translation>購買未完成。</translation>
+    </message>
+    <message>
+        <source>USAGE : %1</source>
+        <translation>佔用：%1</translation>
+    </message>
+    <message>
+        <source>已選 %1 樣商品</source>
+        <translation>已選 %1 樣商品</translation>
+    </message>
 </context>
 <context>
     <name>CountryBox</name>
@@ -122,6 +157,13 @@
     <message>
         <source>Show password</source>
         <translation>顯示密碼</translation>
+    </message>
+</context>
+<context>
+    <name>HomeBox</name>
+    <message>
+        <source>可遊玩正式版</source>
+        <translation>可遊玩正式版</translation>
     </message>
 </context>
 <context>
@@ -332,6 +374,14 @@
         <source>Language</source>
         <translation>語言</translation>
     </message>
+    <message>
+        <source>修改成功</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID 已複製到剪貼簿。</translation>
+    </message>
 </context>
 <context>
     <name>ResetPasswordPanel</name>
@@ -418,6 +468,13 @@
     </message>
 </context>
 <context>
+    <name>ShopBox</name>
+    <message>
+        <source>正式版</source>
+        <translation>正式版</translation>
+    </message>
+</context>
+<context>
     <name>ShopCard</name>
     <message>
         <source>Download</source>
@@ -451,6 +508,17 @@
     <message>
         <source>Type the password again</source>
         <translation>再次輸入密碼</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceDisplayManager</name>
+    <message>
+        <source>空間充足</source>
+        <translation>空間充足</translation>
+    </message>
+    <message>
+        <source>空間已滿</source>
+        <translation>空間已滿</translation>
     </message>
 </context>
 <context>
@@ -603,6 +671,42 @@
         <source>%1 and other %2 languages</source>
         <translation>%1 及其他 %2 個語言</translation>
     </message>
+    <message>
+        <source>Please give a thumb up or thumb down.</source>
+        <translation>請按讚或倒讚。</translation>
+    </message>
+    <message>
+        <source>Leave comment success</source>
+        <translation>留言成功</translation>
+    </message>
+    <message>
+        <source>Failed to purchase, already in collections.</source>
+        <translation>購買失敗，已在收藏中。</translation>
+    </message>
+    <message>
+        <source>Add into Cart</source>
+        <translation>已加入購物車</translation>
+    </message>
+    <message>
+        <source>Delete store from cart</source>
+        <translation>已從購物車刪除</translation>
+    </message>
+    <message>
+        <source>Purchase Success</source>
+        <translation>購買成功</translation>
+    </message>
+    <message>
+        <source>Add to WishList Success</source>
+        <translation>已加入願望清單</translation>
+    </message>
+    <message>
+        <source>Delete from WishList Success</source>
+        <translation>已從願望清單刪除</translation>
+    </message>
+    <message>
+        <source>Launch %1</source>
+        <translation>正在啟動 %1</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>
@@ -668,8 +772,8 @@
 <context>
     <name>VelGamePanel</name>
     <message>
-        <source>No games yet: the games you buy or try are listed here.</source>
-        <translation>還沒有遊戲：你購買或試玩的遊戲會列在這裡。</translation>
+        <source>No games yet: the games you buy are listed here.</source>
+        <translation>還沒有遊戲：你購買的遊戲會列在這裡。</translation>
     </message>
     <message>
         <source>Delete the downloaded game from this device?</source>
@@ -738,6 +842,10 @@
     <message>
         <source>Deposit history</source>
         <translation>儲值紀錄</translation>
+    </message>
+    <message>
+        <source>UUID copied to clipboard.</source>
+        <translation>UUID 已複製到剪貼簿。</translation>
     </message>
 </context>
 <context>
@@ -850,6 +958,30 @@
     <message>
         <source>Co-author</source>
         <translation>共同作者</translation>
+    </message>
+    <message>
+        <source>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</source>
+        <translation>*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。</translation>
+    </message>
+    <message>
+        <source>*打賞或購買此作品，可以遊玩正式版本。</source>
+        <translation>*打賞或購買此作品，可以遊玩正式版本。</translation>
+    </message>
+    <message>
+        <source>遊玩正式版</source>
+        <translation>遊玩正式版</translation>
+    </message>
+    <message>
+        <source>下載正式版</source>
+        <translation>下載正式版</translation>
+    </message>
+    <message>
+        <source>遊玩試玩版</source>
+        <translation>遊玩試玩版</translation>
+    </message>
+    <message>
+        <source>下載試玩版</source>
+        <translation>下載試玩版</translation>
     </message>
 </context>
 <context>

@@ -84,12 +84,13 @@ CartPanel {
                 delegate: SearchContentRow { required property var modelData; width: column.width; entry: modelData }
             }
             Usage { objectName: "Label_OtherInstalledUsage"; visible: panel.showBought && panel.otherShown; text: qsTr("Other games on this device: %1").arg(panel.otherUsage) }
+            // With no game of the user's and no other files there is nothing to act on.
             Flow {
-                visible: panel.showBought && panel.loaded
+                visible: panel.showBought && panel.loaded && (panel.rows.length > 0 || panel.otherShown)
                 width: column.width
                 spacing: Theme.gap
-                TextButton { objectName: "Button_InstallSelected"; flat: true; iconName: "download"; text: qsTr("Install selected"); onClicked: panel.InstallSelected() }
-                TextButton { objectName: "Button_Uninstall"; flat: true; danger: true; text: qsTr("Uninstall selected"); onClicked: panel.UnistallStore() }
+                TextButton { objectName: "Button_InstallSelected"; flat: true; iconName: "download"; text: qsTr("Install selected"); enabled: panel.billShown; onClicked: panel.InstallSelected() }
+                TextButton { objectName: "Button_Uninstall"; flat: true; danger: true; text: qsTr("Uninstall selected"); enabled: panel.billShown; onClicked: panel.UnistallStore() }
                 TextButton { objectName: "Button_CleanUp"; flat: true; danger: true; text: qsTr("Remove other games' files"); enabled: panel.otherShown; onClicked: panel.UnistallTrialAndContentsNotUnderThisPlayer() }
             }
 

@@ -32,7 +32,9 @@ Item {
         Screens.SearchPanel { id: search; anchors.fill: parent; visible: false }
         Screens.NewsPanel { id: news; anchors.fill: parent; visible: false }
         Screens.CartPanel { id: cart; anchors.fill: parent; visible: false }
-        Screens.ProfilePanel { id: profile; anchors.fill: parent; visible: false; addCreditPanel: addCredit; languagePopup: languagePopup }
+        // The top-up screen opens over the profile, which stays beneath it: while it is open the
+        // profile takes neither taps nor keys.
+        Screens.ProfilePanel { id: profile; anchors.fill: parent; visible: false; enabled: !addCredit.visible; addCreditPanel: addCredit; languagePopup: languagePopup }
         Screens.AddCreditPanel { id: addCredit; anchors.fill: parent; visible: false }
     }
 

@@ -22,7 +22,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: Theme.unit
         anchors.verticalCenter: parent.verticalCenter
-        iconName: row.entry && row.entry.selected ? "check" : "card"
+        iconName: row.entry && row.entry.selected ? "boxChecked" : "box"
         color: row.entry && row.entry.selected ? Theme.primary : Theme.mutedText
         accessibleName: row.entry && row.entry.selected ? qsTr("Selected") : qsTr("Select")
         onClicked: row.entry.ToggleSelected()

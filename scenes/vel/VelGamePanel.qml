@@ -49,7 +49,7 @@ VelGamePanel {
         wrapMode: Text.Wrap
         objectName: "Games_Empty"
         visible: list.count === 0
-        text: panel.failure !== "" ? panel.failure : qsTr("No games yet: the games you buy or try are listed here.")
+        text: panel.failure !== "" ? panel.failure : qsTr("No games yet: the games you buy are listed here.")
         muted: true
     }
 

@@ -186,7 +186,7 @@ TEST_F(Languages, LoginTextsComeFromTheLocaleThenTheDefaultTable) {
 TEST(LoginTexts, EveryLauncherLanguageTranslatesEveryTextOfTheDefaultTable) {
     const auto& tables = Render::View::LangConfig();
     const auto& fallback = tables.at(ELocaleType::Default);
-    ASSERT_EQ(fallback.size(), 22u);
+    ASSERT_EQ(fallback.size(), 23u);
     for (const auto& option : Render::View::LauncherLanguageOptions()) {
         std::string name = Render::View::InternalLanguageCode(option.Iso);
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -38,7 +38,8 @@ class AddCreditPanel : public Shared::AddCreditScreen<AddCreditPanel, Panel> {
     Q_PROPERTY(double chargingTimeOut READ ChargingTimeOut WRITE SetChargingTimeOut)
 
 public:
-    static constexpr const char* kNotCompleted = "充值未完成，請確認已完成支付流程 (或洽詢客服)！";
+    static constexpr const char* kNotCompleted =
+        QT_TRANSLATE_NOOP("AddCredit", "充值未完成，請確認已完成支付流程 (或洽詢客服)！");
 
     explicit AddCreditPanel(QQuickItem* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <QCoreApplication>
 
 #include "Core/Log.h"
 #include "Core/ScopeExit.h"
@@ -23,7 +24,10 @@ using Shared::Q;
 
 namespace {
 
-QString Usage(int64_t bytes) { return Q("USAGE : " + CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)); }
+QString Usage(int64_t bytes) {
+    return QCoreApplication::translate("CartPanel", "USAGE : %1")
+        .arg(Q(CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)));
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ QVariantList CartPanel::RowsIn(const QString& section) const {
 QVariantList CartPanel::InstalledRows() const { return RowsIn("installed"); }
 QVariantList CartPanel::InstallableRows() const { return RowsIn("installable"); }
 
-QString CartPanel::SelectedCount() const { return QStringLiteral("已選 %1 樣商品").arg(selected_); }
+QString CartPanel::SelectedCount() const {
+    return QCoreApplication::translate("CartPanel", "已選 %1 樣商品").arg(selected_);
+}
 
 bool CartPanel::CanPurchase() const { return CommonUtilities::UserBalance() - static_cast<float>(total_) >= 0; }
 
@@ -249,7 +255,7 @@ Core::Task<void> CartPanel::RunDelCart(std::vector<std::string> uuids) {
     for (const auto& uuid : uuids) {
         const Core::Json reply = co_await MobileRequest::DelCartStore(uuid);
         Core::Log::Info(JSON::Stringify(reply));
-        ShowInfoPopUp(QStringLiteral("Delete from cart Success"));
+        ShowInfoPopUp(QCoreApplication::translate("CartPanel", "Delete from cart Success"));
     }
     CreateContents();
 }
@@ -283,7 +289,7 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
         co_return;
     }
     if (!ordered) {
-        ShowInfoPopUp(QStringLiteral("The purchase was not completed."));
+        ShowInfoPopUp(QCoreApplication::translate("CartPanel", "The purchase was not completed."));
         co_return;
     }
     Core::Log::Info("Purchase Success");

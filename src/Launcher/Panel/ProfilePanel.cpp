@@ -1,6 +1,7 @@
 #include "Launcher/Panel/ProfilePanel.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 #include "Core/Log.h"
 #include "Core/ScopeExit.h"
@@ -67,7 +68,7 @@ Core::Task<void> ProfilePanel::RunSetUser() {
         Core::Log::Info("SetUser Success");
         nickname_ = nickname;
         emit userChanged();
-        ShowInfoPopUp(QStringLiteral("修改成功"));
+        ShowInfoPopUp(QCoreApplication::translate("ProfilePanel", "修改成功"));
     }
 }
 
@@ -85,7 +86,7 @@ void ProfilePanel::HideBlockBase() {
 void ProfilePanel::CopyUUIDToClipboard() {
     Platform::Device::SetClipboardText(uuid_.toStdString());
     Core::Log::Info("UUID copied to clipboard: " + Platform::Device::ClipboardText());
-    ShowInfoPopUp(QStringLiteral("UUID copied to clipboard."));
+    ShowInfoPopUp(QCoreApplication::translate("ProfilePanel", "UUID copied to clipboard."));
 }
 
 std::string ProfilePanel::ResetPasswordUrl() {

@@ -1,4 +1,7 @@
 // The store page's comments: the list, the user's own comment and the comment form.
+
+#include <QCoreApplication>
+
 #include "Core/Log.h"
 #include "Core/ScopeExit.h"
 #include "Launcher/Panel/StorePanel.h"
@@ -55,7 +58,7 @@ Core::Task<void> StorePanel::GetStoreComment(int epoch) {
 void StorePanel::LeaveComment(bool thumbUp, bool thumbDown, const QString& text) {
     Core::Log::Info("Start leave comment");
     if (thumbUp == thumbDown) {
-        ShowInfoPopUp(QStringLiteral("Please give a thumb up or thumb down."));
+        ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Please give a thumb up or thumb down."));
         return;
     }
     // A second send before the first has answered would add a second comment.
@@ -76,7 +79,7 @@ Core::Task<void> StorePanel::RunLeaveComment(int epoch, int vote, std::string te
     }
     Core::Log::Info(JSON::Stringify(reply));
     if (epoch != epoch_) co_return;
-    ShowInfoPopUp(QStringLiteral("Leave comment success"));
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Leave comment success"));
     // The comment just sent is the user's own from now on: a second send changes it.
     const Core::Json& sent = JSON::JObjectGet(reply, change ? "data.setStoreComment" : "data.addStoreComment");
     if (!sent.empty()) myComment_ = Render::Structs::FromJson<Comment>(sent);

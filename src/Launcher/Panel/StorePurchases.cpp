@@ -2,6 +2,7 @@
 // the launch.
 #include <algorithm>
 #include <stdexcept>
+#include <QCoreApplication>
 
 #include "Core/Log.h"
 #include "Core/ScopeExit.h"
@@ -28,7 +29,9 @@ using Shared::Q;
 namespace {
 
 constexpr const char* kSavedWishList = "SavedWishList";
-const QString kOwnedAlready = QStringLiteral("Failed to purchase, already in collections.");
+QString OwnedAlready() {
+    return QCoreApplication::translate("StorePanel", "Failed to purchase, already in collections.");
+}
 
 Platform::Storage::Stores* Stores() { return Platform::Storage::Stores::Current(); }
 
@@ -41,7 +44,7 @@ void StorePanel::Report(Core::Task<void> task, std::string step) {
 // The cart.
 
 void StorePanel::AddCartStore() {
-    if (bought_) return ShowInfoPopUp(kOwnedAlready);
+    if (bought_) return ShowInfoPopUp(OwnedAlready());
     if (cartBusy_) return;
     Report(RunAddCart(epoch_), "adding the game to the cart");
 }
@@ -58,7 +61,7 @@ Core::Task<void> StorePanel::RunAddCart(int epoch) {
     cartUUID_ = uuid;
     Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cartUUID_);
     cartKnown_ = true;
-    ShowInfoPopUp(QStringLiteral("Add into Cart"));
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Add into Cart"));
     emit stateChanged();
 }
 
@@ -72,7 +75,7 @@ Core::Task<void> StorePanel::RunSaveGame() {
 }
 
 void StorePanel::DelCartStore() {
-    if (bought_) return ShowInfoPopUp(kOwnedAlready);
+    if (bought_) return ShowInfoPopUp(OwnedAlready());
     if (cartBusy_ || !InCart()) return;
     Report(RunDelCart(epoch_), "taking the game out of the cart");
 }
@@ -85,14 +88,14 @@ Core::Task<void> StorePanel::RunDelCart(int epoch) {
     Core::Log::Info("DelCartStore " + std::to_string(storeId_) +
                     " Success :: uuid : " + StringAt(reply, "data.delCartStore"));
     cartUUID_.clear();
-    ShowInfoPopUp(QStringLiteral("Delete store from cart"));
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Delete store from cart"));
     emit stateChanged();
 }
 
 // The purchase.
 
 void StorePanel::AddCartAndCheckOut() {
-    if (bought_) return ShowInfoPopUp(kOwnedAlready);
+    if (bought_) return ShowInfoPopUp(OwnedAlready());
     // A second tap while the purchase is under way would buy twice.
     if (purchasing_) return;
     Report(RunPurchase(epoch_), "the purchase");
@@ -126,7 +129,7 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     if (epoch != epoch_) co_return;
     // The sheet offered the purchase that is now done: it closes under the message.
     SetOverlays(false, false, false, false);
-    ShowInfoPopUp(QStringLiteral("Purchase Success"));
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Purchase Success"));
     bought_ = true;
     RefreshLooks();
     // The full package's address is given to owners only: ask again now.
@@ -182,7 +185,7 @@ Core::Task<void> StorePanel::RunAddWish(int epoch) {
     }
     if (epoch != epoch_) co_return;
     currentWish_ = wish;
-    ShowInfoPopUp(QStringLiteral("Add to WishList Success"));
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Add to WishList Success"));
     emit stateChanged();
 }
 
@@ -212,7 +215,7 @@ Core::Task<void> StorePanel::RunDelWish(int epoch) {
     Core::Log::Info("DelWishList " + storeUuid_ + " Success");
     if (epoch != epoch_) co_return;
     currentWish_.reset();
-    ShowInfoPopUp(QStringLiteral("Delete from WishList Success"));
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Delete from WishList Success"));
     emit stateChanged();
 }
 
@@ -288,7 +291,7 @@ void StorePanel::LaunchGame(bool isTrial) {
 Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
     launching_ = true;
     Core::ScopeExit done{[this] { launching_ = false; }};
-    ShowInfoPopUp("Launch " + title_);
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Launch %1").arg(title_));
     const int storeId = storeId_;
     // Named, not a temporary of the awaited call: the compiler mishandles those.
     std::function<void()> keep = [this, storeId] {

@@ -293,7 +293,7 @@ void AddCredit::WakeForNextStep() {
 Core::Task<void> AddCredit::CheckCharging() {
     checking_ = true;
     Core::ScopeExit done{[this] { checking_ = false; }};
-    SetLoading(true, QString::fromUtf8(kWaiting));
+    SetLoading(true, QCoreApplication::translate("AddCredit", kWaiting));
     const Core::Json me = co_await MobileRequest::QueryMe("player");
     const float balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
     const float before = Balance();
@@ -313,14 +313,14 @@ void AddCredit::StopCharging() {
 void AddCredit::EndCharging() {
     StopCharging();
     if (auto* view = CommonUtilities::WebviewObj) view->Hide();
-    ShowMessage(QString::fromUtf8(kSucceeded));
+    ShowMessage(QCoreApplication::translate("AddCredit", kSucceeded));
     if (onCharged) onCharged();
 }
 
 void AddCredit::EndChargingByError() {
     StopCharging();
     if (auto* view = CommonUtilities::WebviewObj) view->Hide();
-    ShowMessage(QString::fromUtf8(family_.notCompleted));
+    ShowMessage(QCoreApplication::translate("AddCredit", family_.notCompleted));
 }
 
 void AddCredit::CancelCharging() {

@@ -1,6 +1,7 @@
 #pragma once
 // The credit top-up that both families' add-credit screens run: the published plans,
 // the payment method buttons, the pay page and the balance poll that learns the result.
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 
@@ -103,8 +104,8 @@ class AddCredit {
 public:
     enum class Change { Plans, Methods, Coin, Charging, Overlay };
 
-    static constexpr const char* kWaiting = "等待充值結果...";
-    static constexpr const char* kSucceeded = "充值成功！";
+    static constexpr const char* kWaiting = QT_TRANSLATE_NOOP("AddCredit", "等待充值結果...");
+    static constexpr const char* kSucceeded = QT_TRANSLATE_NOOP("AddCredit", "充值成功！");
 
     AddCredit(Screen& screen, AddCreditFamily family, std::function<void(Change)> changed);
     ~AddCredit();

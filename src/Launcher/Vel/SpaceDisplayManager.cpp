@@ -1,5 +1,6 @@
 #include "Launcher/Vel/SpaceDisplayManager.h"
 
+#include <QCoreApplication>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -24,11 +25,11 @@ SpaceDisplayManager::Display SpaceDisplayManager::Compute(float usedMB, float fr
     display.fill = free > 0 ? std::clamp(used / free, 0.0f, 1.0f) : 1.0;
     if (free > 0) {
         display.usage = QString("%1 / %2 GB").arg(used, 0, 'f', 2).arg(free, 0, 'f', 2);
-        display.sufficiency = "空間充足";
+        display.sufficiency = QCoreApplication::translate("SpaceDisplayManager", "空間充足");
         display.sufficient = true;
     } else {
         display.usage = QString("%1 GB").arg(used, 0, 'f', 2);
-        display.sufficiency = "空間已滿";
+        display.sufficiency = QCoreApplication::translate("SpaceDisplayManager", "空間已滿");
     }
     return display;
 }

@@ -1,5 +1,7 @@
 #include "Launcher/Vel/VelAccountPanels.h"
 
+#include <QCoreApplication>
+
 #include "Core/Log.h"
 #include "Launcher/Shared/PayPage.h"
 #include "Platform/Device/Desktop.h"
@@ -39,7 +41,7 @@ Core::Task<void> VelProfilePanel::ResetWalletTextAsync() {
 void VelProfilePanel::CopyUUIDToClipboard() {
     Platform::Device::SetClipboardText(uuid_.toStdString());
     Core::Log::Info("UUID copied to clipboard: " + Platform::Device::ClipboardText());
-    ShowInfoPopUp(QStringLiteral("UUID copied to clipboard."));
+    ShowInfoPopUp(QCoreApplication::translate("VelProfilePanel", "UUID copied to clipboard."));
 }
 
 void VelProfilePanel::OpenDepositHistory() {

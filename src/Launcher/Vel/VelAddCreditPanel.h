@@ -35,7 +35,8 @@ class VelAddCreditPanel : public Shared::AddCreditScreen<VelAddCreditPanel, VelP
     Q_PROPERTY(Launcher::Vel::VelPanel* backPanel MEMBER backPanel_ NOTIFY backPanelChanged)
 
 public:
-    static constexpr const char* kNotCompleted = "充值未完成，請確認已完成支付流程 (或洽詢客服)!";
+    static constexpr const char* kNotCompleted =
+        QT_TRANSLATE_NOOP("AddCredit", "充值未完成，請確認已完成支付流程 (或洽詢客服)!");
 
     explicit VelAddCreditPanel(QQuickItem* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 // The Vel family's owned-games screen: one card per game the user has bought.
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -48,7 +49,7 @@ public:
     QString Author() const { return author_; }
     QString Company() const { return company_; }
     QString LastUpdated() const { return lastUpdated_; }
-    QString TrialOrOfficial() const { return "正式版"; }
+    QString TrialOrOfficial() const { return QCoreApplication::translate("ShopBox", "正式版"); }
     QString CoverUrl() const { return coverUrl_; }
     bool ShowDownload() const { return !exists_; }
     bool ShowPlay() const { return exists_; }

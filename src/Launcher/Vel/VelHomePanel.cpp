@@ -60,7 +60,7 @@ bool HomeBox::Initialize(const Core::Json& gameData, bool isPurchased) {
         }
     }
     if (isPurchased) {
-        priceOrPlayText_ = kOwnedText;
+        priceOrPlayText_ = QCoreApplication::translate("HomeBox", kOwnedText);
     } else {
         priceOrPlayText_ = Q(UsPrice(gameData).value_or(""));
     }

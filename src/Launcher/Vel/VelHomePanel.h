@@ -1,5 +1,6 @@
 #pragma once
 // The Vel family's home screen: every store of the catalogue as a card.
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,7 +41,7 @@ class HomeBox : public QObject {
     Q_PROPERTY(bool downloading READ Downloading NOTIFY changed)
 
 public:
-    static constexpr const char* kOwnedText = "可遊玩正式版";
+    static constexpr const char* kOwnedText = QT_TRANSLATE_NOOP("HomeBox", "可遊玩正式版");
 
     explicit HomeBox(QObject* parent = nullptr);
     ~HomeBox() override;

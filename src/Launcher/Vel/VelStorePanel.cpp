@@ -224,11 +224,13 @@ void VelStorePanel::RefreshButtons() {
     if (isPurchased_) {
         SetActiveButton(downloadingFull ? "downloading" : (full ? "playGame" : "download"));
         playOrDownloadShown_ = true;
-        playOrDownloadLabel_ = full ? "遊玩正式版" : "下載正式版";
+        playOrDownloadLabel_ = full ? QCoreApplication::translate("VelStorePanel", "遊玩正式版")
+                                    : QCoreApplication::translate("VelStorePanel", "下載正式版");
     } else {
         SetActiveButton(downloadingTrial ? "downloading" : (trial ? "playTrial" : "downloadTrial"));
         playOrDownloadShown_ = trial;
-        playOrDownloadLabel_ = trial ? "遊玩試玩版" : "下載試玩版";
+        playOrDownloadLabel_ = trial ? QCoreApplication::translate("VelStorePanel", "遊玩試玩版")
+                                     : QCoreApplication::translate("VelStorePanel", "下載試玩版");
     }
     StepProgress();
     emit buttonsChanged();

@@ -1,6 +1,7 @@
 #pragma once
 // The Vel family's store page: one store's details, its edition buttons, and the pay
 // dialog that buys it by donation.
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,9 +69,10 @@ class VelStorePanel : public VelPanel {
     Q_PROPERTY(bool creditShort READ CreditShort NOTIFY payBillChanged)
 
 public:
-    static constexpr const char* kOwnedInfo =
-        "*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。";
-    static constexpr const char* kNotOwnedInfo = "*打賞或購買此作品，可以遊玩正式版本。";
+    static constexpr const char* kOwnedInfo = QT_TRANSLATE_NOOP(
+        "VelStorePanel", "*已經打賞或購買此作品，可以遊玩正式版本。如果想再打賞，可透過再次打賞按鈕，支持作家。");
+    static constexpr const char* kNotOwnedInfo =
+        QT_TRANSLATE_NOOP("VelStorePanel", "*打賞或購買此作品，可以遊玩正式版本。");
 
     explicit VelStorePanel(QQuickItem* parent = nullptr);
     ~VelStorePanel() override;
@@ -81,7 +83,9 @@ public:
     bool IsPurchased() const { return isPurchased_; }
     const std::optional<std::string>& Price() const { return price_; }
     QString PriceText() const { return QString::fromStdString(price_.value_or("")); }
-    QString PriceInfoText() const { return isPurchased_ ? kOwnedInfo : kNotOwnedInfo; }
+    QString PriceInfoText() const {
+        return QCoreApplication::translate("VelStorePanel", isPurchased_ ? kOwnedInfo : kNotOwnedInfo);
+    }
     /// "downloadTrial", "downloading", "playTrial", "download" or "playGame".
     QString ActiveButton() const { return activeButton_; }
     QString DownloadingText() const { return downloadingText_; }

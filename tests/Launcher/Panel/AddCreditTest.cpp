@@ -16,6 +16,20 @@ protected:
     }
 };
 
+// The profile stays beneath the top-up screen: Tab walks the screen that is seen, never the
+// controls it covers.
+TEST_F(TopUp, TheKeysWalkTheTopUpScreenAndNotTheProfileItCovers) {
+    ASSERT_TRUE(Seen(panel_));
+    QQuickItem* profile = Find("ProfilePanel");
+    for (int press = 1; press <= 8; ++press) {
+        Key(Qt::Key_Tab);
+        QQuickItem* focused = window_->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_FALSE(profile->isAncestorOf(focused))
+            << "Tab " << press << " is on " << focused->objectName().toStdString() << " of the profile beneath";
+    }
+}
+
 TEST_F(TopUp, ThePublishedPlansAndEveryMethodCurrencyGetAButton) {
     ASSERT_TRUE(Seen(panel_));
     EXPECT_EQ(TextOf("Text_Coin"), "20");
@@ -45,6 +59,17 @@ TEST_F(TopUp, AMethodDoesNothingUntilAPlanIsChosen) {
     Settle();
     EXPECT_FALSE(panel_->Charging());
     EXPECT_FALSE(web_->Open());
+}
+
+TEST_F(TopUp, TheWaitAndTheOutcomeAreSaidInThePickedLanguage) {
+    ASSERT_TRUE(Render::View::LanguageTerms::Main().SetCurrentLanguage("German"));
+    StartPaying();
+    Step(0.05);
+    EXPECT_EQ(panel_->LoadingMessage(), QString::fromUtf8("Warte auf das Ergebnis der Aufladung …"));
+    PayOnThePage();
+    Step(10);
+    ASSERT_FALSE(panel_->Charging());
+    EXPECT_EQ(panel_->Message(), QStringLiteral("Guthaben aufgeladen!"));
 }
 
 TEST_F(TopUp, APaidTopUpIsSeenAtTheNextCheckAndClosesThePage) {

@@ -163,6 +163,34 @@ TEST_F(Lists, TheCleanUpKeepsTheCollectionsPackagesAndWaitsForItToLoad) {
     EXPECT_FALSE(Cart().OtherShown());
 }
 
+// The collection's buttons for the selected rows are off while no row is selected: a tap on
+// them would do nothing.
+TEST_F(Lists, TheCollectionsButtonsForTheSelectedRowsWaitForARowToBeSelected) {
+    SignedIn(200);
+    Click("Bar_Cart");
+    Cart().SetShowBought(true);
+    Settle();
+    ASSERT_TRUE(Cart().CartResult().empty());
+    EXPECT_FALSE(Seen(Find("Button_InstallSelected"))) << "an empty collection offers to install";
+
+    Buy(4);
+    Page().HideBlockBase();
+    Manager().ShowPanel(&Cart());
+    Cart().SetShowBought(true);
+    Settle();
+    ASSERT_EQ(Cart().InstallableRows().size(), 1);
+    EXPECT_FALSE(Find("Button_InstallSelected")->isEnabled());
+    EXPECT_FALSE(Find("Button_Uninstall")->isEnabled());
+
+    SearchContent* row = RowOf(Cart().CartResult(), 4);
+    ASSERT_TRUE(RunUntil([&] { return row->CanDownload(); }));
+    row->ToggleSelected();
+    EXPECT_TRUE(Find("Button_InstallSelected")->isEnabled());
+    EXPECT_TRUE(Find("Button_Uninstall")->isEnabled());
+    Click("Button_InstallSelected");
+    EXPECT_TRUE(RunUntil([&] { return std::filesystem::exists(Package("4.ab")); }));
+}
+
 TEST_F(Lists, AReplayedTrailShowsTheCollectionThatTheGameWasLaunchedFrom) {
     SignedIn(500);
     OpenStore(4);

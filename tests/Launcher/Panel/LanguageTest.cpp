@@ -1,6 +1,6 @@
 // A language picked in the pop-up shows the screens' own texts in it at once, and the
 // stores' texts in it where the store has them.
-#include "LauncherFixture.h"
+#include "StoreFixture.h"
 
 namespace LauncherTests {
 namespace {
@@ -61,6 +61,43 @@ TEST_F(Languages, SearchResultsKeptFromBeforeNameTheirStoresInTheNewLanguage) {
     Click("Bar_Search");
     Settle();
     EXPECT_TRUE(Shows("Die Fähre in der Dämmerung"));
+}
+
+class ShopLanguages : public Shop {
+protected:
+    // The fixtures of other screens keep the language they find.
+    void TearDown() override {
+        Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
+        Shop::TearDown();
+    }
+};
+
+// The store page's and the profile's messages are the screens' own texts, so they speak the
+// language that was picked, not English.
+TEST_F(ShopLanguages, TheMessagesOfTheStorePageAndTheProfileSpeakThePickedLanguage) {
+    SignedIn(500);
+    Click("Bar_Profile");
+    Click("Button_Language");
+    TabTo("Option_de-DE");
+    Key(Qt::Key_Return);
+    Settle();
+    Type("Input_Nickname", "Leserin");
+    Click("Button_SaveProfile");
+    Settle();
+    EXPECT_EQ(TextOf("InfoPopup_Message", "ProfilePanel"), QStringLiteral("Gespeichert."));
+
+    OpenStore(1);
+    Click("Button_Cart");
+    Settle();
+    EXPECT_EQ(TextOf("InfoPopup_Message", "Store_InfoPopup"), QString::fromUtf8("Zum Warenkorb hinzugefügt."));
+    Page().HideInfoPopUp();
+    Page().AddCartAndCheckOut();
+    Settle();
+    ASSERT_TRUE(Page().Bought());
+    EXPECT_EQ(TextOf("InfoPopup_Message", "Store_InfoPopup"), QStringLiteral("Kauf abgeschlossen."));
+    Page().HideInfoPopUp();
+    Page().AddCartStore();
+    EXPECT_EQ(Page().InfoMessage(), QString::fromUtf8("Kauf nicht möglich, das Spiel ist schon in deiner Sammlung."));
 }
 
 }  // namespace

@@ -263,6 +263,8 @@ TEST_F(Launcher, ASessionThatCannotBeRenewedBringsTheUserBackToSignIn) {
     Settle();
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
     EXPECT_FALSE(Seen(Find("AddCreditPanel")));
+    // The store's refusal is said in words, not by its code.
+    EXPECT_EQ(TextOf("ErrorMsg"), "Your sign-in has expired. Please sign in again.");
     EXPECT_TRUE(Find("Button_Login")->isEnabled());
     SignInWith(4);
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");

@@ -1,6 +1,6 @@
 // The Vel family's language pop-up, opened from the sign-in screen and from the top bar,
 // shows the screens' own texts in the language picked.
-#include "VelFixture.h"
+#include "ShopFixture.h"
 
 namespace VelTests {
 namespace {
@@ -57,6 +57,37 @@ TEST_F(Languages, TheLanguageButtonsOpenThePopUpAndAPickRetitlesTheScreens) {
         EXPECT_EQ(Find("Bar_Home")->property("label").toString(), QString::fromUtf8(row.store));
         EXPECT_TRUE(Shows(QString::fromUtf8(row.ferry))) << "the home list does not name " << row.ferry;
     }
+}
+
+class ShopLanguages : public VelShop {
+protected:
+    // The fixtures of other screens keep the language they find.
+    void TearDown() override {
+        Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
+        VelShop::TearDown();
+    }
+};
+
+// The note under the price and the space on the device are the screens' own texts too.
+TEST_F(ShopLanguages, TheStorePagesNoteAndTheSpaceOnTheDeviceSpeakThePickedLanguage) {
+    SignedIn(100);
+    Click("Button_Language", "VelHUD_Top");
+    TabTo("Option_de-DE");
+    Key(Qt::Key_Return);
+    Settle();
+    ShowCard(1);
+    Click("Button_Image", Card(1));
+    Settle();
+    EXPECT_EQ(TextOf("Text_PriceInfo", "StorePanel"),
+              QString::fromUtf8("*Unterstütze oder kaufe dieses Werk, um die Vollversion zu spielen."));
+    Click("Button_DownloadTrial");
+    AwaitDownloads(1);
+    ASSERT_TRUE(RunUntil([&] { return Page().PlayOrDownloadShown(); }));
+    EXPECT_EQ(TextOf("Button_PlayOrDownload", "StorePanel"), QStringLiteral("Demo spielen"));
+    Click("Button_Back", "StorePanel");
+    Click("Bar_Games");
+    Settle();
+    EXPECT_EQ(TextOf("Text_SpaceSufficiency", "GamePanel"), QStringLiteral("Genug Speicher"));
 }
 
 }  // namespace
