@@ -253,7 +253,7 @@ TEST_F(VelShop, OwnedGamesThatCannotBeListedSayWhyInPlaceOfTheCards) {
     Settle();
     Click("Bar_Games");
     Settle();
-    EXPECT_EQ(TextOf("Games_Empty"), "No games yet: the games you buy or try are listed here.");
+    EXPECT_EQ(TextOf("Games_Empty"), "No games yet: the games you buy are listed here.");
 }
 
 TEST_F(VelShop, AHomeListThatCannotBeFetchedSaysWhyInPlaceOfTheCards) {
