@@ -8,8 +8,8 @@
 //   Start      at the start of the first frame after the first OnEnable
 //   Update     each frame, while enabled on an active object and SetUpdating(true)
 //   OnDestroy  at the end of the frame in which it, or its object, was destroyed (after Awake)
-// A component that has nothing to do each frame leaves updating off, so the
-// program can stop drawing while nothing changes.
+// A component that has nothing to do each frame leaves updating off, or says so
+// through WantsFrames, so the program can stop drawing while nothing changes.
 #include <cstddef>
 #include <memory>
 
@@ -36,6 +36,9 @@ public:
 
     bool Updating() const { return updating_; }
     void SetUpdating(bool updating) { updating_ = updating; }
+    /// Whether an updating component has per-frame work now. One that answers false lets the
+    /// loop rest; its Update still runs on every frame that ticks for another reason.
+    virtual bool WantsFrames() const { return true; }
 
     /// Removes the component at the end of the frame.
     void Destroy();

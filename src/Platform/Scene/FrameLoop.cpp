@@ -152,7 +152,8 @@ bool FrameLoop::NeedsFrameNow() const {
     if (requested_ || Core::Clock::Main().UntilNextDue() == 0) return true;
     if (!doomedNodes_.empty() || !doomedComponents_.empty()) return true;
     for (auto* component : components_) {
-        if (component && (component->StartDue() || (component->ActiveAndEnabled() && component->Updating()))) {
+        if (component && (component->StartDue() ||
+                          (component->ActiveAndEnabled() && component->Updating() && component->WantsFrames()))) {
             return true;
         }
     }

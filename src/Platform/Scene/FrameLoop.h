@@ -5,8 +5,8 @@
 // was destroyed during the frame.
 //
 // Frames tick at the target rate only while something needs them: a timer or
-// routine of the main clock that is due, a component that asked for updates or
-// has yet to start, a destruction or scene load due, input that arrived, or a
+// routine of the main clock that is due, a component that asked for updates (and
+// wants frames now) or has yet to start, a destruction or scene load due, input that arrived, or a
 // work check that says so (a tween service adds one that holds while tweens
 // play; listening to the clock's Stepped signal alone asks for nothing).
 // While only timers wait, the loop sleeps until the earliest falls due, but no
@@ -54,6 +54,8 @@ public:
 
     /// True when something needs another frame, now or once a pending timer falls due.
     bool HasWork() const;
+    /// Something needs a frame at the target rate, as opposed to a timer due later.
+    bool NeedsFrameNow() const;
     /// Asks for at least one more frame.
     void RequestFrame() { requested_ = true; }
     /// Adds a source of work; it is asked while the returned connection lives.
@@ -76,8 +78,6 @@ private:
     FrameLoop() = default;
     void Wake();
     void OnTimer();
-    /// Something needs a frame at the target rate, as opposed to a timer due later.
-    bool NeedsFrameNow() const;
     /// Sleeps until `seconds` of the clock after the last frame (when its next timer is due),
     /// or a second, whichever is sooner.
     void SleepFor(double seconds);

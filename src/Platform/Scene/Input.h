@@ -23,6 +23,8 @@ public:
     bool GetMouseButtonUp(int button) const { return up_.count(MouseCode(button)) != 0; }
     /// A key or a mouse button went down this frame.
     bool AnyDown() const { return !down_.empty(); }
+    /// A key or a mouse button is held.
+    bool AnyHeld() const { return !held_.empty(); }
     bool EscapePressed() const;
     /// Window pixels, y-up from the bottom-left corner.
     Vec2 MousePosition() const { return mouse_; }

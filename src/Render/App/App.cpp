@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Platform/Device/Locale.h"
+#include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Input.h"
 #include "Platform/Storage/Stores.h"
 #include "Platform/Storage/Package.h"
@@ -221,7 +222,35 @@ void App::CheckIfPopupSignAd() {
     if (language.empty()) RunPluginJob("language", job, nullptr);
 }
 
+double App::TimeSinceUpdate() const {
+    auto& clock = Core::Clock::Main();
+    return updatedAt_ < 0 ? clock.DeltaTime() : std::max(0.0, clock.Now() - updatedAt_);
+}
+
+bool App::WantsFrames() const {
+    if (!retired_.empty() || !EngineAudios::audios.empty()) return true;
+    if (Platform::Scene::Input::Main().AnyHeld() || _longPressTimer > 0) return true;
+    const auto stepping = [](const auto& scene) { return scene->WantsFrames(); };
+    return std::any_of(plugins.begin(), plugins.end(), stepping) || std::any_of(scenes.begin(), scenes.end(), stepping);
+}
+
+void App::ArmPlayTimeTimer() {
+    if (WantsFrames()) {
+        nextPlaySecond_.Cancel();
+        return;
+    }
+    const int32_t stored = StrictInt(Models::Db::Get("sys.env.playtimeMs.1"));
+    if (stored == std::numeric_limits<int32_t>::max()) return;
+    // A millisecond past the second, since each count drops the fraction of a millisecond.
+    const double due = (1000 - stored % 1000 + 1) / 1000.0 - TimeSinceUpdate();
+    nextPlaySecond_ = Core::Clock::Main().After(due, [] { Platform::Scene::FrameLoop::Main().RequestFrame(); });
+}
+
 void App::Update(double deltaSeconds) {
+    updatedAt_ = Core::Clock::Main().Now();
+    if (!frameEnded_.Connected()) {
+        frameEnded_ = Platform::Scene::FrameLoop::Main().FrameEnded().Connect([this] { ArmPlayTimeTimer(); });
+    }
     std::erase_if(retired_, [](const auto& scene) { return !scene->HasPendingSteps(); });
     IncreasePlayTime(deltaSeconds * 1000);
     HandleFastForward(deltaSeconds);

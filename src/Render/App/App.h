@@ -55,6 +55,12 @@ public:
     void Init();
     /// Once a frame; `deltaSeconds` is the frame time.
     void Update(double deltaSeconds);
+    /// The time of the main clock since the last Update: what the next one counts as play time.
+    double TimeSinceUpdate() const;
+    /// Whether a frame has work now: a scene or plugin that steps each frame, audio, a key or button
+    /// held (the fast-forward hold), or a scene or plugin kept until its steps end. While there is
+    /// none, a timer brings the frame in which the next whole second of play time is reached.
+    bool WantsFrames() const;
     /// Opens the "menu" plugin, or closes it when it is open.
     void OnKeypressEscape();
     /// The exit inside the launcher: lets go of the audio list, the databases and the model.
@@ -110,6 +116,7 @@ private:
     /// Runs a teardown step of a scene that may outlast its place in the lists.
     void KeepRunning(Core::Task<void> step);
     void HandleFastForward(double deltaSeconds);
+    void ArmPlayTimeTimer();
     Core::Task<void> RequestStoreConfig(int store);
 
     /// What components ask of the scene runtime, theirs while this instance lives; it goes last.
@@ -137,6 +144,11 @@ private:
     int passThroughs_ = 0;
     std::vector<std::shared_ptr<Scenes::LumScene>> retired_;
     std::vector<Core::Timer> deferred_;
+    /// The main clock's time at the last Update; negative before the first.
+    double updatedAt_ = -1;
+    /// The next whole second of play time, armed at the end of each frame that leaves nothing to do.
+    Core::Timer nextPlaySecond_;
+    Core::Connection frameEnded_;
     Core::Owner teardowns_;
     Core::Owner requests_;
     std::map<int, Structs::Classify::StoreRender> storeConfig;

@@ -197,6 +197,11 @@ void RenderScene::StartFailed(const std::string& reason) {
                          isPlatform ? "Press any key or click to go back." : "Press any key or click to close.");
 }
 
+bool RenderScene::WantsFrames() const {
+    if (!playing || !app || runAfterStart_ || !failure_.empty() || systemInfo_.Shown()) return true;
+    return app->WantsFrames();
+}
+
 void RenderScene::Update() {
     Render::SystemInfo::Facts facts{version, platform, updatedAt, buildTime, "", ""};
     if (app) {
@@ -218,7 +223,8 @@ void RenderScene::Update() {
     if (std::exchange(runAfterStart_, false) && !playing && bundle) RunApp();
     if (!playing || !app) return;
     if (Platform::Scene::Input::Main().EscapePressed()) app->OnKeypressEscape();
-    app->Update(Core::Clock::Main().DeltaTime());
+    // The clock's time rather than the last step: what the loop moved on while it slept counts too.
+    app->Update(app->TimeSinceUpdate());
 }
 
 void RenderScene::ExitSequence() {

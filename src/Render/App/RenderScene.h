@@ -95,6 +95,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// While a game plays, as its engine instance says; otherwise (loading, a failure, the overlay) always.
+    bool WantsFrames() const override;
     void Update() override;
 
 private:

@@ -114,6 +114,8 @@ public:
 
 protected:
     void OnAttach() override { SetUpdating(true); }
+    /// The wheel turns only with input, and input brings a frame of its own.
+    bool WantsFrames() const override { return false; }
     void Update() override;
 };
 

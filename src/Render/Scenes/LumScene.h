@@ -68,6 +68,9 @@ public:
     void SetAndStart();
     /// The per-frame step; not awaited.
     void Update();
+    /// Whether the step has work on every frame: until mounted, with update hooks, autoplay or
+    /// fast-forward, or an element that is stepped each frame.
+    bool WantsFrames() const;
     /// The destroy hooks, then `then`.
     Core::Task<void> Destroy(std::function<void()> then = {});
     /// The exit transition, then `then`.

@@ -5,6 +5,9 @@
 // and every further request of the scene is ignored.
 #include <QRegularExpression>
 
+#include <algorithm>
+
+#include "Render/Components/LumGameObject.h"
 #include "Render/Models/Condition.h"
 #include "Render/Models/Db.h"
 #include "Render/Models/TypeString.h"
@@ -180,6 +183,19 @@ void LumScene::AutoplayStep() {
         fire = IsAllTypewritingAnimationCompleted() && IsAllVoicePlayComplete();
     }
     if (fire) StartAutoplay();
+}
+
+bool LumScene::WantsFrames() const {
+    if (isDestroyed) return false;
+    if (!isMountingDone || !isMounted || isQuickAutoplay || updateRunning_) return true;
+    const auto hooks = [](const auto& jobs) { return jobs && !jobs->empty(); };
+    if (hooks(model->BeforeUpdate()) || hooks(model->Updated())) return true;
+    const auto autoplay = Models::Db::Get("sys.env.autoplay.1", false);
+    if (autoplay && Utils::JSON::IntGet(*autoplay, "") == 1) return true;
+    const auto objects = Elements.Objects();
+    return std::any_of(objects.begin(), objects.end(), [](const auto& object) {
+        return Components::GameObjects::IsSteppedEachFrame(object->GetLumType());
+    });
 }
 
 void LumScene::StartAutoplay() {

@@ -73,6 +73,33 @@ TEST_F(StageTest, OnlyWhatAsksForFramesKeepsTheLoopAwake) {
     EXPECT_FALSE(loop.HasWork());
 }
 
+TEST_F(StageTest, AnUpdatingComponentWithoutWorkNowLetsTheLoopRestYetStepsWithOtherFrames) {
+    class Quiet : public Component {
+    public:
+        Quiet() { SetUpdating(true); }
+        bool busy = false;
+        int done = 0;
+        bool WantsFrames() const override { return busy; }
+
+    protected:
+        void Update() override { ++done; }
+    };
+    auto& loop = FrameLoop::Main();
+    auto* quiet = canvas_.AddComponent<Quiet>();
+    Frame();  // its start
+    EXPECT_FALSE(loop.NeedsFrameNow());
+    quiet->busy = true;
+    EXPECT_TRUE(loop.NeedsFrameNow());
+    quiet->busy = false;
+    // A frame that another asks for steps it too.
+    auto* ticker = canvas_.AddComponent<Ticker>(2);
+    Frame();
+    Frame();
+    EXPECT_EQ(ticker->done, 2);
+    EXPECT_EQ(quiet->done, 3);
+    EXPECT_FALSE(loop.NeedsFrameNow());
+}
+
 TEST_F(StageTest, NoFrameIsDrawnWhileNothingChanges) {
     auto box = Box("box", canvas_, Qt::white, {100, 100}, {200, 150});
     std::atomic<int> swaps{0};
