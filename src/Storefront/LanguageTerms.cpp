@@ -40,7 +40,9 @@ LanguageTerms& LanguageTerms::Main() {
 
 LanguageTerms::LanguageTerms(TermTables tables, QObject* parent) : QObject(parent), tables_(std::move(tables)) {}
 
-LanguageTerms::LanguageTerms(TermTables tables, bool translated) : tables_(std::move(tables)), main_(translated) {}
+LanguageTerms::LanguageTerms(TermTables tables, bool translated) : tables_(std::move(tables)), main_(translated) {
+    LoadTranslations();
+}
 
 TermTables LanguageTerms::Read(std::string_view json) {
     const Core::Json root = Core::ParseJson(json);
@@ -74,7 +76,11 @@ std::optional<std::string> LanguageTerms::FindLanguage(std::string_view name) co
 bool LanguageTerms::SetCurrentLanguage(std::string_view name) {
     const auto found = FindLanguage(name);
     if (!found) return false;
-    if (*found == current_) return true;
+    if (*found == current_) {
+        // The files of the language in use go in once the application is there.
+        if (!installed_) LoadTranslations();
+        return true;
+    }
     current_ = *found;
     LoadTranslations();
     emit languageChanged();
@@ -86,7 +92,8 @@ void LanguageTerms::LoadTranslations() {
     // The application may not be there yet when the tables are first asked for.
     if (!installed_ && QCoreApplication::instance()) installed_ = QCoreApplication::installTranslator(&translator_);
     // The option that names this table gives the code the translation files are named by;
-    // English is the language the texts are written in and has no file.
+    // Most texts are written in English; the English file turns the few written in
+    // another language into English and leaves the rest as they are.
     for (const auto& option : LauncherLanguageOptions()) {
         const auto table = option.UiLanguageName.HasValue() ? FindLanguage(option.UiLanguageName.View()) : std::nullopt;
         if (table != current_) continue;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -74,7 +75,7 @@ protected:
         panel_->SetChargingTimeOut(1);
         ASSERT_TRUE(PayingOnWallTime());
         EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the time-out never came";
-        EXPECT_EQ(panel_->Message(), QString::fromUtf8(notCompleted));
+        EXPECT_EQ(panel_->Message(), QCoreApplication::translate("AddCredit", notCompleted));
 
         panel_->SetChargingTimeOut(300);
         ASSERT_TRUE(PayingOnWallTime());
@@ -82,7 +83,8 @@ protected:
         ASSERT_TRUE(panel_->Charging());
         PayOnThePage();
         EXPECT_TRUE(OnWallTime([&] { return !panel_->Charging(); })) << "the poll stopped with the clock";
-        EXPECT_EQ(panel_->Message(), QString::fromUtf8(::Launcher::Shared::AddCredit::kSucceeded));
+        EXPECT_EQ(panel_->Message(),
+                  QCoreApplication::translate("AddCredit", ::Launcher::Shared::AddCredit::kSucceeded));
     }
 
     /// Opens the pay page for the first plan and the first method, on wall time.

@@ -149,7 +149,7 @@ TEST_F(Accounts, TheProfileSavesTheNicknameAndCopiesTheId) {
     Click("Button_SaveProfile");
     Settle();
     EXPECT_TRUE(panel->InfoShown());
-    EXPECT_EQ(panel->InfoMessage(), "修改成功");
+    EXPECT_EQ(panel->InfoMessage(), "Saved.");
     Click("InfoPopup_Button", "ProfilePanel");
     EXPECT_FALSE(panel->InfoShown());
     auto me = Render::Apis::MobileRequest::QueryMe("player");
@@ -195,7 +195,7 @@ TEST_F(Accounts, ASaveThatFailsSaysWhyAndTheSavedNicknameStaysShown) {
     }
     Click("Button_SaveProfile");
     Settle();
-    EXPECT_EQ(panel->InfoMessage(), "修改成功");
+    EXPECT_EQ(panel->InfoMessage(), "Saved.");
     EXPECT_EQ(TextOf("Text_Nickname"), "Ferryman");
 }
 

@@ -96,7 +96,7 @@ TEST_F(TopUp, APaidTopUpIsSeenAtTheNextCheckAndClosesThePage) {
     Step(5);
     EXPECT_FALSE(panel_->Charging());
     EXPECT_FALSE(web_->Open());
-    EXPECT_EQ(panel_->Message(), QString::fromUtf8(AddCreditPanel::kSucceeded));
+    EXPECT_EQ(panel_->Message(), QCoreApplication::translate("AddCredit", AddCreditPanel::kSucceeded));
     EXPECT_EQ(TextOf("Text_Coin"), "30");
     Snap("add-credit-done");
 }
@@ -113,7 +113,7 @@ TEST_F(TopUp, AFallingBalanceIsNoTopUpAndAnUnpaidPageTimesOut) {
     Step(1);
     EXPECT_FALSE(panel_->Charging());
     EXPECT_FALSE(web_->Open());
-    EXPECT_EQ(panel_->Message(), QString::fromUtf8(AddCreditPanel::kNotCompleted));
+    EXPECT_EQ(panel_->Message(), QCoreApplication::translate("AddCredit", AddCreditPanel::kNotCompleted));
 }
 
 TEST_F(TopUp, ChargingWaitsWhileTheScreenIsHiddenAndCanBeCancelled) {

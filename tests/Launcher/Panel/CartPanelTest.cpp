@@ -36,7 +36,7 @@ TEST_F(Lists, TheCartBillsTheSelectedRowsAndAPurchaseRereadsTheBalance) {
 
     for (SearchContent* row : Cart().CartResult()) row->ToggleSelected();
     EXPECT_TRUE(Cart().BillShown());
-    EXPECT_EQ(Cart().SelectedCount(), QStringLiteral("已選 2 樣商品"));
+    EXPECT_EQ(Cart().SelectedCount(), QStringLiteral("2 selected"));
     EXPECT_EQ(Cart().TotalPrice(), "150");
     EXPECT_TRUE(Cart().CanPurchase());
     Snap("cart");

@@ -57,7 +57,7 @@ TEST_F(VelTopUp, APaidTopUpShowsTheNewBalanceOnTheScreenAndTheTopBar) {
     Step(10);
     EXPECT_FALSE(panel_->Charging());
     EXPECT_FALSE(web_->Open());
-    EXPECT_EQ(panel_->Message(), QString::fromUtf8(::Launcher::Shared::AddCredit::kSucceeded));
+    EXPECT_EQ(panel_->Message(), QCoreApplication::translate("AddCredit", ::Launcher::Shared::AddCredit::kSucceeded));
     EXPECT_TRUE(Seen(Find("MessageBase")));
     EXPECT_EQ(TextOf("Text_Coin", "AddCreditPanel"), "30");
     EXPECT_EQ(TextOf("UserBalance"), "30");
@@ -79,7 +79,7 @@ TEST_F(VelTopUp, AFallingBalanceIsNoTopUpAndAnUnpaidPageEndsWithTheVelMessage) {
     for (int second = 10; second < 300; second += 10) Step(10);
     EXPECT_FALSE(panel_->Charging());
     EXPECT_FALSE(web_->Open());
-    EXPECT_EQ(panel_->Message(), QString::fromUtf8(VelAddCreditPanel::kNotCompleted));
+    EXPECT_EQ(panel_->Message(), QCoreApplication::translate("AddCredit", VelAddCreditPanel::kNotCompleted));
     EXPECT_TRUE(panel_->Message().endsWith('!'));
 }
 

@@ -85,6 +85,8 @@ TEST_F(ShopLanguages, TheStorePagesNoteAndTheSpaceOnTheDeviceSpeakThePickedLangu
     ASSERT_TRUE(RunUntil([&] { return Page().PlayOrDownloadShown(); }));
     EXPECT_EQ(TextOf("Button_PlayOrDownload", "StorePanel"), QStringLiteral("Demo spielen"));
     Click("Button_Back", "StorePanel");
+    // The bar comes back once the page has slid away.
+    ASSERT_TRUE(RunUntil([&] { return Seen(Find("Bar_Games")); }));
     Click("Bar_Games");
     Settle();
     EXPECT_EQ(TextOf("Text_SpaceSufficiency", "GamePanel"), QStringLiteral("Genug Speicher"));

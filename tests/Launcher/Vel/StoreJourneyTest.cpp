@@ -97,7 +97,7 @@ TEST_F(VelShop, TrialThenDonationThenTheOwnedGameAndLogout) {
     AwaitDownloads(1);
     EXPECT_TRUE(std::filesystem::exists(Package("Trial_1.ab")));
     EXPECT_EQ(Page().ActiveButton(), "playTrial");
-    EXPECT_EQ(Page().PlayOrDownloadLabel(), "遊玩試玩版");
+    EXPECT_EQ(Page().PlayOrDownloadLabel(), "Play the trial");
     Click("Button_PlayTrial");
     QCoreApplication::processEvents();
     ASSERT_TRUE(launched_.has_value());
