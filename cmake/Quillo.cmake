@@ -165,5 +165,10 @@ function(quillo_fuzz name)
       endif()
     endif()
     set_tests_properties(fuzz_${name} PROPERTIES ${properties})
+    if(ARG_QT AND QUILLO_SANITIZE)
+      # A replay that draws checks its inputs for crashes and undefined behaviour; what the
+      # font and software GL stack keep until the process ends is not counted as a leak here.
+      set_property(TEST fuzz_${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+    endif()
   endif()
 endfunction()
