@@ -174,6 +174,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const Options options = ReadOptions(arguments);
 
+    // A window that something on it changed asks for a frame, and the platform holds that
+    // request for 5 ms to gather more changes. The scene graph gathers the changes of a pass
+    // of the event loop anyway, so the frame of a click's next picture starts at once.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // The pay page's web view shares the window's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
