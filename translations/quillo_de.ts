@@ -89,8 +89,8 @@
         <translation>Bereit zur Installation</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Andere Spiele auf diesem Gerät: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Andere Spiele auf diesem Gerät</translation>
     </message>
     <message>
         <source>Install selected</source>

@@ -89,8 +89,8 @@
         <translation>Ready to install</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Other games on this device: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Other games on this device</translation>
     </message>
     <message>
         <source>Install selected</source>

@@ -89,8 +89,8 @@
         <translation>Listo para instalar</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Otros juegos en este dispositivo: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Otros juegos en este dispositivo</translation>
     </message>
     <message>
         <source>Install selected</source>

@@ -89,8 +89,8 @@
         <translation>Prêt à installer</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Autres jeux sur cet appareil&#xa0;: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Autres jeux sur cet appareil</translation>
     </message>
     <message>
         <source>Install selected</source>

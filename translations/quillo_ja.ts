@@ -89,8 +89,8 @@
         <translation>インストール可能</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>この端末のほかのゲーム：%1</translation>
+        <source>Other games on this device</source>
+        <translation>この端末のほかのゲーム</translation>
     </message>
     <message>
         <source>Install selected</source>

@@ -89,8 +89,8 @@
         <translation>설치 가능</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>이 기기의 다른 게임: %1</translation>
+        <source>Other games on this device</source>
+        <translation>이 기기의 다른 게임</translation>
     </message>
     <message>
         <source>Install selected</source>

@@ -89,8 +89,8 @@
         <translation>Pronto para instalar</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Outros jogos neste dispositivo: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Outros jogos neste dispositivo</translation>
     </message>
     <message>
         <source>Install selected</source>

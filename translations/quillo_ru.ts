@@ -89,8 +89,8 @@
         <translation>Готово к установке</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Другие игры на этом устройстве: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Другие игры на этом устройстве</translation>
     </message>
     <message>
         <source>Install selected</source>

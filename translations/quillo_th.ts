@@ -89,8 +89,8 @@
         <translation>พร้อมติดตั้ง</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>เกมอื่นในอุปกรณ์นี้: %1</translation>
+        <source>Other games on this device</source>
+        <translation>เกมอื่นในอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Install selected</source>

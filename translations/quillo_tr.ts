@@ -89,8 +89,8 @@
         <translation>Yüklemeye hazır</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Bu cihazdaki diğer oyunlar: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Bu cihazdaki diğer oyunlar</translation>
     </message>
     <message>
         <source>Install selected</source>

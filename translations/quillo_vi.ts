@@ -89,8 +89,8 @@
         <translation>Sẵn sàng cài đặt</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>Trò chơi khác trên thiết bị này: %1</translation>
+        <source>Other games on this device</source>
+        <translation>Trò chơi khác trên thiết bị này</translation>
     </message>
     <message>
         <source>Install selected</source>

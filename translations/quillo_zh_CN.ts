@@ -89,8 +89,8 @@
         <translation>可安装</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>本设备上的其他游戏：%1</translation>
+        <source>Other games on this device</source>
+        <translation>本设备上的其他游戏</translation>
     </message>
     <message>
         <source>Install selected</source>

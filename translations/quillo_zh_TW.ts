@@ -89,8 +89,8 @@
         <translation>可安裝</translation>
     </message>
     <message>
-        <source>Other games on this device: %1</source>
-        <translation>此裝置上的其他遊戲：%1</translation>
+        <source>Other games on this device</source>
+        <translation>此裝置上的其他遊戲</translation>
     </message>
     <message>
         <source>Install selected</source>

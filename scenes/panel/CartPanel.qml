@@ -83,7 +83,8 @@ CartPanel {
                 model: panel.showBought ? panel.installableRows : []
                 delegate: SearchContentRow { required property var modelData; width: column.width; entry: modelData }
             }
-            Usage { objectName: "Label_OtherInstalledUsage"; visible: panel.showBought && panel.otherShown; text: qsTr("Other games on this device: %1").arg(panel.otherUsage) }
+            Heading { visible: panel.showBought && panel.otherShown; text: qsTr("Other games on this device") }
+            Usage { objectName: "Label_OtherInstalledUsage"; visible: panel.showBought && panel.otherShown; text: panel.otherUsage }
             // With no game of the user's and no other files there is nothing to act on.
             Flow {
                 visible: panel.showBought && panel.loaded && (panel.rows.length > 0 || panel.otherShown)
