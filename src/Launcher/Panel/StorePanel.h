@@ -176,10 +176,10 @@ public:
     bool TrialInstalled() const { return page_->trialInstalled; }
     bool CanDownload() const { return page_->bundleUrl.has_value(); }
     bool Purchasing() const { return purchasing_; }
-    bool Downloading() const { return watched_.has_value(); }
-    bool TrialDownloading() const { return watched_ && watchedTrial_; }
-    QString DownloadText() const { return downloadText_; }
-    QString TrialText() const { return trialText_; }
+    bool Downloading() const { return followed_.has_value(); }
+    bool TrialDownloading() const { return followed_ && followed_->trial; }
+    QString DownloadText() const { return followed_ ? followed_->downloadText : QStringLiteral("下載"); }
+    QString TrialText() const { return followed_ ? followed_->trialText : QString(); }
     QVariantList Comments() const;
     bool HasOwnComment() const { return page_->myComment.has_value(); }
     bool BlockBase() const { return overlays_.block; }
@@ -255,13 +255,21 @@ private:
     };
     using PageRef = std::shared_ptr<Page>;
 
+    /// The download of the game shown that the page follows, with its progress in words.
+    struct Followed {
+        Render::View::DownloadRequest request;
+        bool trial = false;
+        Core::Connection progress;
+        QString downloadText, trialText;
+    };
+
     /// The sheets over the page (at most one) and the message box above them.
     struct Overlays {
         bool block = false, language = false, buying = false, comment = false, info = false;
         QString message;
     };
 
-    // Opening (StorePanel.cpp).
+    // Opening, the lookups of an opening, and the overlays (StorePanel.cpp).
     /// Shows `store` on a new page; its tags go along only `withTags`.
     void Open(const StoreEntry& store, bool withTags);
     void ApplyStoreStats(const StoreStats& stats);
@@ -273,7 +281,7 @@ private:
     Core::Task<void> GetABUrl();
     void SetOverlays(bool block, bool bill, bool language, bool comment);
 
-    // Actions (StorePurchases.cpp).
+    // The user's actions and the download followed (StorePurchases.cpp).
     /// Runs an action the user asked for; its failure is said in the message box.
     void Report(Core::Task<void> task, std::string step);
     void RestoreWishList();
@@ -298,15 +306,11 @@ private:
     PageRef page_ = std::make_shared<Page>();
     Overlays overlays_;
 
-    // Actions under way; each refuses a second start until the first has ended, also
+    // Actions under way: each refuses a second start until the first has ended, also
     // across openings.
-    bool purchasing_ = false, cartBusy_ = false, wishBusy_ = false, launching_ = false, commenting_ = false;
-
-    // The download of the game shown, while one runs.
-    std::optional<Render::View::DownloadRequest> watched_;
-    bool watchedTrial_ = false;
-    Core::Connection progress_;
-    QString downloadText_ = QStringLiteral("下載"), trialText_;
+    bool purchasing_ = false, cartBusy_ = false, wishBusy_ = false, launching_ = false;
+    bool commenting_ = false;
+    std::optional<Followed> followed_;
 };
 
 /// The rating of a store: "-" while at most 50 have commented, else the share of thumbs

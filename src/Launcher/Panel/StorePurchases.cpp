@@ -246,19 +246,18 @@ void StorePanel::CheckDownloadRequestIfExist() {
 }
 
 void StorePanel::Watch(Render::View::DownloadRequest request, bool trial) {
-    if (watched_ && watched_->Request == request.Request) return;
+    if (followed_ && followed_->request.Request == request.Request) return;
     StopWatching();
-    watched_ = request;
-    watchedTrial_ = trial;
+    followed_.emplace(Followed{request, trial, {}, {}, {}});
     auto update = [this] {
-        if (!watched_) return;
-        const auto& transfer = *watched_->Request;
-        downloadText_ = DownloadProgressText(transfer) + "%";
-        trialText_ = PercentText(transfer.Fraction()) + "%";
-        Core::Log::Info("Download Progress : " + downloadText_.toStdString());
+        if (!followed_) return;
+        const auto& transfer = *followed_->request.Request;
+        followed_->downloadText = DownloadProgressText(transfer) + "%";
+        followed_->trialText = PercentText(transfer.Fraction()) + "%";
+        Core::Log::Info("Download Progress : " + followed_->downloadText.toStdString());
         emit downloadChanged();
     };
-    progress_ = request.Request->Progress().Connect([update](int64_t, int64_t) { update(); });
+    followed_->progress = request.Request->Progress().Connect([update](int64_t, int64_t) { update(); });
     update();
     Spawn(RunWatch(request.Request), "following the download");
 }
@@ -268,18 +267,15 @@ Core::Task<void> StorePanel::RunWatch(std::shared_ptr<Platform::Net::Transfer> t
     co_await transfer->Wait();
     // The download puts its package in place once the transfer has ended.
     co_await AfterPendingEvents();
-    if (page != page_ || !watched_ || watched_->Request != transfer) co_return;
+    if (page != page_ || !followed_ || followed_->request.Request != transfer) co_return;
     StopWatching();
     RefreshLooks();
 }
 
 void StorePanel::StopWatching() {
-    progress_.Disconnect();
-    const bool was = watched_.has_value();
-    watched_.reset();
-    downloadText_ = QStringLiteral("下載");
-    trialText_.clear();
-    if (was) emit downloadChanged();
+    if (!followed_) return;
+    followed_.reset();
+    emit downloadChanged();
 }
 
 // The launch.
