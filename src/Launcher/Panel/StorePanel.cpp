@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Render/Utils/Json.h"
@@ -132,9 +133,7 @@ QString StorePanel::Result() const {
 }
 bool StorePanel::CanAfford() const { return CommonUtilities::UserBalance() - static_cast<float>(page_->price) >= 0; }
 
-bool StorePanel::InCart() const {
-    return !page_->bought && page_->cartUuid.find_first_not_of(" \t\r\n") != std::string::npos;
-}
+bool StorePanel::InCart() const { return !page_->bought && !Core::IsBlank(page_->cartUuid); }
 
 void StorePanel::RefreshLooks() {
     // Checking the full package also deletes a trial that it has replaced.
