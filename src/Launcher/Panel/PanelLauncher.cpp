@@ -31,6 +31,7 @@ const std::vector<Shared::QmlType>& PanelTypes() {
         Shared::CreatableType<AddCreditPanel>("AddCreditPanel"),
         Shared::CreatableType<HomePanel>("HomePanel"),
         Shared::CreatableType<StorePanel>("StorePanel"),
+        Shared::BaseType<KeywordSearchPanel>("KeywordSearchPanel"),
         Shared::CreatableType<SearchPanel>("SearchPanel"),
         Shared::CreatableType<NewsPanel>("NewsPanel"),
         Shared::CreatableType<CartPanel>("CartPanel"),

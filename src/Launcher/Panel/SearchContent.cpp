@@ -30,12 +30,9 @@ SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, b
 
 SearchContent::~SearchContent() { tasks_.CancelAll(); }
 
-void SearchContent::Spawn(Core::Task<void> task, std::string step, bool asked) {
-    if (!asked) return tasks_.Spawn(Shared::Logged(std::move(task), std::move(step)));
+void SearchContent::RunAsked(Core::Task<void> task, std::string step) {
     SetFailure({});
-    // What the user asked for says on the row why it did not happen.
-    tasks_.Spawn(
-        Shared::Reported(std::move(task), std::move(step), [this](const QString& words) { SetFailure(words); }));
+    tasks_.SpawnReported(std::move(task), std::move(step), [this](const QString& words) { SetFailure(words); });
 }
 
 void SearchContent::SetFailure(QString words) {
@@ -123,7 +120,7 @@ void SearchContent::ToggleSelected() {
 }
 
 void SearchContent::Start() {
-    Spawn(GetABUrl(), "the package addresses");
+    tasks_.Spawn(GetABUrl(), "the package addresses");
     CheckDownloadRequestIfExist();
 }
 
@@ -144,7 +141,7 @@ void SearchContent::CheckDownloadRequestIfExist() {
     watched_ = request;
     progress_ = request->Request->Progress().Connect([this](int64_t, int64_t) { emit downloadChanged(); });
     emit downloadChanged();
-    Spawn(RunWatch(request->Request), "following the download");
+    tasks_.Spawn(RunWatch(request->Request), "following the download");
 }
 
 Core::Task<void> SearchContent::RunWatch(std::shared_ptr<Platform::Net::Transfer> transfer) {
@@ -198,7 +195,7 @@ void SearchContent::GotoCartPanel() {
 
 void SearchContent::AddCartStore() {
     if (busy_) return;
-    Spawn(RunAddCart(), "adding the game to the cart", true);
+    RunAsked(RunAddCart(), "adding the game to the cart");
 }
 
 Core::Task<void> SearchContent::RunAddCart() {
@@ -211,7 +208,7 @@ Core::Task<void> SearchContent::RunAddCart() {
 
 void SearchContent::DelCartStore() {
     if (busy_) return;
-    Spawn(RunDelCart(), "taking the game out of the cart", true);
+    RunAsked(RunDelCart(), "taking the game out of the cart");
 }
 
 Core::Task<void> SearchContent::RunDelCart() {
@@ -229,7 +226,7 @@ void SearchContent::LaunchGame(bool isTrial) {
         ShowSaveBtn();
         return;
     }
-    Spawn(RunLaunch(isTrial), "the launch");
+    tasks_.Spawn(RunLaunch(isTrial), "the launch");
 }
 
 Core::Task<void> SearchContent::RunLaunch(bool isTrial) {

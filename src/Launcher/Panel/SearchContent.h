@@ -11,6 +11,7 @@
 
 #include "Core/Signal.h"
 #include "Core/Task.h"
+#include "Launcher/Shared/Screen.h"
 #include "Launcher/Panel/StoreEntry.h"
 #include "Storefront/Download.h"
 
@@ -133,8 +134,8 @@ signals:
 private:
     void SetAction(QString action);
     void SetFailure(QString words);
-    /// Runs a step of the entry; one the user `asked` for says on the row why it failed.
-    void Spawn(Core::Task<void> task, std::string step, bool asked = false);
+    /// Runs a step that the user asked for: the row says why it failed.
+    void RunAsked(Core::Task<void> task, std::string step);
     PanelManager* Manager() const;
     Core::Task<void> RunAddCart();
     Core::Task<void> RunDelCart();
@@ -154,7 +155,7 @@ private:
     Core::Connection languageApplied_;
     bool busy_ = false;
     QString failure_;
-    Core::Owner tasks_;
+    Shared::Steps tasks_;
 };
 
 }  // namespace Launcher::Panel

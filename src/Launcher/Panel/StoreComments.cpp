@@ -29,28 +29,32 @@ QString CommentRow::AvatarUrl() const {
 
 QVariantList StorePanel::Comments() const {
     QVariantList list;
-    for (CommentRow* row : comments_) list << QVariant::fromValue<QObject*>(row);
+    for (CommentRow* row : page_->comments) list << QVariant::fromValue<QObject*>(row);
     return list;
 }
 
-Core::Task<void> StorePanel::GetStoreComment(int epoch) {
-    for (CommentRow* row : comments_) row->deleteLater();
-    comments_.clear();
-    myComment_.reset();
+void StorePanel::DropComments() {
+    for (CommentRow* row : page_->comments) row->deleteLater();
+    page_->comments.clear();
+}
+
+Core::Task<void> StorePanel::GetStoreComment() {
+    const PageRef page = page_;
+    DropComments();
+    page->myComment.reset();
     emit commentsChanged();
-    const Core::Json reply = co_await MobileRequest::FindStoreComment(storeId_);
-    if (epoch != epoch_) co_return;
+    const Core::Json reply = co_await MobileRequest::FindStoreComment(page->storeId);
+    if (page != page_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreComment.list");
     Core::Log::Info("Get " + std::to_string(list.size()) + "Comments");
     const std::string me = CommonUtilities::UserUuid();
     // Rows of a load that overlapped this one would be doubled: this reply is the list.
-    for (CommentRow* row : comments_) row->deleteLater();
-    comments_.clear();
+    DropComments();
     for (const auto& element : list) {
         Comment comment = Render::Structs::FromJson<Comment>(element);
         const bool own = !me.empty() && comment.user.uuid.Str() == me;
-        if (own) myComment_ = comment;
-        comments_.push_back(new CommentRow(std::move(comment), own, this));
+        if (own) page->myComment = comment;
+        page->comments.push_back(new CommentRow(std::move(comment), own, this));
     }
     emit commentsChanged();
 }
@@ -64,27 +68,28 @@ void StorePanel::LeaveComment(bool thumbUp, bool thumbDown, const QString& text)
     // A second send before the first has answered would add a second comment.
     if (commenting_) return;
     HideBuyingPopup();
-    Report(RunLeaveComment(epoch_, thumbUp ? 1 : -1, text.toStdString()), "sending the comment");
+    Report(RunLeaveComment(thumbUp ? 1 : -1, text.toStdString()), "sending the comment");
 }
 
-Core::Task<void> StorePanel::RunLeaveComment(int epoch, int vote, std::string text) {
+Core::Task<void> StorePanel::RunLeaveComment(int vote, std::string text) {
     commenting_ = true;
     Core::ScopeExit done{[this] { commenting_ = false; }};
-    const bool change = myComment_.has_value();
+    const PageRef page = page_;
+    const bool change = page->myComment.has_value();
     Core::Json reply;
     if (change) {
-        reply = co_await MobileRequest::SetStoreComment(myComment_->uuid.Str(), vote, text);
+        reply = co_await MobileRequest::SetStoreComment(page->myComment->uuid.Str(), vote, text);
     } else {
-        reply = co_await MobileRequest::AddStoreComment(storeId_, vote, text);
+        reply = co_await MobileRequest::AddStoreComment(page->storeId, vote, text);
     }
     Core::Log::Info(JSON::Stringify(reply));
-    if (epoch != epoch_) co_return;
+    if (page != page_) co_return;
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Leave comment success"));
     // The comment just sent is the user's own from now on: a second send changes it.
     const Core::Json& sent = JSON::JObjectGet(reply, change ? "data.setStoreComment" : "data.addStoreComment");
-    if (!sent.empty()) myComment_ = Render::Structs::FromJson<Comment>(sent);
+    if (!sent.empty()) page->myComment = Render::Structs::FromJson<Comment>(sent);
     emit commentsChanged();
-    co_await GetStoreComment(epoch);
+    co_await GetStoreComment();
 }
 
 }  // namespace Launcher::Panel

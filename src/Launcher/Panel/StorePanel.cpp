@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Launcher/Panel/PanelManager.h"
 #include "Launcher/Panel/ProfilePanel.h"
 #include "Render/Utils/Json.h"
@@ -39,7 +40,7 @@ StorePanel::~StorePanel() { CancelTasks(); }
 
 void StorePanel::OnShown() {
     // A package may have come or gone while the page was hidden.
-    if (storeId_ != 0) RefreshLooks();
+    if (page_->storeId != 0) RefreshLooks();
 }
 
 void StorePanel::OpenFrom(const StoreEntry& store, Panel* back, bool withTags) {
@@ -48,34 +49,27 @@ void StorePanel::OpenFrom(const StoreEntry& store, Panel* back, bool withTags) {
         return;
     }
     lastPanel_ = back;
-    entry_.author = store.author;
-    ApplyStoreInfo(store.StoreInfos);
-    if (withTags) entry_.StoreTags = store.StoreTags;
-    ApplyStorePrices(store.StorePrices);
-    ApplyStoreStats(store.Stats);
+    Open(store, withTags);
 }
 
 void StorePanel::ApplyStoreID(int storeId) {
-    // Whatever the page showed before, what it awaits now is this store.
-    ++epoch_;
-    Spawn(RunApplyStoreID(storeId, epoch_), "opening the store page");
+    // Whatever the page showed before, what it awaits now is this store: it keeps showing
+    // what it showed, on a page that no earlier step knows.
+    page_ = std::make_shared<Page>(std::move(*page_));
+    Spawn(RunApplyStoreID(storeId), "opening the store page");
 }
 
-Core::Task<void> StorePanel::RunApplyStoreID(int storeId, int epoch) {
+Core::Task<void> StorePanel::RunApplyStoreID(int storeId) {
+    const PageRef page = page_;
     // (A braced list inside a coroutine trips the compiler: the vector is built first.)
     std::vector<int> ids(1, storeId);
     const Core::Json reply = co_await MobileRequest::FindStore(std::move(ids));
-    if (epoch != epoch_) co_return;
+    if (page != page_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
     Core::Log::Info(JSON::Stringify(list));
     for (const auto& element : list) {
         const StoreEntry store = StoreEntry::FromJson(element);
-        if (store.StoreInfos.empty()) continue;
-        entry_.author = store.author;
-        ApplyStoreInfo(store.StoreInfos);
-        entry_.StoreTags = store.StoreTags;
-        ApplyStorePrices(store.StorePrices);
-        ApplyStoreStats(store.Stats);
+        if (!store.StoreInfos.empty()) Open(store, true);
     }
 }
 
@@ -84,114 +78,112 @@ void StorePanel::Restore(const RestoreDetails& details) {
     if (details.backTarget) lastPanel_ = details.backTarget;
 }
 
-void StorePanel::ApplyStoreInfo(const std::vector<StoreInfo>& infos) {
-    ++epoch_;
-    entry_.StoreInfos = infos;
-    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(entry_.StoreInfos);
-    storeId_ = info->store_id;
-    storeUuid_ = info->uuid.Str();
-    bought_ = false;
-    cartKnown_ = false;
-    bundleUrl_.reset();
+void StorePanel::Open(const StoreEntry& store, bool withTags) {
+    DropComments();
     StopWatching();
-    title_ = Q(info->name.Str());
-    introduction_ = Q(info->introduction.Str());
-    labels_.clear();
-    for (const auto& label : Render::Structs::Items(info->labels)) labels_ << Q(label.Str());
-    languageSummary_ = LanguageSummaryOf(entry_.StoreInfos);
-    screenshots_.clear();
-    for (const auto& shot : Render::Structs::Items(info->data->screenshots)) screenshots_ << Q(CdnUrl(shot.Str()));
-    mainImage_ = screenshots_.isEmpty() ? QString() : screenshots_.front();
-    for (CommentRow* row : comments_) row->deleteLater();
-    comments_.clear();
-    myComment_.reset();
+    const PageRef page = page_ = std::make_shared<Page>();
+    page->entry = store;
+    if (!withTags) page->entry.StoreTags.clear();
+
+    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(page->entry.StoreInfos);
+    page->storeId = info->store_id;
+    page->storeUuid = info->uuid.Str();
+    page->title = Q(info->name.Str());
+    page->introduction = Q(info->introduction.Str());
+    for (const auto& label : Render::Structs::Items(info->labels)) page->labels << Q(label.Str());
+    page->languageSummary = LanguageSummaryOf(page->entry.StoreInfos);
+    for (const auto& shot : Render::Structs::Items(info->data->screenshots)) {
+        page->screenshots << Q(CdnUrl(shot.Str()));
+    }
+    page->mainImage = page->screenshots.isEmpty() ? QString() : page->screenshots.front();
     RestoreWishList();
     RefreshLooks();
     emit pageChanged();
     emit mainImageChanged();
     emit commentsChanged();
-    Spawn(GetABUrl(epoch_), "the package addresses");
-}
+    Spawn(GetABUrl(), "the package addresses");
 
-void StorePanel::ApplyStorePrices(const std::vector<StorePrice>& prices) {
-    cartUUID_.clear();
-    entry_.StorePrices = prices;
-    const StorePrice* price = CommonUtilities::GetFiltedStorePrice(entry_.StorePrices);
-    price_ = price ? price->quillocoin : 0;
+    const StorePrice* price = CommonUtilities::GetFiltedStorePrice(page->entry.StorePrices);
+    page->price = price ? price->quillocoin : 0;
     emit priceChanged();
     emit stateChanged();
-    Spawn(FindCartStore(epoch_), "the cart lookup");
-    Spawn(FindCartStore_Bought(epoch_), "the order lookup");
-    Spawn(GetStoreComment(epoch_), "the comment load");
+    Spawn(FindCartStore(), "the cart lookup");
+    Spawn(FindCartStore_Bought(), "the order lookup");
+    Spawn(GetStoreComment(), "the comment load");
+
+    ApplyStoreStats(page->entry.Stats);
 }
 
 void StorePanel::ApplyStoreStats(const StoreStats& stats) {
-    entry_.Stats = stats;
-    std::tie(rating_, ratingLevel_) = RatingOf(stats);
+    std::tie(page_->rating, page_->ratingLevel) = RatingOf(stats);
     emit pageChanged();
 }
 
-QString StorePanel::Creator() const { return Q(entry_.author.profile.nickname.value.Str()); }
+QString StorePanel::Creator() const { return Q(page_->entry.author.profile.nickname.value.Str()); }
 
 QString StorePanel::LanguagesText() const {
     QStringList languages;
-    for (const auto& info : entry_.StoreInfos) languages << Q(info.language.Str());
+    for (const auto& info : page_->entry.StoreInfos) languages << Q(info.language.Str());
     return languages.join(",");
 }
 
 QString StorePanel::PlayerCoin() const { return PlainNumber(CommonUtilities::UserBalance()); }
-QString StorePanel::Result() const { return PlainNumber(CommonUtilities::UserBalance() - static_cast<float>(price_)); }
-bool StorePanel::CanAfford() const { return CommonUtilities::UserBalance() - static_cast<float>(price_) >= 0; }
+QString StorePanel::Result() const {
+    return PlainNumber(CommonUtilities::UserBalance() - static_cast<float>(page_->price));
+}
+bool StorePanel::CanAfford() const { return CommonUtilities::UserBalance() - static_cast<float>(page_->price) >= 0; }
 
-bool StorePanel::InCart() const { return !bought_ && cartUUID_.find_first_not_of(" \t\r\n") != std::string::npos; }
+bool StorePanel::InCart() const { return !page_->bought && !Core::IsBlank(page_->cartUuid); }
 
 void StorePanel::RefreshLooks() {
     // Checking the full package also deletes a trial that it has replaced.
-    installed_ = storeId_ != 0 && CommonUtilities::CheckInstalled(storeId_);
-    trialInstalled_ = storeId_ != 0 && CommonUtilities::CheckTrialInstalled(storeId_);
+    const int storeId = page_->storeId;
+    page_->installed = storeId != 0 && CommonUtilities::CheckInstalled(storeId);
+    page_->trialInstalled = storeId != 0 && CommonUtilities::CheckTrialInstalled(storeId);
     emit stateChanged();
 }
 
-Core::Task<void> StorePanel::FindCartStore(int epoch) {
-    const int storeId = storeId_;
+Core::Task<void> StorePanel::FindCartStore() {
+    const PageRef page = page_;
     const Core::Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid());
-    if (epoch != epoch_) co_return;
+    if (page != page_) co_return;
     for (const auto& entry : JSON::JArrayGet(reply, "data.findCartStore.list")) {
-        if (JSON::IntGet(entry, "store_id") != storeId) continue;
+        if (JSON::IntGet(entry, "store_id") != page->storeId) continue;
         const Core::Json* uuid = JSON::Get(entry, "uuid");
-        cartUUID_ = uuid && uuid->is_string() ? uuid->get<std::string>() : "";
-        Core::Log::Info("StoreID " + std::to_string(storeId) + " is in Cart, CartUUID :" + cartUUID_);
+        page->cartUuid = uuid && uuid->is_string() ? uuid->get<std::string>() : "";
+        Core::Log::Info("StoreID " + std::to_string(page->storeId) + " is in Cart, CartUUID :" + page->cartUuid);
     }
-    cartKnown_ = true;
+    page->cartKnown = true;
     emit stateChanged();
 }
 
-Core::Task<void> StorePanel::FindCartStore_Bought(int epoch) {
-    const int storeId = storeId_;
+Core::Task<void> StorePanel::FindCartStore_Bought() {
+    const PageRef page = page_;
     const Core::Json reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
-    if (epoch != epoch_) co_return;
+    if (page != page_) co_return;
     std::string ids;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {
         const int id = JSON::IntGet(order, "store_id");
         ids += (ids.empty() ? "" : ",") + std::to_string(id);
-        if (id != storeId) continue;
-        bought_ = true;
+        if (id != page->storeId) continue;
+        page->bought = true;
         const Core::Json* uuid = JSON::Get(order, "uuid");
-        cartUUID_ = uuid && uuid->is_string() ? uuid->get<std::string>() : "";
-        Core::Log::Info("Already bought StoreID " + std::to_string(id) + ", CartUUID :" + cartUUID_);
+        page->cartUuid = uuid && uuid->is_string() ? uuid->get<std::string>() : "";
+        Core::Log::Info("Already bought StoreID " + std::to_string(id) + ", CartUUID :" + page->cartUuid);
     }
     Core::Log::Info("Bought StoreIDs:" + ids);
     RefreshLooks();
     CheckDownloadRequestIfExist();
 }
 
-Core::Task<void> StorePanel::GetABUrl(int epoch) {
-    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(storeId_, "android");
-    if (epoch != epoch_) co_return;
+Core::Task<void> StorePanel::GetABUrl() {
+    const PageRef page = page_;
+    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(page->storeId, "android");
+    if (page != page_) co_return;
     Core::Log::Info(JSON::Stringify(reply));
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
     if (list.empty()) co_return;
-    bundleUrl_ = Render::Structs::FromJson<StoreAssetBundleUrlData>(list.front());
+    page->bundleUrl = Render::Structs::FromJson<StoreAssetBundleUrlData>(list.front());
     emit stateChanged();
 }
 
@@ -200,7 +192,7 @@ void StorePanel::BackToLastPanel() {
 }
 
 void StorePanel::ApplyPreview(const QString& image) {
-    mainImage_ = image;
+    page_->mainImage = image;
     emit mainImageChanged();
 }
 
@@ -213,11 +205,11 @@ void StorePanel::OpenAddCredit() {
 }
 
 void StorePanel::SetOverlays(bool block, bool bill, bool language, bool comment) {
-    blockBase_ = block;
-    buyingPopup_ = bill;
-    languagePopup_ = language;
-    commentPopup_ = comment;
-    if (!block) infoPopup_ = false;
+    overlays_.block = block;
+    overlays_.buying = bill;
+    overlays_.language = language;
+    overlays_.comment = comment;
+    if (!block) overlays_.info = false;
     emit overlayChanged();
 }
 
@@ -237,15 +229,15 @@ void StorePanel::HideBuyingPopup() { SetOverlays(false, false, false, false); }
 void StorePanel::ShowLeaveCommentPanel() { SetOverlays(true, false, false, true); }
 
 void StorePanel::HideInfoPopUp() {
-    infoPopup_ = false;
-    blockBase_ = buyingPopup_ || languagePopup_ || commentPopup_;
+    overlays_.info = false;
+    overlays_.block = overlays_.buying || overlays_.language || overlays_.comment;
     emit overlayChanged();
 }
 
 void StorePanel::ShowInfoPopUp(const QString& message) {
-    blockBase_ = true;
-    infoPopup_ = true;
-    infoMessage_ = message;
+    overlays_.block = true;
+    overlays_.info = true;
+    overlays_.message = message;
     emit overlayChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,47 +147,47 @@ public:
     void ApplyStoreID(int storeId);
     void Restore(const RestoreDetails& details) override;
     void SetLastPanel(Panel* panel) { lastPanel_ = panel; }
-    const StoreEntry& Entry() const { return entry_; }
-    const std::optional<StoreAssetBundleUrlData>& BundleUrlData() const { return bundleUrl_; }
-    const std::string& CartUUID() const { return cartUUID_; }
+    const StoreEntry& Entry() const { return page_->entry; }
+    const std::optional<StoreAssetBundleUrlData>& BundleUrlData() const { return page_->bundleUrl; }
+    const std::string& CartUUID() const { return page_->cartUuid; }
 
     // What QML shows.
-    int StoreId() const { return storeId_; }
-    QString Title() const { return title_; }
+    int StoreId() const { return page_->storeId; }
+    QString Title() const { return page_->title; }
     QString Creator() const;
-    QString Introduction() const { return introduction_; }
-    QStringList Labels() const { return labels_; }
-    QString LanguageSummary() const { return languageSummary_; }
+    QString Introduction() const { return page_->introduction; }
+    QStringList Labels() const { return page_->labels; }
+    QString LanguageSummary() const { return page_->languageSummary; }
     QString LanguagesText() const;
-    QStringList Screenshots() const { return screenshots_; }
-    QString MainImage() const { return mainImage_; }
-    QString Rating() const { return rating_; }
-    QString RatingLevel() const { return ratingLevel_; }
-    QString GamePrice() const { return QString::number(price_); }
-    QString Cost() const { return QString::number(-price_); }
+    QStringList Screenshots() const { return page_->screenshots; }
+    QString MainImage() const { return page_->mainImage; }
+    QString Rating() const { return page_->rating; }
+    QString RatingLevel() const { return page_->ratingLevel; }
+    QString GamePrice() const { return QString::number(page_->price); }
+    QString Cost() const { return QString::number(-page_->price); }
     QString PlayerCoin() const;
     QString Result() const;
     bool CanAfford() const;
-    bool Bought() const { return bought_; }
-    bool CartKnown() const { return cartKnown_; }
+    bool Bought() const { return page_->bought; }
+    bool CartKnown() const { return page_->cartKnown; }
     bool InCart() const;
-    bool InWishList() const { return currentWish_.has_value(); }
-    bool Installed() const { return installed_; }
-    bool TrialInstalled() const { return trialInstalled_; }
-    bool CanDownload() const { return bundleUrl_.has_value(); }
+    bool InWishList() const { return page_->wish.has_value(); }
+    bool Installed() const { return page_->installed; }
+    bool TrialInstalled() const { return page_->trialInstalled; }
+    bool CanDownload() const { return page_->bundleUrl.has_value(); }
     bool Purchasing() const { return purchasing_; }
-    bool Downloading() const { return watched_.has_value(); }
-    bool TrialDownloading() const { return watched_ && watchedTrial_; }
-    QString DownloadText() const { return downloadText_; }
-    QString TrialText() const { return trialText_; }
+    bool Downloading() const { return followed_.has_value(); }
+    bool TrialDownloading() const { return followed_ && followed_->trial; }
+    QString DownloadText() const { return followed_ ? followed_->downloadText : QStringLiteral("下載"); }
+    QString TrialText() const { return followed_ ? followed_->trialText : QString(); }
     QVariantList Comments() const;
-    bool HasOwnComment() const { return myComment_.has_value(); }
-    bool BlockBase() const { return blockBase_; }
-    bool LanguagePopup() const { return languagePopup_; }
-    bool BuyingPopup() const { return buyingPopup_; }
-    bool CommentPopup() const { return commentPopup_; }
-    bool InfoPopup() const { return infoPopup_; }
-    QString InfoMessage() const { return infoMessage_; }
+    bool HasOwnComment() const { return page_->myComment.has_value(); }
+    bool BlockBase() const { return overlays_.block; }
+    bool LanguagePopup() const { return overlays_.language; }
+    bool BuyingPopup() const { return overlays_.buying; }
+    bool CommentPopup() const { return overlays_.comment; }
+    bool InfoPopup() const { return overlays_.info; }
+    QString InfoMessage() const { return overlays_.message; }
 
     // Operations bound to the page's controls.
     Q_INVOKABLE void BackToLastPanel();
@@ -213,12 +214,6 @@ public:
     /// Sends the comment form: exactly one thumb must be chosen.
     Q_INVOKABLE void LeaveComment(bool thumbUp, bool thumbDown, const QString& text);
 
-    // The page's steps, public for the screens that start them and for tests.
-    Core::Task<void> FindCartStore(int epoch);
-    Core::Task<void> FindCartStore_Bought(int epoch);
-    Core::Task<void> GetABUrl(int epoch);
-    Core::Task<void> GetStoreComment(int epoch);
-
 signals:
     void pageChanged();
     void mainImageChanged();
@@ -232,53 +227,90 @@ protected:
     void OnShown() override;
 
 private:
-    void ApplyStoreInfo(const std::vector<StoreInfo>& infos);
-    void ApplyStorePrices(const std::vector<StorePrice>& prices);
+    /// What the page shows of the game it is open on, and what the user has of that game.
+    /// Each opening starts a new Page. A step that awaits a reply holds the page it
+    /// started on and stops once that is no longer the one shown (`page != page_`): the
+    /// reply was for a game shown before, or for an opening that has since been asked
+    /// again.
+    struct Page {
+        StoreEntry entry;
+        int storeId = 0;
+        std::string storeUuid;
+        QString title, introduction, languageSummary, mainImage, rating, ratingLevel = "normal";
+        QStringList labels, screenshots;
+        int price = 0;
+
+        bool bought = false;
+        /// The cart lookup has answered.
+        bool cartKnown = false;
+        /// The cart row's uuid, or the order's once bought.
+        std::string cartUuid;
+        std::optional<StoreAssetBundleUrlData> bundleUrl;
+        bool installed = false, trialInstalled = false;
+        /// This device's wish-list entry of the game.
+        std::optional<AddWishlistData> wish;
+        /// Children of the panel, deleted when the list is replaced.
+        std::vector<CommentRow*> comments;
+        std::optional<Comment> myComment;
+    };
+    using PageRef = std::shared_ptr<Page>;
+
+    /// The download of the game shown that the page follows, with its progress in words.
+    struct Followed {
+        Render::View::DownloadRequest request;
+        bool trial = false;
+        Core::Connection progress;
+        QString downloadText, trialText;
+    };
+
+    /// The sheets over the page (at most one) and the message box above them.
+    struct Overlays {
+        bool block = false, language = false, buying = false, comment = false, info = false;
+        QString message;
+    };
+
+    // Opening, the lookups of an opening, and the overlays (StorePanel.cpp).
+    /// Shows `store` on a new page; its tags go along only `withTags`.
+    void Open(const StoreEntry& store, bool withTags);
     void ApplyStoreStats(const StoreStats& stats);
     void RefreshLooks();
+    void DropComments();
+    Core::Task<void> RunApplyStoreID(int storeId);
+    Core::Task<void> FindCartStore();
+    Core::Task<void> FindCartStore_Bought();
+    Core::Task<void> GetABUrl();
+    void SetOverlays(bool block, bool bill, bool language, bool comment);
+
+    // The user's actions and the download followed (StorePurchases.cpp).
+    /// Runs an action the user asked for; its failure is said in the message box.
+    void Report(Core::Task<void> task, std::string step);
     void RestoreWishList();
     void CheckDownloadRequestIfExist();
     void Watch(Render::View::DownloadRequest request, bool trial);
     void StopWatching();
-    void SetOverlays(bool block, bool bill, bool language, bool comment);
-    /// Runs an action the user asked for; its failure is said in the message box.
-    void Report(Core::Task<void> task, std::string step);
-    Core::Task<void> RunApplyStoreID(int storeId, int epoch);
-    Core::Task<void> RunAddCart(int epoch);
-    Core::Task<void> RunDelCart(int epoch);
+    Core::Task<void> RunAddCart();
+    Core::Task<void> RunDelCart();
     Core::Task<void> RunSaveGame();
-    Core::Task<void> RunPurchase(int epoch);
-    Core::Task<void> RunAddWish(int epoch);
-    Core::Task<void> RunDelWish(int epoch);
-    Core::Task<void> RunWatch(int epoch, std::shared_ptr<Platform::Net::Transfer> transfer);
-    Core::Task<void> RunLaunch(bool isTrial);
-    Core::Task<void> RunLeaveComment(int epoch, int vote, std::string text);
+    Core::Task<void> RunPurchase();
     Core::Task<void> RefreshBalance();
+    Core::Task<void> RunAddWish();
+    Core::Task<void> RunDelWish();
+    Core::Task<void> RunWatch(std::shared_ptr<Platform::Net::Transfer> transfer);
+    Core::Task<void> RunLaunch(bool isTrial);
+
+    // Comments (StoreComments.cpp).
+    Core::Task<void> GetStoreComment();
+    Core::Task<void> RunLeaveComment(int vote, std::string text);
 
     QPointer<Panel> lastPanel_;
-    int epoch_ = 0;
-    StoreEntry entry_;
-    int storeId_ = 0;
-    std::string storeUuid_;
-    QString title_, introduction_, languageSummary_, mainImage_, rating_, ratingLevel_ = "normal";
-    QStringList labels_, screenshots_;
-    int price_ = 0;
-    bool bought_ = false;
-    bool cartKnown_ = false;
-    std::string cartUUID_;
-    std::optional<StoreAssetBundleUrlData> bundleUrl_;
-    bool installed_ = false, trialInstalled_ = false;
-    bool purchasing_ = false, cartBusy_ = false, wishBusy_ = false, launching_ = false, commenting_ = false;
-    std::optional<Render::View::DownloadRequest> watched_;
-    bool watchedTrial_ = false;
-    Core::Connection progress_;
-    QString downloadText_ = QStringLiteral("下載"), trialText_;
-    std::vector<AddWishlistData> wishes_;
-    std::optional<AddWishlistData> currentWish_;
-    std::vector<CommentRow*> comments_;
-    std::optional<Comment> myComment_;
-    bool blockBase_ = false, languagePopup_ = false, buyingPopup_ = false, commentPopup_ = false, infoPopup_ = false;
-    QString infoMessage_;
+    PageRef page_ = std::make_shared<Page>();
+    Overlays overlays_;
+
+    // Actions under way: each refuses a second start until the first has ended, also
+    // across openings.
+    bool purchasing_ = false, cartBusy_ = false, wishBusy_ = false, launching_ = false;
+    bool commenting_ = false;
+    std::optional<Followed> followed_;
 };
 
 /// The rating of a store: "-" while at most 50 have commented, else the share of thumbs

@@ -44,23 +44,23 @@ void StorePanel::Report(Core::Task<void> task, std::string step) {
 // The cart.
 
 void StorePanel::AddCartStore() {
-    if (bought_) return ShowInfoPopUp(OwnedAlready());
+    if (page_->bought) return ShowInfoPopUp(OwnedAlready());
     if (cartBusy_) return;
-    Report(RunAddCart(epoch_), "adding the game to the cart");
+    Report(RunAddCart(), "adding the game to the cart");
 }
 
-Core::Task<void> StorePanel::RunAddCart(int epoch) {
+Core::Task<void> StorePanel::RunAddCart() {
     cartBusy_ = true;
     Core::ScopeExit done{[this] { cartBusy_ = false; }};
-    const int storeId = storeId_;
-    const Core::Json reply = co_await MobileRequest::AddCartStore(storeId);
-    if (epoch != epoch_) co_return;
+    const PageRef page = page_;
+    const Core::Json reply = co_await MobileRequest::AddCartStore(page->storeId);
+    if (page != page_) co_return;
     const std::string uuid = StringAt(reply, "data.addCartStore.uuid");
     // A reply without the new row added nothing, whatever its code says.
-    if (uuid.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(storeId));
-    cartUUID_ = uuid;
-    Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cartUUID_);
-    cartKnown_ = true;
+    if (uuid.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(page->storeId));
+    page->cartUuid = uuid;
+    Core::Log::Info("AddCartStore " + std::to_string(page->storeId) + " Success :: uuid : " + uuid);
+    page->cartKnown = true;
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Add into Cart"));
     emit stateChanged();
 }
@@ -68,26 +68,27 @@ Core::Task<void> StorePanel::RunAddCart(int epoch) {
 void StorePanel::SaveGame() { Report(RunSaveGame(), "saving the game into the cart"); }
 
 Core::Task<void> StorePanel::RunSaveGame() {
-    const int storeId = storeId_;
-    const std::string uuid = entry_.StoreInfos.empty() ? "" : entry_.StoreInfos.front().uuid.Str();
-    co_await MobileRequest::AddCartStore(storeId);
+    const PageRef page = page_;
+    const std::string uuid = page->entry.StoreInfos.empty() ? "" : page->entry.StoreInfos.front().uuid.Str();
+    co_await MobileRequest::AddCartStore(page->storeId);
     Core::Log::Info("AddCartStore " + uuid + " Success");
 }
 
 void StorePanel::DelCartStore() {
-    if (bought_) return ShowInfoPopUp(OwnedAlready());
+    if (page_->bought) return ShowInfoPopUp(OwnedAlready());
     if (cartBusy_ || !InCart()) return;
-    Report(RunDelCart(epoch_), "taking the game out of the cart");
+    Report(RunDelCart(), "taking the game out of the cart");
 }
 
-Core::Task<void> StorePanel::RunDelCart(int epoch) {
+Core::Task<void> StorePanel::RunDelCart() {
     cartBusy_ = true;
     Core::ScopeExit done{[this] { cartBusy_ = false; }};
-    const Core::Json reply = co_await MobileRequest::DelCartStore(cartUUID_);
-    if (epoch != epoch_) co_return;
-    Core::Log::Info("DelCartStore " + std::to_string(storeId_) +
+    const PageRef page = page_;
+    const Core::Json reply = co_await MobileRequest::DelCartStore(page->cartUuid);
+    if (page != page_) co_return;
+    Core::Log::Info("DelCartStore " + std::to_string(page->storeId) +
                     " Success :: uuid : " + StringAt(reply, "data.delCartStore"));
-    cartUUID_.clear();
+    page->cartUuid.clear();
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Delete store from cart"));
     emit stateChanged();
 }
@@ -95,27 +96,30 @@ Core::Task<void> StorePanel::RunDelCart(int epoch) {
 // The purchase.
 
 void StorePanel::AddCartAndCheckOut() {
-    if (bought_) return ShowInfoPopUp(OwnedAlready());
+    if (page_->bought) return ShowInfoPopUp(OwnedAlready());
     // A second tap while the purchase is under way would buy twice.
     if (purchasing_) return;
-    Report(RunPurchase(epoch_), "the purchase");
+    Report(RunPurchase(), "the purchase");
 }
 
-Core::Task<void> StorePanel::RunPurchase(int epoch) {
+Core::Task<void> StorePanel::RunPurchase() {
     purchasing_ = true;
     emit stateChanged();
     Core::ScopeExit done{[this] {
         purchasing_ = false;
         emit stateChanged();
     }};
-    const int storeId = storeId_;
-    std::string cart = cartUUID_;
+    // The purchase goes through even when the page is opened anew meanwhile; only what it
+    // shows is for the page it started on.
+    const PageRef page = page_;
+    const int storeId = page->storeId;
+    std::string cart = page->cartUuid;
     if (cart.empty()) {
         const Core::Json added = co_await MobileRequest::AddCartStore(storeId);
         cart = StringAt(added, "data.addCartStore.uuid");
         if (cart.empty()) throw std::runtime_error("the cart gave no row for store " + std::to_string(storeId));
         Core::Log::Info("AddCartStore " + std::to_string(storeId) + " Success :: uuid : " + cart);
-        if (epoch == epoch_) cartUUID_ = cart;
+        page->cartUuid = cart;
     }
     Core::Log::Info("UUIDsToPurchase : " + cart);
     std::vector<std::string> uuids(1, cart);
@@ -126,14 +130,14 @@ Core::Task<void> StorePanel::RunPurchase(int epoch) {
     Core::Log::Info("Purchase Success");
     // The balance fell by the price; the page and the other screens show it from here on.
     co_await RefreshBalance();
-    if (epoch != epoch_) co_return;
+    if (page != page_) co_return;
     // The sheet offered the purchase that is now done: it closes under the message.
     SetOverlays(false, false, false, false);
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Purchase Success"));
-    bought_ = true;
+    page->bought = true;
     RefreshLooks();
     // The full package's address is given to owners only: ask again now.
-    Spawn(GetABUrl(epoch_), "the package addresses");
+    Spawn(GetABUrl(), "the package addresses");
 }
 
 Core::Task<void> StorePanel::RefreshBalance() {
@@ -144,7 +148,7 @@ Core::Task<void> StorePanel::RefreshBalance() {
 // The wish list.
 
 void StorePanel::RestoreWishList() {
-    currentWish_.reset();
+    page_->wish.reset();
     auto* stores = Stores();
     if (!stores) return;
     for (const auto& text : stores->checked.GetStringList(kSavedWishList)) {
@@ -155,51 +159,48 @@ void StorePanel::RestoreWishList() {
             Core::Log::Warning(std::string("a saved wish-list entry was skipped: ") + e.what());
             continue;
         }
-        if (std::none_of(wishes_.begin(), wishes_.end(), [&](const auto& w) { return w.store_id == wish.store_id; })) {
-            wishes_.push_back(wish);
-        }
-        if (wish.store_id == storeId_) currentWish_ = wish;
+        if (wish.store_id == page_->storeId) page_->wish = wish;
     }
 }
 
 void StorePanel::AddWishList() {
-    if (wishBusy_ || currentWish_) return;
-    Report(RunAddWish(epoch_), "adding the game to the wish list");
+    if (wishBusy_ || page_->wish) return;
+    Report(RunAddWish(), "adding the game to the wish list");
 }
 
-Core::Task<void> StorePanel::RunAddWish(int epoch) {
+Core::Task<void> StorePanel::RunAddWish() {
     wishBusy_ = true;
     Core::ScopeExit done{[this] { wishBusy_ = false; }};
-    const int storeId = storeId_;
-    const Core::Json reply = co_await MobileRequest::AddWishList(storeId);
-    Core::Log::Info("AddWishList " + std::to_string(storeId) + " Success");
+    const PageRef page = page_;
+    const Core::Json reply = co_await MobileRequest::AddWishList(page->storeId);
+    Core::Log::Info("AddWishList " + std::to_string(page->storeId) + " Success");
     const Core::Json& object = JSON::JObjectGet(reply, "data.addWishlist");
     Core::Log::Info(JSON::Stringify(object));
     const auto wish = Render::Structs::FromJson<AddWishlistData>(object);
-    wishes_.push_back(wish);
+    // The entry is remembered even when the page has been opened anew meanwhile.
     if (auto* stores = Stores()) {
         auto saved = stores->checked.GetStringList(kSavedWishList);
         saved.push_back(JSON::Stringify(object));
         stores->checked.SetStringList(kSavedWishList, saved);
         stores->checked.Save();
     }
-    if (epoch != epoch_) co_return;
-    currentWish_ = wish;
+    if (page != page_) co_return;
+    page->wish = wish;
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Add to WishList Success"));
     emit stateChanged();
 }
 
 void StorePanel::DelWishList() {
-    if (wishBusy_ || !currentWish_) return;
-    Report(RunDelWish(epoch_), "taking the game off the wish list");
+    if (wishBusy_ || !page_->wish) return;
+    Report(RunDelWish(), "taking the game off the wish list");
 }
 
-Core::Task<void> StorePanel::RunDelWish(int epoch) {
+Core::Task<void> StorePanel::RunDelWish() {
     wishBusy_ = true;
     Core::ScopeExit done{[this] { wishBusy_ = false; }};
-    const std::string uuid = currentWish_->uuid.Str();
+    const PageRef page = page_;
+    const std::string uuid = page->wish->uuid.Str();
     co_await MobileRequest::DelWishList(uuid);
-    std::erase_if(wishes_, [&](const AddWishlistData& w) { return w.uuid.Str() == uuid; });
     if (auto* stores = Stores()) {
         auto saved = stores->checked.GetStringList(kSavedWishList);
         std::erase_if(saved, [&](const std::string& text) {
@@ -212,9 +213,9 @@ Core::Task<void> StorePanel::RunDelWish(int epoch) {
         stores->checked.SetStringList(kSavedWishList, saved);
         stores->checked.Save();
     }
-    Core::Log::Info("DelWishList " + storeUuid_ + " Success");
-    if (epoch != epoch_) co_return;
-    currentWish_.reset();
+    Core::Log::Info("DelWishList " + page->storeUuid + " Success");
+    if (page != page_) co_return;
+    page->wish.reset();
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Delete from WishList Success"));
     emit stateChanged();
 }
@@ -222,66 +223,66 @@ Core::Task<void> StorePanel::RunDelWish(int epoch) {
 // Downloads.
 
 void StorePanel::DownloadAssetBundle() {
-    if (!bundleUrl_) return;
-    const std::string url = bought_ ? bundleUrl_->official_app.url.Str() : bundleUrl_->trial_app.url.Str();
+    const Page& page = *page_;
+    if (!page.bundleUrl) return;
+    const std::string url = page.bought ? page.bundleUrl->official_app.url.Str() : page.bundleUrl->trial_app.url.Str();
     if (url.empty()) {
-        Core::Log::Warning("no package address for store " + std::to_string(storeId_));
+        Core::Log::Warning("no package address for store " + std::to_string(page.storeId));
         return;
     }
     // The download outlives the page; its failure is said on the page while it stands.
-    Shared::StartPackageDownload(entry_.StoreInfos, url, !bought_, {}, [page = QPointer<StorePanel>(this)](auto&&) {
-        if (page) page->ShowInfoPopUp(Shared::FailureText(nullptr));
-    });
+    Shared::StartPackageDownload(page.entry.StoreInfos, url, !page.bought, {},
+                                 [panel = QPointer<StorePanel>(this)](auto&&) {
+                                     if (panel) panel->ShowInfoPopUp(Shared::FailureText(nullptr));
+                                 });
     CheckDownloadRequestIfExist();
 }
 
 void StorePanel::CheckDownloadRequestIfExist() {
-    const std::string key = CommonUtilities::PackageFileName(storeId_, !bought_);
+    const bool trial = !page_->bought;
+    const std::string key = CommonUtilities::PackageFileName(page_->storeId, trial);
     auto request = CommonUtilities::GetDownloadRequest(key);
-    if (request && request->Request->Fraction() < 1 && !request->Request->Done()) Watch(*request, !bought_);
+    if (request && request->Request->Fraction() < 1 && !request->Request->Done()) Watch(*request, trial);
 }
 
 void StorePanel::Watch(Render::View::DownloadRequest request, bool trial) {
-    if (watched_ && watched_->Request == request.Request) return;
+    if (followed_ && followed_->request.Request == request.Request) return;
     StopWatching();
-    watched_ = request;
-    watchedTrial_ = trial;
+    followed_.emplace(Followed{request, trial, {}, {}, {}});
     auto update = [this] {
-        if (!watched_) return;
-        const auto& transfer = *watched_->Request;
-        downloadText_ = DownloadProgressText(transfer) + "%";
-        trialText_ = PercentText(transfer.Fraction()) + "%";
-        Core::Log::Info("Download Progress : " + downloadText_.toStdString());
+        if (!followed_) return;
+        const auto& transfer = *followed_->request.Request;
+        followed_->downloadText = DownloadProgressText(transfer) + "%";
+        followed_->trialText = PercentText(transfer.Fraction()) + "%";
+        Core::Log::Info("Download Progress : " + followed_->downloadText.toStdString());
         emit downloadChanged();
     };
-    progress_ = request.Request->Progress().Connect([update](int64_t, int64_t) { update(); });
+    followed_->progress = request.Request->Progress().Connect([update](int64_t, int64_t) { update(); });
     update();
-    Spawn(RunWatch(epoch_, request.Request), "following the download");
+    Spawn(RunWatch(request.Request), "following the download");
 }
 
-Core::Task<void> StorePanel::RunWatch(int epoch, std::shared_ptr<Platform::Net::Transfer> transfer) {
+Core::Task<void> StorePanel::RunWatch(std::shared_ptr<Platform::Net::Transfer> transfer) {
+    const PageRef page = page_;
     co_await transfer->Wait();
     // The download puts its package in place once the transfer has ended.
     co_await AfterPendingEvents();
-    if (epoch != epoch_ || !watched_ || watched_->Request != transfer) co_return;
+    if (page != page_ || !followed_ || followed_->request.Request != transfer) co_return;
     StopWatching();
     RefreshLooks();
 }
 
 void StorePanel::StopWatching() {
-    progress_.Disconnect();
-    const bool was = watched_.has_value();
-    watched_.reset();
-    downloadText_ = QStringLiteral("下載");
-    trialText_.clear();
-    if (was) emit downloadChanged();
+    if (!followed_) return;
+    followed_.reset();
+    emit downloadChanged();
 }
 
 // The launch.
 
 void StorePanel::LaunchGame(bool isTrial) {
     if (launching_) return;
-    if (!(isTrial ? trialInstalled_ : installed_)) {
+    if (!(isTrial ? page_->trialInstalled : page_->installed)) {
         RefreshLooks();
         return;
     }
@@ -291,8 +292,8 @@ void StorePanel::LaunchGame(bool isTrial) {
 Core::Task<void> StorePanel::RunLaunch(bool isTrial) {
     launching_ = true;
     Core::ScopeExit done{[this] { launching_ = false; }};
-    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Launch %1").arg(title_));
-    const int storeId = storeId_;
+    ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Launch %1").arg(page_->title));
+    const int storeId = page_->storeId;
     // Named, not a temporary of the awaited call: the compiler mishandles those.
     std::function<void()> keep = [this, storeId] {
         // The page is kept while the game plays and shows again as it was left: a launch

@@ -27,10 +27,10 @@ Screen::Screen(QQuickItem* parent) : QQuickItem(parent) {}
 
 Screen::~Screen() = default;
 
-void Screen::Spawn(Core::Task<void> task, std::string step) { tasks_.Spawn(Logged(std::move(task), std::move(step))); }
+void Steps::Spawn(Core::Task<void> task, std::string step) { owner_.Spawn(Logged(std::move(task), std::move(step))); }
 
-void Screen::SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
-    tasks_.Spawn(Reported(std::move(task), std::move(step), std::move(report)));
+void Steps::SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
+    owner_.Spawn(Reported(std::move(task), std::move(step), std::move(report)));
 }
 
 Core::Task<void> Logged(Core::Task<void> task, std::string step) {

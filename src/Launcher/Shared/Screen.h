@@ -12,6 +12,25 @@
 
 namespace Launcher::Shared {
 
+/// The fire-and-forget steps of one owner (a screen, a list row): each runs at once,
+/// is cancelled when the owner goes (or at CancelAll), and its failure is logged as an
+/// error of its step, so that no failure goes unseen.
+class Steps {
+public:
+    /// Runs `task`; its failure is logged as an error of `step`.
+    void Spawn(Core::Task<void> task, std::string step);
+    /// Runs `task` as Spawn does, and hands the words for its failure (FailureText) to
+    /// `report`, so that an action the user asked for never fails in silence. A session
+    /// that cannot be renewed is not reported: the sign-in it leads to says so.
+    void SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);
+    /// Drops every step still running.
+    void CancelAll() { owner_.CancelAll(); }
+    size_t Pending() const { return owner_.Pending(); }
+
+private:
+    Core::Owner owner_;
+};
+
 /// A launcher screen: a C++ item whose properties are the controls' values and whose
 /// invokable operations the screen's QML file binds to buttons. The QML file creates the
 /// item and owns it; everything the screen starts (requests, timers) belongs to it and
@@ -45,13 +64,12 @@ public:
     bool ShowBotHUD() const { return showBotHUD_; }
     bool ShowTopHUD() const { return showTopHUD_; }
 
-    /// Runs `task` on the screen's behalf: cancelled when the screen goes, and its
-    /// failure logged as an error of `step`.
-    void Spawn(Core::Task<void> task, std::string step);
-    /// Runs `task` as Spawn does, and hands the words for its failure (FailureText) to
-    /// `report`, so that an action the user asked for never fails in silence. A session
-    /// that cannot be renewed is not reported: the sign-in it leads to says so.
-    void SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report);
+    /// Runs `task` on the screen's behalf (Steps::Spawn): cancelled when the screen goes.
+    void Spawn(Core::Task<void> task, std::string step) { tasks_.Spawn(std::move(task), std::move(step)); }
+    /// Runs `task` as Steps::SpawnReported does, on the screen's behalf.
+    void SpawnReported(Core::Task<void> task, std::string step, std::function<void(const QString&)> report) {
+        tasks_.SpawnReported(std::move(task), std::move(step), std::move(report));
+    }
     /// Drops every task still running.
     void CancelTasks() { tasks_.CancelAll(); }
     size_t PendingTasks() const { return tasks_.Pending(); }
@@ -69,7 +87,7 @@ private:
     bool showBotHUD_ = false;
     bool showTopHUD_ = false;
     bool showingAgain_ = false;
-    Core::Owner tasks_;
+    Steps tasks_;
 };
 
 /// Awaits `task` and logs its failure as an error of `step`.
