@@ -43,7 +43,7 @@ void LumJob::Schedule(LumScene& scene, double seconds, int loops) {
 }
 
 Structs::JsonMap LumJob::GetMergedProps(LumScene& scene) const {
-    auto merged = LumScene::GetMergedProps(scene.props);
+    auto merged = LumScene::GetMergedProps(scene.GetProps());
     if (!merged) merged = Structs::MakeMap<Core::Json>();
     for (const auto& [name, value] : Structs::Entries(jobConfig.pack->packProps)) (*merged)[name] = value;
     return merged;

@@ -28,7 +28,7 @@ constexpr std::string_view kTypeNames[] = {"Default", "Save",    "Load",      "R
 
 void Write(LumScene& scene, const std::string& path, Core::Json value, bool fire = true) {
     Models::Db::Set(path, std::move(value));
-    if (fire) scene.FireWatchHandler(path);
+    if (fire) scene.NotifyWatchers(path);
 }
 
 void StopAllAudio() {
@@ -48,9 +48,8 @@ class LumSysSaveSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const std::string key = GetArgs(scene, jobConfig).key.Str();
-        if (!scene.OnSnapshot) return;
         std::weak_ptr<LumScene> weak = scene.weak_from_this();
-        scene.OnSnapshot([weak, key](std::function<void()> showPlugins) {
+        scene.Snapshot([weak, key](std::function<void()> showPlugins) {
             auto self = weak.lock();
             if (!self) return;
             self->CaptureScreenshot("screenshot");
@@ -64,7 +63,7 @@ private:
     static void SaveWhenThereIsRoom(const std::weak_ptr<LumScene>& weak, const std::string& key,
                                     const std::function<void()>& showPlugins) {
         auto scene = weak.lock();
-        if (scene && !scene->saveSteps.Take()) {
+        if (scene && !scene->TakeSaveStep()) {
             scene->DelayExecute(0, [weak, key, showPlugins] { SaveWhenThereIsRoom(weak, key, showPlugins); });
             return;
         }
@@ -106,8 +105,8 @@ public:
         if (auto found = row->find("currentSceneUuid"); found != row->end() && found->is_string()) {
             to = found->get<std::string>();
         }
-        Structs::App::DispatchPayload payload(scene.config.width, scene.config.height, to, {}, false, true, true, true,
-                                              sounds);
+        Structs::App::DispatchPayload payload(scene.Config().width, scene.Config().height, to, {}, false, true, true,
+                                              true, sounds);
         scene.NextScene("auto", nullptr, {Structs::App::DispatchAction::Next, payload});
     }
 };
@@ -116,7 +115,7 @@ class LumSysReloadSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         StopAllAudio();
-        scene.stopAllEvents = false;
+        scene.SetEventsStopped(false);
         scene.NextScene("auto", nullptr, Restart());
     }
 };
@@ -126,7 +125,7 @@ public:
     void Execute(LumScene& scene) override {
         const auto code = GetArgs(scene, jobConfig).code;
         if (scene.Model().Language) scene.Model().Language("change", code);
-        scene.FireWatchHandler("sys.env.language.1");
+        scene.NotifyWatchers("sys.env.language.1");
         if (scene.Model().Uuid() == "language") scene.NextScene("auto", nullptr, Restart());
     }
 };
@@ -135,7 +134,7 @@ class LumSysCgSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto key = GetArgs(scene, jobConfig).key;
-        scene.stopAllEvents = true;
+        scene.SetEventsStopped(true);
         if (scene.Model().Cg) scene.Model().Cg(key);
     }
 };
@@ -174,7 +173,7 @@ public:
             Models::Db::Set("sys.env.resolutionWidth.1", width);
             Models::Db::Set("sys.env.resolutionHeight.1", height);
         }
-        scene.FireWatchHandler("sys.env.resolutionType.1");
+        scene.NotifyWatchers("sys.env.resolutionType.1");
         if (scene.Model().Screen) scene.Model().Screen(type, width, height);
     }
 };
@@ -237,7 +236,7 @@ public:
         Models::Db::Set("sys.env.playtime.1", seconds);
         // Milliseconds count in 32 bits; a larger time stops at the largest count.
         Models::Db::Set("sys.env.playtimeMs.1", std::min<int64_t>(seconds * 1000, INT32_MAX));
-        scene.FireWatchHandler("sys.env.playtime.1");
+        scene.NotifyWatchers("sys.env.playtime.1");
     }
 };
 
@@ -284,7 +283,7 @@ Core::Task<void> LumSysSubjob::ExecuteAsync(LumScene& scene) {
 }
 
 Structs::Game::JobArgs LumSysSubjob::GetArgs(LumScene& scene, const Job& record) {
-    auto params = LumScene::GetMergedProps(scene.props);
+    auto params = LumScene::GetMergedProps(scene.GetProps());
     for (const auto& [name, value] : Structs::Entries(record.pack->packProps)) (*params)[name] = value;
     Structs::Game::JobArgs args = record.args.Get();
     for (Text* field : {&args.code, &args.key, &args.open, &args.volume, &args.type, &args.width, &args.height,
