@@ -228,7 +228,7 @@ double App::TimeSinceUpdate() const {
 }
 
 bool App::WantsFrames() const {
-    if (!retired_.empty() || !EngineAudios::audios.empty()) return true;
+    if (!retired_.empty() || Components::GameObjects::LumAudio::AnyWantsFrames()) return true;
     if (Platform::Scene::Input::Main().AnyHeld() || _longPressTimer > 0) return true;
     const auto stepping = [](const auto& scene) { return scene->WantsFrames(); };
     return std::any_of(plugins.begin(), plugins.end(), stepping) || std::any_of(scenes.begin(), scenes.end(), stepping);
