@@ -10,6 +10,7 @@
 // fail its task; the runner of the list decides what that means.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "Core/Task.h"
 #include "Render/Structs/GameJob.h"
@@ -31,6 +32,29 @@ public:
     virtual void Execute(LumScene& scene) = 0;
     /// Runs the job now or schedules it; the task ends when the list may go on.
     virtual Core::Task<void> ExecuteAsync(LumScene& scene) = 0;
+};
+
+/// Job objects made by name from a table filled once: the job kinds by type, the system
+/// commands by command. A name that is not in the table makes nothing.
+template <class Base>
+class JobTable {
+public:
+    template <class Kind>
+    void Add(std::string name) {
+        makers_.emplace(std::move(name), &MakeOne<Kind>);
+    }
+    std::shared_ptr<Base> Make(const std::string& name) const {
+        auto found = makers_.find(name);
+        return found == makers_.end() ? nullptr : found->second();
+    }
+
+private:
+    template <class Kind>
+    static std::shared_ptr<Base> MakeOne() {
+        return std::make_shared<Kind>();
+    }
+
+    std::unordered_map<std::string, std::shared_ptr<Base> (*)()> makers_;
 };
 
 /// The base of the thirteen job kinds.

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <functional>
-#include <unordered_map>
 
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/SysTables.h"
@@ -240,39 +239,33 @@ public:
     }
 };
 
-using Maker = std::function<std::shared_ptr<LumSysSubjob>()>;
-template <class T>
-Maker Make() {
-    return [] { return std::make_shared<T>(); };
+std::string SubjobName(std::string_view type) {
+    return std::string(LumSysSubjobFactory::_namespace) + "LumSys" + std::string(type) + "Subjob";
 }
 
-const std::unordered_map<std::string, Maker>& Registry() {
-    static const std::unordered_map<std::string, Maker> registry = [] {
-        std::unordered_map<std::string, Maker> table;
-        auto add = [&](std::string_view name, Maker maker) {
-            table.emplace(std::string(LumSysSubjobFactory::_namespace) + "LumSys" + std::string(name) + "Subjob",
-                          std::move(maker));
-        };
-        add("Save", Make<LumSysSaveSubjob>());
-        add("Load", Make<LumSysLoadSubjob>());
-        add("Reload", Make<LumSysReloadSubjob>());
-        add("Language", Make<LumSysLanguageSubjob>());
-        add("Cg", Make<LumSysCgSubjob>());
-        add("CgOpen", Make<LumSysCgOpenSubjob>());
-        add("Music", Make<LumSysMusicSubjob>());
-        add("Sound", Make<LumSysSoundSubjob>());
-        add("Voice", Make<LumSysVoiceSubjob>());
-        add("Resolution", Make<LumSysResolutionSubjob>());
-        add("Exit", Make<LumSysExitSubjob>());
-        add("InitDb", Make<LumSysInitDbSubjob>());
-        add("EmptyCg", Make<LumSysEmptyCgSubjob>());
-        add("EmptySave", Make<LumSysEmptySaveSubjob>());
-        add("Autoplay", Make<LumSysAutoplaySubjob>());
-        add("Checkpoint", Make<LumSysCheckpointSubjob>());
-        add("Playtime", Make<LumSysPlaytimeSubjob>());
-        return table;
+const JobTable<LumSysSubjob>& Commands() {
+    static const JobTable<LumSysSubjob> table = [] {
+        JobTable<LumSysSubjob> commands;
+        commands.Add<LumSysSaveSubjob>(SubjobName("Save"));
+        commands.Add<LumSysLoadSubjob>(SubjobName("Load"));
+        commands.Add<LumSysReloadSubjob>(SubjobName("Reload"));
+        commands.Add<LumSysLanguageSubjob>(SubjobName("Language"));
+        commands.Add<LumSysCgSubjob>(SubjobName("Cg"));
+        commands.Add<LumSysCgOpenSubjob>(SubjobName("CgOpen"));
+        commands.Add<LumSysMusicSubjob>(SubjobName("Music"));
+        commands.Add<LumSysSoundSubjob>(SubjobName("Sound"));
+        commands.Add<LumSysVoiceSubjob>(SubjobName("Voice"));
+        commands.Add<LumSysResolutionSubjob>(SubjobName("Resolution"));
+        commands.Add<LumSysExitSubjob>(SubjobName("Exit"));
+        commands.Add<LumSysInitDbSubjob>(SubjobName("InitDb"));
+        commands.Add<LumSysEmptyCgSubjob>(SubjobName("EmptyCg"));
+        commands.Add<LumSysEmptySaveSubjob>(SubjobName("EmptySave"));
+        commands.Add<LumSysAutoplaySubjob>(SubjobName("Autoplay"));
+        commands.Add<LumSysCheckpointSubjob>(SubjobName("Checkpoint"));
+        commands.Add<LumSysPlaytimeSubjob>(SubjobName("Playtime"));
+        return commands;
     }();
-    return registry;
+    return table;
 }
 
 }  // namespace
@@ -305,13 +298,10 @@ Type LumSysSubjobFactory::GetLumSysJobType(const std::string& command) {
 
 std::shared_ptr<LumSysSubjob> LumSysSubjobFactory::Create(const Job& job) {
     const auto type = GetLumSysJobType(job.command.Str());
-    const std::string name = std::string(_namespace) + "LumSys" + std::string(kTypeNames[size_t(type)]) + "Subjob";
-    auto found = Registry().find(name);
-    if (found == Registry().end()) {
-        Core::Log::Info("LumSysSubjob(" + name + ") not found.");
-        return nullptr;
-    }
-    return found->second();
+    const std::string name = SubjobName(kTypeNames[size_t(type)]);
+    auto made = Commands().Make(name);
+    if (!made) Core::Log::Info("LumSysSubjob(" + name + ") not found.");
+    return made;
 }
 
 void LumSysJob::Execute(LumScene& scene) {
