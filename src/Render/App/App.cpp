@@ -129,6 +129,9 @@ App::~App() {
     sceneCanvas.reset();
     currentLumScene.reset();
     retired_.clear();
+    // The audio list is this instance's too: nothing of it plays on, or waits on the clock, once
+    // the instance is gone.
+    audios.clear();
 }
 
 void App::Init() {

@@ -10,6 +10,8 @@
 // ends, is advanced by the engine every frame, and is replaced when an element
 // with the same id makes a new object. The scene it was made in may be gone
 // later, so the object remembers only that scene's id and hands out no scene.
+// The engine instance empties the list as it goes, so no object (nor the timer
+// of its poll) outlives the instance and the clock.
 //
 // Failure: a blank url or a clip that cannot be loaded leaves the object without
 // a clip; play, pause and resume then do nothing and a stop only sets its

@@ -159,7 +159,7 @@ public:
     bool CaptureScreenshot(const std::string& fileName) const;
 
     // Used by jobs and system commands.
-    /// The size and request the scene was started with.
+    /// The request the scene was started with; once the scene has taken it in, only its size is left.
     const Structs::App::DispatchPayload& Config() const { return config; }
     /// The object under the root that scene effects move (a shake) and the menu joins.
     Platform::Scene::Object SubGameObject() const { return subGameObject; }
