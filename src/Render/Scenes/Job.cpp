@@ -41,12 +41,14 @@ void LumJob::Schedule(LumScene& scene, double seconds, int loops) {
     scene.AddTimer([self, target] { self->Execute(*target); }, seconds, loops);
 }
 
-Structs::JsonMap LumJob::GetMergedProps(LumScene& scene) const {
+Structs::JsonMap MergedProps(const LumScene& scene, const Job& record) {
     auto merged = LumScene::GetMergedProps(scene.GetProps());
     if (!merged) merged = Structs::MakeMap<Core::Json>();
-    for (const auto& [name, value] : Structs::Entries(jobConfig.pack->packProps)) (*merged)[name] = value;
+    for (const auto& [name, value] : Structs::Entries(record.pack->packProps)) (*merged)[name] = value;
     return merged;
 }
+
+Structs::JsonMap LumJob::GetMergedProps(LumScene& scene) const { return MergedProps(scene, jobConfig); }
 
 std::string LumJob::GetHashKey(const LumScene* scene) const {
     return (scene ? scene->Model().Uuid().Str() : std::string()) + jobConfig._cid.Str();

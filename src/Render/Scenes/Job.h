@@ -34,6 +34,9 @@ public:
     virtual Core::Task<void> ExecuteAsync(LumScene& scene) = 0;
 };
 
+/// The scene's props, deep-copied, overlaid by the props of the pack that `record` runs in.
+Structs::JsonMap MergedProps(const LumScene& scene, const Job& record);
+
 /// Job objects made by name from a table filled once: the job kinds by type, the system
 /// commands by command. A name that is not in the table makes nothing.
 template <class Base>
@@ -68,7 +71,7 @@ public:
     /// (a repeat of 10 or more waits at least 0.1 s between runs) and the task ends at once.
     Core::Task<void> ExecuteAsync(LumScene& scene) override;
 
-    /// The scene's props, deep-copied, overlaid by the props of the pack the job runs in.
+    /// MergedProps for this job's record.
     Structs::JsonMap GetMergedProps(LumScene& scene) const;
     /// The rate-limit key: the scene's uuid followed by the job's _cid.
     std::string GetHashKey(const LumScene* scene) const;

@@ -276,8 +276,7 @@ Core::Task<void> LumSysSubjob::ExecuteAsync(LumScene& scene) {
 }
 
 Structs::Game::JobArgs LumSysSubjob::GetArgs(LumScene& scene, const Job& record) {
-    auto params = LumScene::GetMergedProps(scene.GetProps());
-    for (const auto& [name, value] : Structs::Entries(record.pack->packProps)) (*params)[name] = value;
+    const auto params = MergedProps(scene, record);
     Structs::Game::JobArgs args = record.args.Get();
     for (Text* field : {&args.code, &args.key, &args.open, &args.volume, &args.type, &args.width, &args.height,
                         &args.delay, &args.checkpoint}) {
