@@ -60,7 +60,7 @@ void BM_Video1080pFrameThroughTheStage(benchmark::State& state) {
     };
     for (int i = 0; i < 3; ++i) frame();
     auto scene = app->PlayingScene();
-    auto video = std::dynamic_pointer_cast<LumVideo>(scene ? scene->Elements.GetElement("clip") : nullptr);
+    auto video = std::dynamic_pointer_cast<LumVideo>(scene ? scene->GetElements().GetElement("clip") : nullptr);
     if (!video || !video->Player() || !video->Player()->Clip()) {
         state.SkipWithError("the video did not start");
         return;

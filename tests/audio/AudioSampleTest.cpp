@@ -43,7 +43,7 @@ protected:
     }
     std::string TextIn(const std::string& plugin, const std::string& id) const {
         auto open = app_->FindPluginByUuid(plugin);
-        auto object = open ? open->Elements.GetElement(id) : nullptr;
+        auto object = open ? open->GetElements().GetElement(id) : nullptr;
         return object ? object->parsedText : "<none>";
     }
 

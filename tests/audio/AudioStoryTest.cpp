@@ -54,6 +54,20 @@ TEST_F(AudioStory, AutoplayWaitsForTheVoiceToEnd) {
     EXPECT_NEAR(Heard(), 0, 0.01);
 }
 
+TEST_F(AudioStory, OnlyAudioThatSoundsKeepsTheFramesGoing) {
+    Play(R"(
+      {"uuid":"s1","type":"stay","seq":0,
+       "elements":[{"_cid":"line","type":"voice","url":"line.wav","volume":"1","autoplay":"true"},
+                   {"_cid":"bgm","type":"music","url":"long.wav","volume":"1"}]})");
+    Frames(3);
+    ASSERT_EQ(Render::App::audios.size(), 2u);
+    EXPECT_TRUE(app_->WantsFrames()) << "the voice speaks";
+    Wait(2.3);  // the voice ends at 2 s
+    EXPECT_NEAR(Heard(), 0, 0.01);
+    EXPECT_EQ(Render::App::audios.size(), 2u);
+    EXPECT_FALSE(app_->WantsFrames()) << "audio that does not sound keeps the frames going";
+}
+
 TEST_F(AudioStory, MusicGoesOnAcrossScenesAndAChannelCommandChangesItsLevel) {
     Play(R"(
       {"uuid":"s1","type":"to","seq":0,

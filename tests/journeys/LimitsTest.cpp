@@ -73,7 +73,7 @@ TEST_F(Story, BigPicturesDrawnSmallAreDecodedAtTheSizeShown) {
     Frames(2);
     for (int i = 0; i < kPictures; ++i) {
         auto object = std::dynamic_pointer_cast<Render::Components::GameObjects::LumSprite>(
-            app_->PlayingScene()->Elements.GetElement("pic" + std::to_string(i)));
+            app_->PlayingScene()->GetElements().GetElement("pic" + std::to_string(i)));
         ASSERT_TRUE(object && object->GetUIImage());
         EXPECT_EQ(object->GetUIImage()->ActiveSprite().Image().size(), QSize(160, 160));
     }
@@ -90,7 +90,7 @@ TEST_F(Story, AScenePastTheBoundOfStageObjectsBuildsTheFirstOnesAndSaysSoOnce) {
     }
     Play(OneScene("[]", "[]", R"(,"elements":[)" + elements + "]"));
     Frame();
-    EXPECT_EQ(app_->PlayingScene()->Elements.Count(), Core::Limits::kStageObjectsPerScene);
+    EXPECT_EQ(app_->PlayingScene()->GetElements().Count(), Core::Limits::kStageObjectsPerScene);
     EXPECT_EQ(TextOf("t0"), "x");
     EXPECT_EQ(CountLines(log, "stage objects"), 1u);
 }

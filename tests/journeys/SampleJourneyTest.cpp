@@ -22,8 +22,8 @@ protected:
     Render::Components::GameObjects::LumGameObject* Find(const std::string& id) const {
         auto scene = app_ ? app_->PlayingScene() : nullptr;
         if (!scene) return nullptr;
-        if (auto object = scene->Elements.GetElementIncludeGroup(id)) return object.get();
-        for (const auto& object : scene->Elements.Objects()) {
+        if (auto object = scene->GetElements().GetElementIncludeGroup(id)) return object.get();
+        for (const auto& object : scene->GetElements().Objects()) {
             const auto* children = object->GetChildren();
             if (auto child = children ? children->GetElement(id) : nullptr) return child.get();
         }
@@ -33,7 +33,7 @@ protected:
     /// The text an object of an open plugin shows; "<none>" when there is none.
     std::string TextIn(const std::string& plugin, const std::string& id) const {
         auto open = app_->FindPluginByUuid(plugin);
-        auto object = open ? open->Elements.GetElement(id) : nullptr;
+        auto object = open ? open->GetElements().GetElement(id) : nullptr;
         return object ? object->parsedText : "<none>";
     }
     /// A key pressed and let go; Escape reaches the engine as the host hands it on.
@@ -54,7 +54,7 @@ protected:
     std::vector<std::string> LogRows() const {
         std::vector<std::string> rows;
         auto open = app_->FindPluginByUuid("log");
-        auto story = open ? open->Elements.GetElement("story-log") : nullptr;
+        auto story = open ? open->GetElements().GetElement("story-log") : nullptr;
         if (auto* log = dynamic_cast<Render::Components::GameObjects::LumGameLog*>(story.get())) {
             for (const auto& row : log->Rows()) rows.push_back(row->parsedText);
         }

@@ -30,7 +30,7 @@ TEST_F(Sample, AComponentsChildKeepsItsTextWhenItsFadeEnds) {
     Wait(0.3);
     auto scene = app_->PlayingScene();
     ASSERT_TRUE(scene);
-    auto placed = scene->Elements.GetElement("placed");
+    auto placed = scene->GetElements().GetElement("placed");
     ASSERT_TRUE(placed && placed->GetChildren());
     auto child = placed->GetChildren()->GetElement("card-place");
     ASSERT_TRUE(child);

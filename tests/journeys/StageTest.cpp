@@ -56,13 +56,13 @@ TEST_F(Story, ComponentsAndGroupsShowTheirChildren) {
     Frames(3);
     auto scene = app_->PlayingScene();
     ASSERT_TRUE(scene);
-    auto placed = scene->Elements.GetElement("placed");
+    auto placed = scene->GetElements().GetElement("placed");
     ASSERT_TRUE(placed && placed->GetChildren());
     auto child = placed->GetChildren()->GetElement("c-line");
     ASSERT_TRUE(child);
     EXPECT_EQ(child->parsedText, "From the card");
-    EXPECT_EQ(scene->Elements.GetElement("g-line"), nullptr);  // its group holds it
-    auto grouped = scene->Elements.GetElementIncludeGroup("g-line");
+    EXPECT_EQ(scene->GetElements().GetElement("g-line"), nullptr);  // its group holds it
+    auto grouped = scene->GetElements().GetElementIncludeGroup("g-line");
     ASSERT_TRUE(grouped);
     EXPECT_EQ(grouped->parsedText, "In the group");
 }
@@ -107,11 +107,11 @@ TEST_F(Story, AnEnterTransitionFadesTheSceneInAndAShakeTakesItsDuration) {
     Wait(0.3);
     EXPECT_GT(root.Alpha(), 0.2);
     EXPECT_LT(root.Alpha(), 1.0);
-    EXPECT_FALSE(scene->isMountingDone);  // the enter transition is still running
+    EXPECT_FALSE(scene->IsMountingDone());  // the enter transition is still running
     Wait(0.5);
     EXPECT_DOUBLE_EQ(root.Alpha(), 1.0);
-    EXPECT_TRUE(scene->isMountingDone);
-    EXPECT_TRUE(Platform::Scene::Near(scene->subGameObject.LocalPosition(), {0, 0}));  // the shake has ended in place
+    EXPECT_TRUE(scene->IsMountingDone());
+    EXPECT_TRUE(Platform::Scene::Near(scene->SubGameObject().LocalPosition(), {0, 0}));  // the shake has ended in place
 }
 
 TEST_F(Story, TypingHoldsTheMountedHookAndAClickCompletesItBeforeMovingOn) {

@@ -91,7 +91,7 @@ protected:
     /// The text a text object of the playing scene shows; "<none>" when there is no such object.
     std::string TextOf(const std::string& id) const {
         auto scene = app_ ? app_->PlayingScene() : nullptr;
-        auto object = scene ? scene->Elements.GetElement(id) : nullptr;
+        auto object = scene ? scene->GetElements().GetElement(id) : nullptr;
         return object ? object->parsedText : "<none>";
     }
     /// A click at a design point (1920 x 1080, origin top left) of the stage.

@@ -129,6 +129,9 @@ App::~App() {
     sceneCanvas.reset();
     currentLumScene.reset();
     retired_.clear();
+    // The audio list is this instance's too: nothing of it plays on, or waits on the clock, once
+    // the instance is gone.
+    audios.clear();
 }
 
 void App::Init() {
@@ -228,7 +231,7 @@ double App::TimeSinceUpdate() const {
 }
 
 bool App::WantsFrames() const {
-    if (!retired_.empty() || !EngineAudios::audios.empty()) return true;
+    if (!retired_.empty() || Components::GameObjects::LumAudio::AnyWantsFrames()) return true;
     if (Platform::Scene::Input::Main().AnyHeld() || _longPressTimer > 0) return true;
     const auto stepping = [](const auto& scene) { return scene->WantsFrames(); };
     return std::any_of(plugins.begin(), plugins.end(), stepping) || std::any_of(scenes.begin(), scenes.end(), stepping);

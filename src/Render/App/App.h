@@ -57,7 +57,7 @@ public:
     void Update(double deltaSeconds);
     /// The time of the main clock since the last Update: what the next one counts as play time.
     double TimeSinceUpdate() const;
-    /// Whether a frame has work now: a scene or plugin that steps each frame, audio, a key or button
+    /// Whether a frame has work now: a scene or plugin that steps each frame, audio that sounds, a key or button
     /// held (the fast-forward hold), or a scene or plugin kept until its steps end. While there is
     /// none, a timer brings the frame in which the next whole second of play time is reached.
     bool WantsFrames() const;

@@ -31,9 +31,8 @@ Structs::Game::Scene Landing(const Models::Game& model, const Structs::Game::Sce
 /// for its click: the target of its armed request, and the next scene in story order.
 void PredictPictures(const Models::Game& model, const Structs::Game::Scene& current, const Scenes::LumScene& scene) {
     std::vector<Structs::Game::Scene> following;
-    const Structs::Text& armed = scene._dispatchArgs.payload.to;
-    if (scene._nextScenePrepared && !Blank(armed) && armed != "stay")
-        following.push_back(Landing(model, current, armed));
+    const Structs::Text armed = scene.PreparedTarget();
+    if (!Blank(armed) && armed != "stay") following.push_back(Landing(model, current, armed));
     following.push_back(Landing(model, current, {}));
     std::vector<Assets::Prediction::Picture> pictures;
     for (const auto& next : following) {

@@ -253,21 +253,20 @@ void LumAudio::SetVolume(float level) {
 bool LumAudio::IsPlayerPlaying() const { return HasClip() && audioSource->IsPlaying(); }
 
 void LumAudio::Update() {
-    pollDue_ = true;
-    auto& clock = Core::Clock::Main();
-    // One timer serves every object. Made after the clock, it is gone before the clock at exit,
-    // whereas the app-wide list (and so each object) outlives both.
-    static Core::Timer polls;
-    if (!polls.Pending()) polls = clock.After(0, &LumAudio::PollDue);
+    // Polls asked for in one frame run in the order of their asking, which is that of the list.
+    if (!poll_.Pending()) poll_ = Core::Clock::Main().After(0, [this] { Poll(); });
 }
 
-void LumAudio::PollDue() {
-    const auto audios = EngineAudios::audios;
-    for (const auto& object : audios) {
-        auto* audio = dynamic_cast<LumAudio*>(object.get());
-        if (!audio || !std::exchange(audio->pollDue_, false)) continue;
-        audio->Poll();
-    }
+bool LumAudio::WantsFrames() const {
+    if (IsDestroyCalled()) return false;
+    return _fadeOutElapsedTime > 0 || (_isPlaying && !_isPause && HasClip());
+}
+
+bool LumAudio::AnyWantsFrames() {
+    return std::any_of(EngineAudios::audios.begin(), EngineAudios::audios.end(), [](const auto& object) {
+        const auto* audio = dynamic_cast<const LumAudio*>(object.get());
+        return audio && audio->WantsFrames();
+    });
 }
 
 std::optional<float> LumAudio::FadeStep(double& elapsed, double duration, double dt, bool& ended) {
@@ -318,6 +317,7 @@ void LumAudio::DefaultOnComplete() {
 
 void LumAudio::OnDestroyed() {
     LumGameObject::OnDestroyed();
+    poll_.Cancel();
     audioSource.reset();
 }
 

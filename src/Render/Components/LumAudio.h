@@ -10,6 +10,8 @@
 // ends, is advanced by the engine every frame, and is replaced when an element
 // with the same id makes a new object. The scene it was made in may be gone
 // later, so the object remembers only that scene's id and hands out no scene.
+// The engine instance empties the list as it goes, so no object (nor the timer
+// of its poll) outlives the instance and the clock.
 //
 // Failure: a blank url or a clip that cannot be loaded leaves the object without
 // a clip; play, pause and resume then do nothing and a stop only sets its
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Clock.h"
 #include "Platform/Media/AudioPlayer.h"
 #include "Render/Assets/Media.h"
 #include "Render/Components/LumGameObject.h"
@@ -60,12 +63,17 @@ public:
     static void UpdateAll();
     /// Destroys every object of the app-wide list and empties it.
     static void ClearApp();
+    /// Whether an object of the app-wide list needs the frames to go on: one that plays, waits
+    /// to, or fades out. One that is paused, stopped or done asks for none.
+    static bool AnyWantsFrames();
 
     void SetConfig() override;
     void Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
     /// Schedules this frame's poll for the clock's next step, when the frame's time is known and
     /// before that step's sound is mixed: fades move on and the end of a play is seen there.
     void Update() override;
+    /// Whether a poll has work: a fade out, or a play whose fade in or end it has to see.
+    bool WantsFrames() const;
     void OnDestroyed() override;
     /// "play", "pause", "resume", "stop", and "SetVolume" with the level as the first argument.
     void Invoke(std::string_view funcName, const std::vector<Core::Json>& args) override;
@@ -100,8 +108,6 @@ private:
     /// Advances a running fade by `dt`; returns its factor (0 to 1), or none when no fade runs.
     static std::optional<float> FadeStep(double& elapsed, double duration, double dt, bool& ended);
     void Poll();
-    /// The polls that Update() asked for, in the order of the app-wide list.
-    static void PollDue();
 
     double _fadeInElapsedTime = 0;
     double _fadeOutElapsedTime = 0;
@@ -110,8 +116,8 @@ private:
     std::string sceneId_;
     /// The url whose clip the player holds or is loading.
     std::optional<std::string> clipUrl_;
-    /// Update() asked for a poll at the clock's next step.
-    bool pollDue_ = false;
+    /// The poll that Update() asked for at the clock's next step; cancelled when the object is destroyed.
+    Core::Timer poll_;
 };
 
 }  // namespace Render::Components::GameObjects

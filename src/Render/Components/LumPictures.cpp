@@ -67,21 +67,39 @@ QSize PictureShownSize(const Structs::Game::Element& element) {
     return ShownSize(config);
 }
 
+// One picture ----------------------------------------------------------------------------------
+
+template <class V>
+Platform::Ui::Image* LumPictureObject<V>::GetUIImage() const {
+    return _view && _container ? _view->GetUIImage() : nullptr;
+}
+
+template <class V>
+void LumPictureObject<V>::Prepare() {
+    _view = BorrowView<V>(GetFormattedId(), _container, _rectTransform);
+}
+
+template <class V>
+void LumPictureObject<V>::OnDestroyed() {
+    LumGameObject::OnDestroyed();
+    ReturnView(_view);
+}
+
+template class LumPictureObject<View::ViewObjects::LumBackgroundViewObject>;
+template class LumPictureObject<View::ViewObjects::LumImageViewObject>;
+template class LumPictureObject<View::ViewObjects::LumButtonViewObject>;
+
 // Background -------------------------------------------------------------------------------------
 
 LumBackgroundImage::LumBackgroundImage(IStageScene& scene, const Element& element)
-    : LumGameObject(scene, element, "bg") {
+    : LumPictureObject(scene, element, "bg") {
     Construct();
 }
 
 LumBackgroundImage::~LumBackgroundImage() { Destroy(); }
 
-Platform::Ui::Image* LumBackgroundImage::GetUIImage() const {
-    return _bgViewObj && _container ? _bgViewObj->GetUIImage() : nullptr;
-}
-
 void LumBackgroundImage::Prepare() {
-    _bgViewObj = BorrowView<View::ViewObjects::LumBackgroundViewObject>(GetFormattedId(), _container, _rectTransform);
+    LumPictureObject::Prepare();
     if (auto* image = GetUIImage()) image->SetColor(Qt::white);
 }
 
@@ -100,7 +118,7 @@ void LumBackgroundImage::Render(const Structs::JsonMap&, bool, bool) {
                                     _loads, ShownSize(elementConfig));
     }
     ApplyPlacement();
-    if (_bgViewObj && _container) _bgViewObj->SetVisible(elementConfig.visible);
+    if (_view && _container) _view->SetVisible(elementConfig.visible);
     PostRender();
 }
 
@@ -117,24 +135,13 @@ void LumBackgroundImage::OnSprite(const Sprite& sprite) {
     }
 }
 
-void LumBackgroundImage::OnDestroyed() {
-    LumGameObject::OnDestroyed();
-    ReturnView(_bgViewObj);
-}
-
 // Image ------------------------------------------------------------------------------------------
 
-LumSprite::LumSprite(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "img") { Construct(); }
+LumSprite::LumSprite(IStageScene& scene, const Element& element) : LumPictureObject(scene, element, "img") {
+    Construct();
+}
 
 LumSprite::~LumSprite() { Destroy(); }
-
-Platform::Ui::Image* LumSprite::GetUIImage() const {
-    return _imgViewObj && _container ? _imgViewObj->GetUIImage() : nullptr;
-}
-
-void LumSprite::Prepare() {
-    _imgViewObj = BorrowView<View::ViewObjects::LumImageViewObject>(GetFormattedId(), _container, _rectTransform);
-}
 
 void LumSprite::Render(const Structs::JsonMap&, bool, bool) {
     // Unseen until the sprite arrives.
@@ -143,7 +150,7 @@ void LumSprite::Render(const Structs::JsonMap&, bool, bool) {
                                 WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }), _loads,
                                 ShownSize(elementConfig));
     ApplyPlacement();
-    if (_imgViewObj && _container) _imgViewObj->SetVisible(elementConfig.visible);
+    if (_view && _container) _view->SetVisible(elementConfig.visible);
     PostRender();
 }
 
@@ -155,24 +162,13 @@ void LumSprite::OnSprite(const Sprite& sprite) {
     _rectTransform.SetAnchoredPosition(CalcAnchoredPosition(elementConfig.x, elementConfig.y));
 }
 
-void LumSprite::OnDestroyed() {
-    LumGameObject::OnDestroyed();
-    ReturnView(_imgViewObj);
-}
-
 // Button -----------------------------------------------------------------------------------------
 
-LumButton::LumButton(IStageScene& scene, const Element& element) : LumGameObject(scene, element, "btn") { Construct(); }
+LumButton::LumButton(IStageScene& scene, const Element& element) : LumPictureObject(scene, element, "btn") {
+    Construct();
+}
 
 LumButton::~LumButton() { Destroy(); }
-
-Platform::Ui::Image* LumButton::GetUIImage() const {
-    return _btnViewObj && _container ? _btnViewObj->GetUIImage() : nullptr;
-}
-
-void LumButton::Prepare() {
-    _btnViewObj = BorrowView<View::ViewObjects::LumButtonViewObject>(GetFormattedId(), _container, _rectTransform);
-}
 
 void LumButton::Render(const Structs::JsonMap&, bool, bool) {
     elementConfig = LumElementConfig(_config);
@@ -199,7 +195,7 @@ void LumButton::Render(const Structs::JsonMap&, bool, bool) {
     ApplyFlips();
     RenderLabel(align);
     if (text && text->GetGameObject()) text->GetGameObject().SetParent(_container);
-    if (_btnViewObj && _container) _btnViewObj->SetVisible(elementConfig.visible);
+    if (_view && _container) _view->SetVisible(elementConfig.visible);
     PostRender();
 }
 
@@ -234,9 +230,8 @@ void LumButton::RenderLabel(const std::string& align) {
 }
 
 void LumButton::OnDestroyed() {
-    LumGameObject::OnDestroyed();
     if (text) text->Destroy();
-    ReturnView(_btnViewObj);
+    LumPictureObject::OnDestroyed();
 }
 
 }  // namespace Render::Components::GameObjects

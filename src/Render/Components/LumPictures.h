@@ -22,48 +22,56 @@ class LumText;
 /// it; none while it takes its size from the picture.
 QSize PictureShownSize(const Structs::Game::Element& element);
 
-class LumBackgroundImage final : public LumGameObject {
+/// What the three kinds share: a view of class V, borrowed from its pool as the object is
+/// prepared and given back as it is destroyed, and the view's UI image.
+template <class V>
+class LumPictureObject : public LumGameObject {
+public:
+    /// The view's UI image; none when the object holds no view.
+    Platform::Ui::Image* GetUIImage() const;
+    void Prepare() override;
+    void OnDestroyed() override;
+
+protected:
+    using LumGameObject::LumGameObject;
+
+    V* _view = nullptr;
+};
+
+extern template class LumPictureObject<View::ViewObjects::LumBackgroundViewObject>;
+extern template class LumPictureObject<View::ViewObjects::LumImageViewObject>;
+extern template class LumPictureObject<View::ViewObjects::LumButtonViewObject>;
+
+class LumBackgroundImage final : public LumPictureObject<View::ViewObjects::LumBackgroundViewObject> {
 public:
     LumBackgroundImage(IStageScene& scene, const Element& element);
     ~LumBackgroundImage() override;
 
-    Platform::Ui::Image* GetUIImage() const;
     void Prepare() override;
     void Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
-    void OnDestroyed() override;
 
 private:
     void OnSprite(const Platform::Ui::Sprite& sprite);
-
-    View::ViewObjects::LumBackgroundViewObject* _bgViewObj = nullptr;
 };
 
-class LumSprite final : public LumGameObject {
+class LumSprite final : public LumPictureObject<View::ViewObjects::LumImageViewObject> {
 public:
     LumSprite(IStageScene& scene, const Element& element);
     ~LumSprite() override;
 
-    /// The view's UI image; none when the object holds no view.
-    Platform::Ui::Image* GetUIImage() const;
-    void Prepare() override;
     void Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
-    void OnDestroyed() override;
 
 private:
     void OnSprite(const Platform::Ui::Sprite& sprite);
-
-    View::ViewObjects::LumImageViewObject* _imgViewObj = nullptr;
 };
 
-class LumButton final : public LumGameObject {
+class LumButton final : public LumPictureObject<View::ViewObjects::LumButtonViewObject> {
 public:
     LumButton(IStageScene& scene, const Element& element);
     ~LumButton() override;
 
-    Platform::Ui::Image* GetUIImage() const;
     /// The label, made at the first render.
     const std::shared_ptr<LumText>& GetLabel() const { return text; }
-    void Prepare() override;
     /// Settings are parsed at each render, so a patch changes only the record.
     void SetConfig() override {}
     void Render(const Structs::JsonMap& propsT, bool forTranslate, bool stopAllAnimations) override;
@@ -73,7 +81,6 @@ private:
     void RenderLabel(const std::string& align);
 
     std::shared_ptr<LumText> text;
-    View::ViewObjects::LumButtonViewObject* _btnViewObj = nullptr;
 };
 
 }  // namespace Render::Components::GameObjects

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <unordered_map>
 
 #include "Render/Scenes/JobKinds.h"
 #include "Render/Scenes/LumScene.h"
@@ -42,12 +41,14 @@ void LumJob::Schedule(LumScene& scene, double seconds, int loops) {
     scene.AddTimer([self, target] { self->Execute(*target); }, seconds, loops);
 }
 
-Structs::JsonMap LumJob::GetMergedProps(LumScene& scene) const {
-    auto merged = LumScene::GetMergedProps(scene.props);
+Structs::JsonMap MergedProps(const LumScene& scene, const Job& record) {
+    auto merged = LumScene::GetMergedProps(scene.GetProps());
     if (!merged) merged = Structs::MakeMap<Core::Json>();
-    for (const auto& [name, value] : Structs::Entries(jobConfig.pack->packProps)) (*merged)[name] = value;
+    for (const auto& [name, value] : Structs::Entries(record.pack->packProps)) (*merged)[name] = value;
     return merged;
 }
+
+Structs::JsonMap LumJob::GetMergedProps(LumScene& scene) const { return MergedProps(scene, jobConfig); }
 
 std::string LumJob::GetHashKey(const LumScene* scene) const {
     return (scene ? scene->Model().Uuid().Str() : std::string()) + jobConfig._cid.Str();
@@ -55,35 +56,25 @@ std::string LumJob::GetHashKey(const LumScene* scene) const {
 
 namespace {
 
-using Maker = std::function<std::shared_ptr<IJob>()>;
-
-template <class T>
-Maker Make() {
-    return [] { return std::make_shared<T>(); };
-}
-
-const std::unordered_map<std::string, Maker>& Registry() {
-    static const std::unordered_map<std::string, Maker> registry = [] {
-        std::unordered_map<std::string, Maker> table;
-        auto add = [&](std::string_view kind, Maker maker) {
-            table.emplace(LumJobFactory::GetJobName(kind), std::move(maker));
-        };
-        add("webview", Make<LumWebviewJob>());
-        add("sys", Make<LumSysJob>());
-        add("sceneTransition", Make<LumSceneTransitionJob>());
-        add("prop", Make<LumPropJob>());
-        add("plugin", Make<LumPluginJob>());
-        add("pack", Make<LumPackJob>());
-        add("if", Make<LumIfJob>());
-        add("element", Make<LumElementJob>());
-        add("default", Make<LumDefaultJob>());
-        add("db", Make<LumDbJob>());
-        add("bind", Make<LumBindJob>());
-        add("autoplay", Make<LumAutoplayJob>());
-        add("audio", Make<LumAudioJob>());
-        return table;
+const JobTable<IJob>& Kinds() {
+    static const JobTable<IJob> table = [] {
+        JobTable<IJob> kinds;
+        kinds.Add<LumWebviewJob>(LumJobFactory::GetJobName("webview"));
+        kinds.Add<LumSysJob>(LumJobFactory::GetJobName("sys"));
+        kinds.Add<LumSceneTransitionJob>(LumJobFactory::GetJobName("sceneTransition"));
+        kinds.Add<LumPropJob>(LumJobFactory::GetJobName("prop"));
+        kinds.Add<LumPluginJob>(LumJobFactory::GetJobName("plugin"));
+        kinds.Add<LumPackJob>(LumJobFactory::GetJobName("pack"));
+        kinds.Add<LumIfJob>(LumJobFactory::GetJobName("if"));
+        kinds.Add<LumElementJob>(LumJobFactory::GetJobName("element"));
+        kinds.Add<LumDefaultJob>(LumJobFactory::GetJobName("default"));
+        kinds.Add<LumDbJob>(LumJobFactory::GetJobName("db"));
+        kinds.Add<LumBindJob>(LumJobFactory::GetJobName("bind"));
+        kinds.Add<LumAutoplayJob>(LumJobFactory::GetJobName("autoplay"));
+        kinds.Add<LumAudioJob>(LumJobFactory::GetJobName("audio"));
+        return kinds;
     }();
-    return registry;
+    return table;
 }
 
 }  // namespace
@@ -99,9 +90,8 @@ std::shared_ptr<IJob> LumJobFactory::NewJob(const Job& job) {
     if (job.type.IsEmpty()) {
         made = std::make_shared<LumDefaultJob>();
     } else {
-        auto found = Registry().find(GetJobName(job.type.View()));
-        if (found == Registry().end()) return nullptr;
-        made = found->second();
+        made = Kinds().Make(GetJobName(job.type.View()));
+        if (!made) return nullptr;
     }
     made->SetConfig(job);
     return made;

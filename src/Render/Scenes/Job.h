@@ -10,6 +10,7 @@
 // fail its task; the runner of the list decides what that means.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "Core/Task.h"
 #include "Render/Structs/GameJob.h"
@@ -33,6 +34,32 @@ public:
     virtual Core::Task<void> ExecuteAsync(LumScene& scene) = 0;
 };
 
+/// The scene's props, deep-copied, overlaid by the props of the pack that `record` runs in.
+Structs::JsonMap MergedProps(const LumScene& scene, const Job& record);
+
+/// Job objects made by name from a table filled once: the job kinds by type, the system
+/// commands by command. A name that is not in the table makes nothing.
+template <class Base>
+class JobTable {
+public:
+    template <class Kind>
+    void Add(std::string name) {
+        makers_.emplace(std::move(name), &MakeOne<Kind>);
+    }
+    std::shared_ptr<Base> Make(const std::string& name) const {
+        auto found = makers_.find(name);
+        return found == makers_.end() ? nullptr : found->second();
+    }
+
+private:
+    template <class Kind>
+    static std::shared_ptr<Base> MakeOne() {
+        return std::make_shared<Kind>();
+    }
+
+    std::unordered_map<std::string, std::shared_ptr<Base> (*)()> makers_;
+};
+
 /// The base of the thirteen job kinds.
 class LumJob : public IJob, public std::enable_shared_from_this<LumJob> {
 public:
@@ -44,7 +71,7 @@ public:
     /// (a repeat of 10 or more waits at least 0.1 s between runs) and the task ends at once.
     Core::Task<void> ExecuteAsync(LumScene& scene) override;
 
-    /// The scene's props, deep-copied, overlaid by the props of the pack the job runs in.
+    /// MergedProps for this job's record.
     Structs::JsonMap GetMergedProps(LumScene& scene) const;
     /// The rate-limit key: the scene's uuid followed by the job's _cid.
     std::string GetHashKey(const LumScene* scene) const;

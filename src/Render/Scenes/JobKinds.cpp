@@ -137,9 +137,7 @@ Core::Task<void> LumSceneTransitionJob::ExecuteAsync(LumScene& scene) {
 void LumPropJob::Execute(LumScene& scene) {
     const auto text = Models::TypeString::Stringlize(ExpectedText(jobConfig.from.from), GetMergedProps(scene));
     const auto& name = jobConfig.to.Str();
-    (*scene.props)[name] = text;
-    (*scene.propsT)[name] = text;
-    scene.needRenderAll = true;
+    scene.SetProp(name, text);
 }
 
 // Plugin -----------------------------------------------------------------------
@@ -153,7 +151,7 @@ void LumPluginJob::FormatValue(Core::Json& value, const Structs::JsonMap& propsT
 }
 
 void LumPluginJob::Execute(LumScene& scene) {
-    if (jobConfig.action == "close" && jobConfig.to.Str() == scene.GetId()) scene.needRenderAll = true;
+    if (jobConfig.action == "close" && jobConfig.to.Str() == scene.GetId()) scene.RequestRenderAll();
     const auto propsT = GetMergedProps(scene);
     Structs::JsonMap params;
     if (jobConfig.paramsObj) {
@@ -272,16 +270,15 @@ void LumDbJob::Execute(LumScene& scene) {
         jobConfig.from.from = Core::Json(text);
     }
     Models::Db::RunJob(jobConfig, merged);
-    scene.FireWatchHandler(jobConfig.to.Str());
-    scene.needRenderAll = true;
+    scene.NotifyWatchers(jobConfig.to.Str());
+    scene.RequestRenderAll();
 }
 
 // Autoplay -----------------------------------------------------------------------
 
 void LumAutoplayJob::Execute(LumScene& scene) {
     const auto& settings = jobConfig.scene.Get();
-    scene.autoplayByType = settings.autoplayByType;
-    scene.autoplayAdditionalDelay = Utils::Number::FromString(settings.autoplayAdditionalDelay);
+    scene.SetAutoplay(settings.autoplayByType, Utils::Number::FromString(settings.autoplayAdditionalDelay));
 }
 
 // Sys ----------------------------------------------------------------------------

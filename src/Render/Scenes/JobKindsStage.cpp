@@ -38,21 +38,21 @@ void LumElementJob::Execute(LumScene& scene) {
     owner.runJobs = [weak](const Structs::List<Job>& jobs) {
         if (auto self = weak.lock()) self->Spawn(self->RunJobsAsync(jobs));
     };
-    owner.elements = &scene.Elements;
+    owner.elements = &scene.GetElements();
     owner.rawElements = &scene.modelElements;
     owner.lifecycle = scene.CurrentLifecycle();
-    owner.props = scene.props;
+    owner.props = scene.GetProps();
     owner.parentWidth = EngineConfig::StageWidth();
     owner.parentHeight = EngineConfig::StageHeight();
     LumSceneHelper::RunElementJob(owner, std::move(job));
-    scene.needRenderAll = true;
+    scene.RequestRenderAll();
 }
 
 void LumBindJob::Execute(LumScene& scene) {
     const auto& element = jobConfig.element;
     const auto& event = jobConfig.eventName.Str();
     if (Structs::IsBlank(element) || Structs::IsBlank(jobConfig.eventName)) return;
-    auto object = scene.Elements.GetElementIncludeGroup(element.View());
+    auto object = scene.GetElements().GetElementIncludeGroup(element.View());
     if (!object) return;
     if (!object->parentId.empty()) {
         for (const auto& bind : Structs::Items(scene.Model().CreatedBind())) {
@@ -100,9 +100,9 @@ void LumBindJob::Execute(LumScene& scene) {
 }
 
 void LumBindJob::BindClick(LumScene& scene, const Job& record) {
-    if (scene.stopAllEvents && record.element != "scene_el_menu") return;
+    if (scene.EventsStopped() && record.element != "scene_el_menu") return;
     scene.Spawn(LumJobFactory::RunJobsAsync(scene, record.jobs, "element", {}));
-    if (!scene.stopAllEvents && record.eventName == "click") scene.RerenderAll(false);
+    if (!scene.EventsStopped() && record.eventName == "click") scene.RerenderAll(false);
 }
 
 void LumAudioJob::Execute(LumScene& scene) {

@@ -40,11 +40,11 @@ struct LumScene::SceneTimer {
 };
 
 LumScene::LumScene(App* owner, Models::AbstractBaseScene* sceneModel, const Structs::App::DispatchPayload& payload)
-    : config(payload),
+    : app(owner),
+      model(sceneModel),
+      config(payload),
       props(Structs::MakeMap<Core::Json>()),
-      propsT(Structs::MakeMap<Core::Json>()),
-      app(owner),
-      model(sceneModel) {}
+      propsT(Structs::MakeMap<Core::Json>()) {}
 
 LumScene::~LumScene() {
     // Tasks first: a cancelled task may still hold a timer of this scene.
@@ -363,6 +363,21 @@ void LumScene::SetProps(const Structs::Map<Structs::Game::Prop>& propsConfig, co
                         const Structs::List<Structs::Game::I18nConfig>& tConfig) {
     auto resolved = Helpers::LumSceneHelper::SetProps(props, propsConfig, parameters, tConfig);
     if (resolved) propsT = resolved;
+}
+
+void LumScene::SetProp(const std::string& name, const std::string& text) {
+    (*props)[name] = text;
+    (*propsT)[name] = text;
+    needRenderAll = true;
+}
+
+void LumScene::SetAutoplay(Text byType, int additionalDelay) {
+    autoplayByType = std::move(byType);
+    autoplayAdditionalDelay = additionalDelay;
+}
+
+void LumScene::Snapshot(std::function<void(std::function<void()>)> then) {
+    if (OnSnapshot) OnSnapshot(std::move(then));
 }
 
 }  // namespace Render::Scenes

@@ -33,7 +33,9 @@ class App;
 }
 
 namespace Render::Scenes::Jobs {
+class LumAudioJob;
 class LumDbJob;
+class LumElementJob;
 class LumPackJob;
 }  // namespace Render::Scenes::Jobs
 
@@ -156,32 +158,32 @@ public:
     /// capture to the same file within one frame is the first one.
     bool CaptureScreenshot(const std::string& fileName) const;
 
-    // Callbacks set by the engine instance.
-    std::function<void(bool)> BeforeCreateAction = [](bool) {};
-    std::function<void(const std::string&)> BeforeBeforeMount = [](const std::string&) {};
-    std::function<void(const std::string&)> OnMounted = [](const std::string&) {};
-    std::function<void(const std::string&)> FireWatchHandler = [](const std::string&) {};
-    /// The save command's screenshot request: hide the plugins, run the continuation
-    /// with an action that shows them again.
-    std::function<void(std::function<void(std::function<void()>)>)> OnSnapshot;
-
-    // State read and written by jobs and the engine instance.
-    Structs::App::DispatchPayload config;
-    Platform::Scene::Object subGameObject;
-    bool isMountingDone = false;
-    std::vector<Element> modelElements;
-    Components::ElementCollection Elements;
-    std::vector<std::shared_ptr<Components::Animation>> animations;
-    JsonMap props;
-    JsonMap propsT;
-    bool stopAllEvents = false;
-    bool needRenderAll = false;
-    Structs::App::DispatchArgs _dispatchArgs{Structs::App::DispatchAction::Init};
-    bool _nextScenePrepared = false;
-    /// Saves written this frame; the save command leaves the rest for later frames.
-    Core::FrameBudget saveSteps{Core::Limits::kSavesPerFrame};
-    Text autoplayByType;
-    int autoplayAdditionalDelay = -1;
+    // Used by jobs and system commands.
+    /// The request the scene was started with; once the scene has taken it in, only its size is left.
+    const Structs::App::DispatchPayload& Config() const { return config; }
+    /// The object under the root that scene effects move (a shake) and the menu joins.
+    Platform::Scene::Object SubGameObject() const { return subGameObject; }
+    /// Whether mounting has ended: the enter transition and the mounted hooks are done.
+    bool IsMountingDone() const { return isMountingDone; }
+    /// The scene that the prepared navigation goes to; none before one is prepared.
+    Text PreparedTarget() const { return _nextScenePrepared ? _dispatchArgs.payload.to : Text(); }
+    /// Sets a prop to `text`, raw and translated alike, and renders the stage again.
+    void SetProp(const std::string& name, const std::string& text);
+    /// Renders every stage object again at the next step.
+    void RequestRenderAll() { needRenderAll = true; }
+    /// Whether clicks and scene entries are ignored (a request is on its way, or a CG is open).
+    bool EventsStopped() const { return stopAllEvents; }
+    void SetEventsStopped(bool stopped) { stopAllEvents = stopped; }
+    /// Takes one of this frame's saves; false when the frame has none left.
+    bool TakeSaveStep() { return saveSteps.Take(); }
+    /// The autoplay settings of an autoplay job; a blank type or a delay below 0 is read from
+    /// the system table when the scene mounts.
+    void SetAutoplay(Text byType, int additionalDelay);
+    /// Tells every running scene that the database value at `path` changed.
+    void NotifyWatchers(const std::string& path) { FireWatchHandler(path); }
+    /// The save command's screenshot: `then` runs with the plugins hidden and gets an action that
+    /// shows them again. Nothing happens when the engine instance takes no screenshots.
+    void Snapshot(std::function<void(std::function<void()>)> then);
 
 protected:
     virtual void BeforeInit();
@@ -194,6 +196,9 @@ private:
     friend class Render::App;
     friend class Jobs::LumPackJob;
     friend class Jobs::LumDbJob;
+    // Element and audio jobs change the element records while the scene mounts.
+    friend class Jobs::LumElementJob;
+    friend class Jobs::LumAudioJob;
     struct SceneTimer;
 
     Core::Task<void> Lifecycle();
@@ -225,8 +230,33 @@ private:
     void Fire(Structs::App::DispatchArgs args);
     void AutoplayStep();
 
+    // Callbacks set by the engine instance.
+    std::function<void(bool)> BeforeCreateAction = [](bool) {};
+    std::function<void(const std::string&)> BeforeBeforeMount = [](const std::string&) {};
+    std::function<void(const std::string&)> OnMounted = [](const std::string&) {};
+    std::function<void(const std::string&)> FireWatchHandler = [](const std::string&) {};
+    std::function<void(std::function<void(std::function<void()>)>)> OnSnapshot;
+
     App* app;
     Models::AbstractBaseScene* model;
+    Structs::App::DispatchPayload config;
+    Platform::Scene::Object subGameObject;
+    bool isMountingDone = false;
+    // The element records of the model, as mounting merges and renders them.
+    std::vector<Element> modelElements;
+    Components::ElementCollection Elements;
+    std::vector<std::shared_ptr<Components::Animation>> animations;
+    JsonMap props;
+    JsonMap propsT;
+    bool stopAllEvents = false;
+    bool needRenderAll = false;
+    // The request the next navigation sends, once one is prepared.
+    Structs::App::DispatchArgs _dispatchArgs{Structs::App::DispatchAction::Init};
+    bool _nextScenePrepared = false;
+    /// Saves written this frame; the save command leaves the rest for later frames.
+    Core::FrameBudget saveSteps{Core::Limits::kSavesPerFrame};
+    Text autoplayByType;
+    int autoplayAdditionalDelay = -1;
     // State of the scene's own hooks, which nothing outside the scene reads.
     bool isLoadByRecord = false;
     std::string exitTransitionSceneUuid;

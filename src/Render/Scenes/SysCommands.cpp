@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <functional>
-#include <unordered_map>
 
 #include "Render/Database/LocalDb.h"
 #include "Render/Database/SysTables.h"
@@ -28,7 +27,7 @@ constexpr std::string_view kTypeNames[] = {"Default", "Save",    "Load",      "R
 
 void Write(LumScene& scene, const std::string& path, Core::Json value, bool fire = true) {
     Models::Db::Set(path, std::move(value));
-    if (fire) scene.FireWatchHandler(path);
+    if (fire) scene.NotifyWatchers(path);
 }
 
 void StopAllAudio() {
@@ -48,9 +47,8 @@ class LumSysSaveSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const std::string key = GetArgs(scene, jobConfig).key.Str();
-        if (!scene.OnSnapshot) return;
         std::weak_ptr<LumScene> weak = scene.weak_from_this();
-        scene.OnSnapshot([weak, key](std::function<void()> showPlugins) {
+        scene.Snapshot([weak, key](std::function<void()> showPlugins) {
             auto self = weak.lock();
             if (!self) return;
             self->CaptureScreenshot("screenshot");
@@ -64,7 +62,7 @@ private:
     static void SaveWhenThereIsRoom(const std::weak_ptr<LumScene>& weak, const std::string& key,
                                     const std::function<void()>& showPlugins) {
         auto scene = weak.lock();
-        if (scene && !scene->saveSteps.Take()) {
+        if (scene && !scene->TakeSaveStep()) {
             scene->DelayExecute(0, [weak, key, showPlugins] { SaveWhenThereIsRoom(weak, key, showPlugins); });
             return;
         }
@@ -106,8 +104,8 @@ public:
         if (auto found = row->find("currentSceneUuid"); found != row->end() && found->is_string()) {
             to = found->get<std::string>();
         }
-        Structs::App::DispatchPayload payload(scene.config.width, scene.config.height, to, {}, false, true, true, true,
-                                              sounds);
+        Structs::App::DispatchPayload payload(scene.Config().width, scene.Config().height, to, {}, false, true, true,
+                                              true, sounds);
         scene.NextScene("auto", nullptr, {Structs::App::DispatchAction::Next, payload});
     }
 };
@@ -116,7 +114,7 @@ class LumSysReloadSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         StopAllAudio();
-        scene.stopAllEvents = false;
+        scene.SetEventsStopped(false);
         scene.NextScene("auto", nullptr, Restart());
     }
 };
@@ -126,7 +124,7 @@ public:
     void Execute(LumScene& scene) override {
         const auto code = GetArgs(scene, jobConfig).code;
         if (scene.Model().Language) scene.Model().Language("change", code);
-        scene.FireWatchHandler("sys.env.language.1");
+        scene.NotifyWatchers("sys.env.language.1");
         if (scene.Model().Uuid() == "language") scene.NextScene("auto", nullptr, Restart());
     }
 };
@@ -135,7 +133,7 @@ class LumSysCgSubjob final : public LumSysSubjob {
 public:
     void Execute(LumScene& scene) override {
         const auto key = GetArgs(scene, jobConfig).key;
-        scene.stopAllEvents = true;
+        scene.SetEventsStopped(true);
         if (scene.Model().Cg) scene.Model().Cg(key);
     }
 };
@@ -174,7 +172,7 @@ public:
             Models::Db::Set("sys.env.resolutionWidth.1", width);
             Models::Db::Set("sys.env.resolutionHeight.1", height);
         }
-        scene.FireWatchHandler("sys.env.resolutionType.1");
+        scene.NotifyWatchers("sys.env.resolutionType.1");
         if (scene.Model().Screen) scene.Model().Screen(type, width, height);
     }
 };
@@ -237,43 +235,37 @@ public:
         Models::Db::Set("sys.env.playtime.1", seconds);
         // Milliseconds count in 32 bits; a larger time stops at the largest count.
         Models::Db::Set("sys.env.playtimeMs.1", std::min<int64_t>(seconds * 1000, INT32_MAX));
-        scene.FireWatchHandler("sys.env.playtime.1");
+        scene.NotifyWatchers("sys.env.playtime.1");
     }
 };
 
-using Maker = std::function<std::shared_ptr<LumSysSubjob>()>;
-template <class T>
-Maker Make() {
-    return [] { return std::make_shared<T>(); };
+std::string SubjobName(std::string_view type) {
+    return std::string(LumSysSubjobFactory::_namespace) + "LumSys" + std::string(type) + "Subjob";
 }
 
-const std::unordered_map<std::string, Maker>& Registry() {
-    static const std::unordered_map<std::string, Maker> registry = [] {
-        std::unordered_map<std::string, Maker> table;
-        auto add = [&](std::string_view name, Maker maker) {
-            table.emplace(std::string(LumSysSubjobFactory::_namespace) + "LumSys" + std::string(name) + "Subjob",
-                          std::move(maker));
-        };
-        add("Save", Make<LumSysSaveSubjob>());
-        add("Load", Make<LumSysLoadSubjob>());
-        add("Reload", Make<LumSysReloadSubjob>());
-        add("Language", Make<LumSysLanguageSubjob>());
-        add("Cg", Make<LumSysCgSubjob>());
-        add("CgOpen", Make<LumSysCgOpenSubjob>());
-        add("Music", Make<LumSysMusicSubjob>());
-        add("Sound", Make<LumSysSoundSubjob>());
-        add("Voice", Make<LumSysVoiceSubjob>());
-        add("Resolution", Make<LumSysResolutionSubjob>());
-        add("Exit", Make<LumSysExitSubjob>());
-        add("InitDb", Make<LumSysInitDbSubjob>());
-        add("EmptyCg", Make<LumSysEmptyCgSubjob>());
-        add("EmptySave", Make<LumSysEmptySaveSubjob>());
-        add("Autoplay", Make<LumSysAutoplaySubjob>());
-        add("Checkpoint", Make<LumSysCheckpointSubjob>());
-        add("Playtime", Make<LumSysPlaytimeSubjob>());
-        return table;
+const JobTable<LumSysSubjob>& Commands() {
+    static const JobTable<LumSysSubjob> table = [] {
+        JobTable<LumSysSubjob> commands;
+        commands.Add<LumSysSaveSubjob>(SubjobName("Save"));
+        commands.Add<LumSysLoadSubjob>(SubjobName("Load"));
+        commands.Add<LumSysReloadSubjob>(SubjobName("Reload"));
+        commands.Add<LumSysLanguageSubjob>(SubjobName("Language"));
+        commands.Add<LumSysCgSubjob>(SubjobName("Cg"));
+        commands.Add<LumSysCgOpenSubjob>(SubjobName("CgOpen"));
+        commands.Add<LumSysMusicSubjob>(SubjobName("Music"));
+        commands.Add<LumSysSoundSubjob>(SubjobName("Sound"));
+        commands.Add<LumSysVoiceSubjob>(SubjobName("Voice"));
+        commands.Add<LumSysResolutionSubjob>(SubjobName("Resolution"));
+        commands.Add<LumSysExitSubjob>(SubjobName("Exit"));
+        commands.Add<LumSysInitDbSubjob>(SubjobName("InitDb"));
+        commands.Add<LumSysEmptyCgSubjob>(SubjobName("EmptyCg"));
+        commands.Add<LumSysEmptySaveSubjob>(SubjobName("EmptySave"));
+        commands.Add<LumSysAutoplaySubjob>(SubjobName("Autoplay"));
+        commands.Add<LumSysCheckpointSubjob>(SubjobName("Checkpoint"));
+        commands.Add<LumSysPlaytimeSubjob>(SubjobName("Playtime"));
+        return commands;
     }();
-    return registry;
+    return table;
 }
 
 }  // namespace
@@ -284,8 +276,7 @@ Core::Task<void> LumSysSubjob::ExecuteAsync(LumScene& scene) {
 }
 
 Structs::Game::JobArgs LumSysSubjob::GetArgs(LumScene& scene, const Job& record) {
-    auto params = LumScene::GetMergedProps(scene.props);
-    for (const auto& [name, value] : Structs::Entries(record.pack->packProps)) (*params)[name] = value;
+    const auto params = MergedProps(scene, record);
     Structs::Game::JobArgs args = record.args.Get();
     for (Text* field : {&args.code, &args.key, &args.open, &args.volume, &args.type, &args.width, &args.height,
                         &args.delay, &args.checkpoint}) {
@@ -306,13 +297,10 @@ Type LumSysSubjobFactory::GetLumSysJobType(const std::string& command) {
 
 std::shared_ptr<LumSysSubjob> LumSysSubjobFactory::Create(const Job& job) {
     const auto type = GetLumSysJobType(job.command.Str());
-    const std::string name = std::string(_namespace) + "LumSys" + std::string(kTypeNames[size_t(type)]) + "Subjob";
-    auto found = Registry().find(name);
-    if (found == Registry().end()) {
-        Core::Log::Info("LumSysSubjob(" + name + ") not found.");
-        return nullptr;
-    }
-    return found->second();
+    const std::string name = SubjobName(kTypeNames[size_t(type)]);
+    auto made = Commands().Make(name);
+    if (!made) Core::Log::Info("LumSysSubjob(" + name + ") not found.");
+    return made;
 }
 
 void LumSysJob::Execute(LumScene& scene) {

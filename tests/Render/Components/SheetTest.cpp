@@ -81,7 +81,7 @@ protected:
 
     std::shared_ptr<LumAnimation> Anim() const {
         auto scene = app_ ? app_->PlayingScene() : nullptr;
-        auto object = scene ? scene->Elements.GetElement("anim") : nullptr;
+        auto object = scene ? scene->GetElements().GetElement("anim") : nullptr;
         return std::dynamic_pointer_cast<LumAnimation>(object);
     }
 
@@ -212,7 +212,7 @@ TEST_F(Sheets, ASheetInAGroupPlaysAsOneOnTheStageDoes) {
          {{"Assets/AssetBundleResources/sheet.png", Sheet()}});
     auto scene = app_->PlayingScene();
     ASSERT_TRUE(scene);
-    auto anim = std::dynamic_pointer_cast<LumAnimation>(scene->Elements.GetElementIncludeGroup("anim"));
+    auto anim = std::dynamic_pointer_cast<LumAnimation>(scene->GetElements().GetElementIncludeGroup("anim"));
     ASSERT_TRUE(anim);
     const int at = anim->FrameIndex();
     for (int i = 0; i < 3; ++i) Frame(0.1);

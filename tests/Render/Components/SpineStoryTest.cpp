@@ -65,7 +65,7 @@ protected:
 
     std::shared_ptr<LumSpine> Figure(const std::string& id) const {
         auto scene = app_ ? app_->PlayingScene() : nullptr;
-        return scene ? std::dynamic_pointer_cast<LumSpine>(scene->Elements.GetElement(id)) : nullptr;
+        return scene ? std::dynamic_pointer_cast<LumSpine>(scene->GetElements().GetElement(id)) : nullptr;
     }
     static float HatX(const LumSpine& figure) { return figure.GetPlayer()->GetSkeleton().Bones()[1].worldX; }
     static std::string Hat(const LumSpine& figure) {

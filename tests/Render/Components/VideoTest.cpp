@@ -57,7 +57,7 @@ protected:
 
     std::shared_ptr<LumVideo> Clip() const {
         auto scene = app_ ? app_->PlayingScene() : nullptr;
-        auto object = scene ? scene->Elements.GetElement("clip") : nullptr;
+        auto object = scene ? scene->GetElements().GetElement("clip") : nullptr;
         return std::dynamic_pointer_cast<LumVideo>(object);
     }
 
@@ -278,7 +278,7 @@ TEST_F(Overlay, InsideAComponentItsTimeKeepsUp) {
          {{"Assets/AssetBundleResources/clip.video", clipBytes}});
     auto scene = app_->PlayingScene();
     ASSERT_TRUE(scene);
-    auto tv = scene->Elements.GetElement("tv");
+    auto tv = scene->GetElements().GetElement("tv");
     ASSERT_TRUE(tv && tv->GetChildren());
     auto clip = std::dynamic_pointer_cast<LumVideo>(tv->GetChildren()->GetElement("clip"));
     ASSERT_TRUE(clip && clip->Player() && clip->Overlay().time);
