@@ -1,6 +1,5 @@
 #include "Launcher/Vel/VelHomePanel.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 #include "Core/Clock.h"
@@ -8,6 +7,7 @@
 #include "Core/ScopeExit.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/PackageDownload.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
@@ -97,41 +97,13 @@ void HomeBox::OnPurchaseButtonClick() {
 void HomeBox::OnDownloadButtonClick() {
     Core::Log::Debug("Download button clicked");
     if (!storeInfo_ || Downloading()) return;
-    tasks_.Spawn([](HomeBox* self) -> Core::Task<void> {
-        try {
-            co_await self->GetABUrl();
-        } catch (const std::exception& e) {
-            Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
-            if (auto* panel = qobject_cast<VelPanel*>(self->parent())) {
-                panel->ShowInfoPopUp(Shared::FailureText(std::current_exception()));
-            }
-        }
-    }(this));
-}
-
-Core::Task<void> HomeBox::GetABUrl() {
-    const StoreInfo info = *storeInfo_;
-    const bool owned = isPurchased_;
-    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(info.store_id, "android");
-    Core::Log::Debug("ASSET URL" + reply.dump());
-    const std::string url = TextAt(reply, owned ? "data.findStoreAssetBundleUrl[0].official_app.url"
-                                                : "data.findStoreAssetBundleUrl[0].trial_app.url");
-    Core::Log::Debug(owned ? "User has purchased the item" : "User has not purchased the item");
-    Core::Log::Debug((owned ? "Official URL: " : "Trial URL: ") + url);
-    if (url.empty()) {
-        Core::Log::Error("URL is null");
-        co_return;
-    }
-    const int storeId = info.store_id;
     // The download belongs to the launcher, not to this card: the card may be gone when it
     // ends. Its failure is said on the home screen while that stands.
-    Shared::StartPackageDownload(
-        {info}, url, !owned, [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); },
-        [storeId, panel = QPointer<VelPanel>(qobject_cast<VelPanel*>(parent()))](const std::string& words) {
-            AssetBundleEvents::AssetBundleDownloaded(storeId);
-            if (panel) panel->ShowInfoPopUp(Shared::Q(words));
-        });
-    emit changed();
+    tasks_.Spawn([](HomeBox* self) -> Core::Task<void> {
+        const StoreInfo info = *self->storeInfo_;
+        const QPointer<VelPanel> panel(qobject_cast<VelPanel*>(self->parent()));
+        if (co_await DownloadStorePackage(info, !self->isPurchased_, panel)) emit self->changed();
+    }(this));
 }
 
 void HomeBox::OnImageFailed() { LogImageFailure(coverUrl_.toStdString()); }

@@ -78,7 +78,6 @@ signals:
 
 private:
     bool OpenStorePage();
-    Core::Task<void> GetABUrl();
 
     int storeId_ = 0;
     bool isPurchased_ = false;

@@ -12,6 +12,7 @@
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Shared/Held.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/PackageDownload.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelPanelManager.h"
@@ -276,29 +277,12 @@ void VelStorePanel::DownloadGame(int storeId, bool isOfficial) {
 
 Core::Task<void> VelStorePanel::RunDownload(int storeId, bool isOfficial) {
     if (!storeInfo_) co_return;
+    // The download outlives the page; its failure is said on the page while it stands.
+    // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
     const StoreInfo info = *storeInfo_;
-    try {
-        const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(storeId, "android");
-        Core::Log::Debug("Asset Bundle URL response: " + reply.dump());
-        const std::string url = TextAt(reply, isOfficial ? "data.findStoreAssetBundleUrl[0].official_app.url"
-                                                         : "data.findStoreAssetBundleUrl[0].trial_app.url");
-        if (url.empty()) {
-            Core::Log::Error("Failed to obtain a valid URL for storeId " + std::to_string(storeId));
-            co_return;
-        }
-        // Whatever store is open when it ends, its buttons are set from what it is then.
-        auto settle = [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); };
-        // The download outlives the page; its failure is said on the page while it stands.
-        Shared::StartPackageDownload({info}, url, !isOfficial, settle,
-                                     [settle, page = QPointer<VelStorePanel>(this)](const std::string& words) {
-                                         settle();
-                                         if (page) page->ShowInfoPopUp(Q(words));
-                                     });
-        if (storeId == storeId_) RefreshButtons();
-    } catch (const std::exception& e) {
-        Core::Log::Error("Error downloading game for storeId " + std::to_string(storeId) + ": " + e.what());
-        ShowInfoPopUp(Shared::FailureText(std::current_exception()));
-    }
+    const QPointer<VelPanel> page(this);
+    const bool started = co_await DownloadStorePackage(info, !isOfficial, page);
+    if (started && storeId == storeId_) RefreshButtons();
 }
 
 void VelStorePanel::LaunchGame(bool isTrial) {
