@@ -12,7 +12,6 @@
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
-#include "Launcher/Vel/VelUIManager.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -116,12 +115,7 @@ void ShopBox::DeleteAssetBundle() {
     Core::Log::Info("AssetBundleDownloaded event invoked, storeId: " + std::to_string(storeId_));
 }
 
-void ShopBox::OnImageClick() {
-    Core::Log::Debug("OnImageClick " + gameData_.dump());
-    auto* page = VelStorePanel::Instance();
-    if (!page || !page->InitializeStorePanel(gameData_, true)) return;
-    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelFromGame();
-}
+void ShopBox::OnImageClick() { VelStorePanel::Open(gameData_, true, VelStorePanel::Origin::OwnedGames); }
 
 VelGamePanel::VelGamePanel(QQuickItem* parent) : VelPanel(parent) {
     downloaded_ =

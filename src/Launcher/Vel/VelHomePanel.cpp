@@ -11,7 +11,6 @@
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
-#include "Launcher/Vel/VelUIManager.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -75,23 +74,12 @@ void HomeBox::UpdateButtonStatus() {
     emit changed();
 }
 
-bool HomeBox::OpenStorePage() {
-    Core::Log::Debug("OnImageClick");
-    Core::Log::Debug("Initing with storeInfo: " + gameData_.dump() + (storeInfo_ ? storeInfo_->ToString() : "") +
-                     (isPurchased_ ? " True" : " False"));
-    auto* page = VelStorePanel::Instance();
-    if (!page) return false;
-    // The page is opened before it is shown, so that it never shows the previous store.
-    if (!page->InitializeStorePanel(gameData_, isPurchased_)) return false;
-    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelFromHome();
-    return true;
-}
-
-void HomeBox::OnImageClick() { OpenStorePage(); }
+void HomeBox::OnImageClick() { VelStorePanel::Open(gameData_, isPurchased_, VelStorePanel::Origin::Home); }
 
 void HomeBox::OnPurchaseButtonClick() {
     Core::Log::Debug("Purchase button clicked");
-    if (OpenStorePage()) VelStorePanel::Instance()->OpenPayBillPanel();
+    if (auto* page = VelStorePanel::Open(gameData_, isPurchased_, VelStorePanel::Origin::Home))
+        page->OpenPayBillPanel();
 }
 
 void HomeBox::OnDownloadButtonClick() {

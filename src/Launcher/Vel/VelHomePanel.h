@@ -77,8 +77,6 @@ signals:
     void changed();
 
 private:
-    bool OpenStorePage();
-
     int storeId_ = 0;
     bool isPurchased_ = false;
     bool fullPackage_ = false;

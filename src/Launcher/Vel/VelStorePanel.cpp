@@ -65,6 +65,16 @@ VelStorePanel::~VelStorePanel() { Shared::Held<VelStorePanel>::Release(this); }
 
 VelStorePanel* VelStorePanel::Instance() { return Shared::Held<VelStorePanel>::Get(); }
 
+VelStorePanel* VelStorePanel::Open(const Core::Json& storeData, bool isPurchased, Origin from) {
+    auto* page = Instance();
+    // The page is filled before it is shown, so that it never shows the previous store.
+    if (!page || !page->InitializeStorePanel(storeData, isPurchased)) return nullptr;
+    if (auto* switcher = UIManager::Instance()) {
+        from == Origin::Home ? switcher->ShowStorePanelFromHome() : switcher->ShowStorePanelFromGame();
+    }
+    return page;
+}
+
 bool VelStorePanel::InitializeStorePanel(const Core::Json& storeData, bool isPurchased) {
     const std::string language = PlayerLanguage();
     Core::Log::Debug("Player Language Code: " + language);

@@ -79,6 +79,12 @@ public:
 
     static VelStorePanel* Instance();
 
+    /// The screen a store page is opened from, which it takes the place of until GoBack.
+    enum class Origin { Home, OwnedGames };
+    /// Opens the held page for a catalogue entry and shows it in place of `from`. None,
+    /// with every screen as it was, when no page is held or the entry cannot be read.
+    static VelStorePanel* Open(const Core::Json& storeData, bool isPurchased, Origin from);
+
     int StoreId() const { return storeId_; }
     bool IsPurchased() const { return isPurchased_; }
     const std::optional<std::string>& Price() const { return price_; }
