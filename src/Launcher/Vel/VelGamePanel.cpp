@@ -48,7 +48,8 @@ bool ShopBox::Initialize(const Core::Json& store, bool isPurchased) {
         return false;
     }
     storeId_ = storeInfo_->store_id;
-    title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str()) : QString("Unknown Title");
+    title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str())
+                                         : QCoreApplication::translate("ShopBox", "Unknown Title");
     author_ = CardAuthorOf(store);
     company_ = CardCompanyOf(store);
     lastUpdated_ = ShortDate(storeInfo_->updated_at);

@@ -123,9 +123,9 @@ std::string VelStorePanel::GetLanguageTitleByCode(std::string_view code) {
 }
 
 QString VelStorePanel::LanguagesLine(const std::vector<std::string>& codes, const std::string& culture) {
-    if (codes.empty()) return "No Available Language!";
+    if (codes.empty()) return QCoreApplication::translate("VelStorePanel", "No Available Language!");
     if (codes.size() == 1 && codes.front() == "zh-TW") return "繁體中文";
-    const QString pattern = "%1 及其他 %2 個語言";
+    const QString pattern = QCoreApplication::translate("VelStorePanel", "%1 及其他 %2 個語言");
     if (std::find(codes.begin(), codes.end(), culture) != codes.end()) {
         return pattern.arg(Q(GetLanguageTitleByCode(culture))).arg(codes.size() - 1);
     }
@@ -159,9 +159,11 @@ void VelStorePanel::UpdateUI(const Core::Json& data, const StoreInfo& storeInfo)
     if (storeInfo.labels)
         for (const auto& label : *storeInfo.labels) labels_ << Q(label.Str());
     Core::Log::Debug("Labels: " + labels_.join(',').toStdString());
-    title_ = storeInfo.name.HasValue() ? Q(storeInfo.name.Str()) : QString("Unknown Title");
-    introduction_ =
-        storeInfo.introduction.HasValue() ? Q(storeInfo.introduction.Str()) : QString("No Introduction Available");
+    title_ = storeInfo.name.HasValue() ? Q(storeInfo.name.Str())
+                                       : QCoreApplication::translate("VelStorePanel", "Unknown Title");
+    introduction_ = storeInfo.introduction.HasValue()
+                        ? Q(storeInfo.introduction.Str())
+                        : QCoreApplication::translate("VelStorePanel", "No Introduction Available");
     Core::Log::Debug("Game Introduction: " + introduction_.toStdString());
 
     // Only this store's pictures: those of its English texts, else those of the texts shown.

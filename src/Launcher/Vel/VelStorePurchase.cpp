@@ -112,7 +112,7 @@ QString VelStorePanel::CalculateAfterDonationBalance() const {
     const auto balance = ReadNumber(payBillCurrentAmount_);
     if (!balance) {
         Core::Log::Error("Error parsing current balance: " + payBillCurrentAmount_.toStdString());
-        return "Error";
+        return QCoreApplication::translate("VelStorePanel", "Error");
     }
     float amount = 0;
     if (!donateAmount_.isEmpty()) {
