@@ -1,5 +1,7 @@
 #include "Launcher/Vel/PackageDownload.h"
 
+#include <QPointer>
+
 #include <exception>
 #include <string>
 
@@ -14,7 +16,9 @@ namespace Launcher::Vel {
 
 using Render::Apis::MobileRequest;
 
-Core::Task<bool> DownloadStorePackage(StoreInfo info, bool isTrial, QPointer<VelPanel> panel) {
+Core::Task<bool> DownloadStorePackage(StoreInfo info, bool isTrial, VelPanel* screen) {
+    // The screen may be gone by the time the reply or the download ends.
+    const QPointer<VelPanel> panel(screen);
     const int storeId = info.store_id;
     std::string url;
     try {

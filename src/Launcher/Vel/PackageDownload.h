@@ -1,7 +1,5 @@
 #pragma once
 // The Vel family's download of a store's package, as its cards and its store page start it.
-#include <QPointer>
-
 #include "Core/Task.h"
 #include "Launcher/Vel/VelPanel.h"
 #include "Storefront/StoreRecords.h"
@@ -14,9 +12,9 @@ namespace Launcher::Vel {
 /// place or not, AssetBundleEvents::AssetBundleDownloaded is raised for the store, so
 /// that every card and the store page set their buttons again.
 ///
-/// A look-up that fails, and a download that does not complete, say why in `panel`'s
-/// message box while that screen stands. A reply without an address is logged and starts
+/// A look-up that fails, and a download that does not complete, say why in `screen`'s
+/// message box while it stands. A reply without an address is logged and starts
 /// nothing. True once the download is under way; never raises.
-Core::Task<bool> DownloadStorePackage(StoreInfo info, bool isTrial, QPointer<VelPanel> panel);
+Core::Task<bool> DownloadStorePackage(StoreInfo info, bool isTrial, VelPanel* screen);
 
 }  // namespace Launcher::Vel

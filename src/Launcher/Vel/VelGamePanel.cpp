@@ -74,8 +74,7 @@ void ShopBox::OnDownloadButtonClick() {
     // Its failure is said on the owned-games screen while that stands.
     tasks_.Spawn([](ShopBox* self) -> Core::Task<void> {
         const StoreInfo info = *self->storeInfo_;
-        const QPointer<VelPanel> panel(qobject_cast<VelPanel*>(self->parent()));
-        if (co_await DownloadStorePackage(info, false, panel)) emit self->changed();
+        if (co_await DownloadStorePackage(info, false, qobject_cast<VelPanel*>(self->parent()))) emit self->changed();
     }(this));
 }
 

@@ -89,8 +89,8 @@ void HomeBox::OnDownloadButtonClick() {
     // ends. Its failure is said on the home screen while that stands.
     tasks_.Spawn([](HomeBox* self) -> Core::Task<void> {
         const StoreInfo info = *self->storeInfo_;
-        const QPointer<VelPanel> panel(qobject_cast<VelPanel*>(self->parent()));
-        if (co_await DownloadStorePackage(info, !self->isPurchased_, panel)) emit self->changed();
+        if (co_await DownloadStorePackage(info, !self->isPurchased_, qobject_cast<VelPanel*>(self->parent())))
+            emit self->changed();
     }(this));
 }
 

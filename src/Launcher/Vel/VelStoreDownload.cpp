@@ -1,6 +1,4 @@
 // The store page's downloads: the download buttons and the percentage of the one in flight.
-#include <QPointer>
-
 #include <cmath>
 
 #include "Launcher/Shared/Downloads.h"
@@ -42,9 +40,7 @@ Core::Task<void> VelStorePanel::RunDownload(int storeId, bool isOfficial) {
     // The download outlives the page; its failure is said on the page while it stands.
     // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
     const StoreInfo info = *storeInfo_;
-    const QPointer<VelPanel> page(this);
-    const bool started = co_await DownloadStorePackage(info, !isOfficial, page);
-    if (started && storeId == storeId_) RefreshButtons();
+    if (co_await DownloadStorePackage(info, !isOfficial, this) && storeId == storeId_) RefreshButtons();
 }
 
 }  // namespace Launcher::Vel
