@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Full version</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Unknown Title</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>Launch %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Unknown Author</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Unknown Company</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Download the trial</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>No Available Language!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Unknown Title</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>No Introduction Available</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Versión completa</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Título desconocido</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>Iniciando %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Autor desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Editorial desconocida</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Descargar la demo</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>¡No hay ningún idioma disponible!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Título desconocido</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>No hay descripción disponible</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Version complète</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Titre inconnu</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>Lancement de %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Auteur inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Éditeur inconnu</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Télécharger la démo</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>Aucune langue disponible !</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Titre inconnu</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>Aucune présentation disponible</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

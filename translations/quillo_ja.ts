@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>完全版</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>タイトル不明</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>%1 を起動しています</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>作者不明</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>発行元不明</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>体験版をダウンロード</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>利用できる言語がありません！</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 ほか %2 言語</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>タイトル不明</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>紹介文はありません</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>정식 버전</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>알 수 없는 제목</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>%1 실행 중</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>알 수 없는 작가</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>알 수 없는 회사</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>체험판 다운로드</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>사용 가능한 언어가 없습니다!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 외 %2개 언어</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>알 수 없는 제목</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>소개가 없습니다</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
     </message>
 </context>
 <context>

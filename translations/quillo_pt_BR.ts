@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Versão completa</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Título desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>Iniciando %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Autor desconhecido</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Editora desconhecida</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Baixar a demo</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>Nenhum idioma disponível!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Título desconhecido</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>Nenhuma apresentação disponível</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>

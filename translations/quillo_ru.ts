@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Полная версия</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Без названия</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>Запуск: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Неизвестный автор</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Неизвестный издатель</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Скачать демо</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>Нет доступных языков!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>Описание отсутствует</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>

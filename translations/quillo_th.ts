@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>เวอร์ชันเต็ม</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>ไม่ทราบชื่อเรื่อง</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>กำลังเปิด %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>ไม่ทราบผู้แต่ง</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>ไม่ทราบบริษัท</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>ดาวน์โหลดเวอร์ชันทดลอง</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>ไม่มีภาษาที่รองรับ!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 และอีก %2 ภาษา</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>ไม่ทราบชื่อเรื่อง</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>ไม่มีคำแนะนำเรื่อง</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
     </message>
 </context>
 <context>

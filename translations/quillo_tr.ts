@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Tam sürüm</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Bilinmeyen başlık</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>%1 başlatılıyor</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Bilinmeyen yazar</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Bilinmeyen şirket</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Demoyu indir</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>Kullanılabilir dil yok!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 ve %2 dil daha</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Bilinmeyen başlık</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>Tanıtım yok</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>

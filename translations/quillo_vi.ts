@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>Bản đầy đủ</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Không rõ tiêu đề</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>Đang mở %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>Không rõ tác giả</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>Không rõ công ty</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>Tải bản dùng thử</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>Không có ngôn ngữ nào!</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 và %2 ngôn ngữ khác</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>Không rõ tiêu đề</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>Chưa có phần giới thiệu</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
     </message>
 </context>
 <context>

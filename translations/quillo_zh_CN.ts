@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>正式版</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>未知标题</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>正在启动 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>未知作者</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>未知公司</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>下载试玩版</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>没有可用的语言！</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 及其他 %2 种语言</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>未知标题</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>暂无简介</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>

@@ -473,6 +473,10 @@
         <source>正式版</source>
         <translation>正式版</translation>
     </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>未知標題</translation>
+    </message>
 </context>
 <context>
     <name>ShopCard</name>
@@ -706,6 +710,17 @@
     <message>
         <source>Launch %1</source>
         <translation>正在啟動 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Unknown Author</source>
+        <translation>未知作者</translation>
+    </message>
+    <message>
+        <source>Unknown Company</source>
+        <translation>未知公司</translation>
     </message>
 </context>
 <context>
@@ -982,6 +997,26 @@
     <message>
         <source>下載試玩版</source>
         <translation>下載試玩版</translation>
+    </message>
+    <message>
+        <source>No Available Language!</source>
+        <translation>沒有可用的語言！</translation>
+    </message>
+    <message>
+        <source>%1 及其他 %2 個語言</source>
+        <translation>%1 及其他 %2 個語言</translation>
+    </message>
+    <message>
+        <source>Unknown Title</source>
+        <translation>未知標題</translation>
+    </message>
+    <message>
+        <source>No Introduction Available</source>
+        <translation>暫無簡介</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
+#include <QtQuickTest/quicktest.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -160,6 +161,9 @@ protected:
     void Click(const QString& name, const QString& within = {}) {
         QQuickItem* item = within.isEmpty() ? Find(name) : FindItem(Find(within), name);
         ASSERT_TRUE(item && item->isVisible()) << name.toStdString() << " is not shown";
+        // Where a screen has just changed, its rows take their places at the next frame;
+        // until then a control that has just appeared lies over the one asked for.
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window_.get(), 30000)) << "the window never laid itself out";
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
         QCoreApplication::processEvents();

@@ -63,8 +63,8 @@ long long SpaceDisplayManager::CheckTotalSpace() {
 }
 
 float SpaceDisplayManager::GetLocalAssetBundleSpaceUsage() {
-    // The package files themselves: the store page's downloads never enter the download
-    // record, so the record alone would leave them out.
+    // The package files themselves, not the download record: a package deleted from the
+    // owned games, and a trial dropped once its full package is in, keep their record entries.
     std::error_code error;
     float megabytes = 0;
     for (const auto& entry :

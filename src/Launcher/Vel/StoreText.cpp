@@ -1,5 +1,6 @@
 #include "Launcher/Vel/StoreText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -71,12 +72,13 @@ bool Named(const Core::Json& store, std::string_view path) {
 
 QString CardAuthorOf(const Core::Json& store) {
     return Named(store, "user.profile.nickname.value") ? QString::fromStdString(AuthorOf(store))
-                                                       : QString("Unknown Author");
+                                                       : QCoreApplication::translate("StoreText", "Unknown Author");
 }
 
 QString CardCompanyOf(const Core::Json& store) {
-    return Named(store, "store_agent.user.profile.nickname.value") ? QString::fromStdString(CompanyOf(store))
-                                                                   : QString("Unknown Company");
+    return Named(store, "store_agent.user.profile.nickname.value")
+               ? QString::fromStdString(CompanyOf(store))
+               : QCoreApplication::translate("StoreText", "Unknown Company");
 }
 
 std::optional<std::string> UsPrice(const Core::Json& store) {

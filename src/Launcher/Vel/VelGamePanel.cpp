@@ -1,6 +1,5 @@
 #include "Launcher/Vel/VelGamePanel.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 #include <filesystem>
@@ -9,10 +8,10 @@
 #include "Core/Log.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/PackageDownload.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
-#include "Launcher/Vel/VelUIManager.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -49,7 +48,8 @@ bool ShopBox::Initialize(const Core::Json& store, bool isPurchased) {
         return false;
     }
     storeId_ = storeInfo_->store_id;
-    title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str()) : QString("Unknown Title");
+    title_ = storeInfo_->name.HasValue() ? Q(storeInfo_->name.Str())
+                                         : QCoreApplication::translate("ShopBox", "Unknown Title");
     author_ = CardAuthorOf(store);
     company_ = CardCompanyOf(store);
     lastUpdated_ = ShortDate(storeInfo_->updated_at);
@@ -71,39 +71,11 @@ void ShopBox::UpdateButtons(int storeId) {
 
 void ShopBox::OnDownloadButtonClick() {
     if (!storeInfo_ || Downloading()) return;
-    tasks_.Spawn([](ShopBox* self) -> Core::Task<void> {
-        try {
-            co_await self->GetABUrl();
-        } catch (const std::exception& e) {
-            Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
-            if (auto* panel = qobject_cast<VelPanel*>(self->parent())) {
-                panel->ShowInfoPopUp(Shared::FailureText(std::current_exception()));
-            }
-        }
-    }(this));
-}
-
-Core::Task<void> ShopBox::GetABUrl() {
-    const StoreInfo info = *storeInfo_;
-    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(info.store_id, "android");
-    const std::string url = TextAt(reply, "data.findStoreAssetBundleUrl[0].official_app.url");
-    if (url.empty()) {
-        Core::Log::Error("URL is null");
-        co_return;
-    }
-    const int storeId = info.store_id;
-    auto settle = [storeId] {
-        AssetBundleEvents::AssetBundleDownloaded(storeId);
-        Core::Log::Info("AssetBundleDownloaded event invoked, storeId: " + std::to_string(storeId));
-    };
     // Its failure is said on the owned-games screen while that stands.
-    Shared::StartPackageDownload(
-        {info}, url, false, settle,
-        [settle, panel = QPointer<VelPanel>(qobject_cast<VelPanel*>(parent()))](const std::string& words) {
-            settle();
-            if (panel) panel->ShowInfoPopUp(Shared::Q(words));
-        });
-    emit changed();
+    tasks_.Spawn([](ShopBox* self) -> Core::Task<void> {
+        const StoreInfo info = *self->storeInfo_;
+        if (co_await DownloadStorePackage(info, false, qobject_cast<VelPanel*>(self->parent()))) emit self->changed();
+    }(this));
 }
 
 void ShopBox::OnImageFailed() { LogImageFailure(coverPath_); }
@@ -143,12 +115,7 @@ void ShopBox::DeleteAssetBundle() {
     Core::Log::Info("AssetBundleDownloaded event invoked, storeId: " + std::to_string(storeId_));
 }
 
-void ShopBox::OnImageClick() {
-    Core::Log::Debug("OnImageClick " + gameData_.dump());
-    auto* page = VelStorePanel::Instance();
-    if (!page || !page->InitializeStorePanel(gameData_, true)) return;
-    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelFromGame();
-}
+void ShopBox::OnImageClick() { VelStorePanel::Open(gameData_, true, VelStorePanel::Origin::OwnedGames); }
 
 VelGamePanel::VelGamePanel(QQuickItem* parent) : VelPanel(parent) {
     downloaded_ =

@@ -75,8 +75,6 @@ signals:
     void changed();
 
 private:
-    Core::Task<void> GetABUrl();
-
     int storeId_ = 0;
     bool active_ = false;
     bool exists_ = false;

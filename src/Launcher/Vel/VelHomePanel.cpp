@@ -1,6 +1,5 @@
 #include "Launcher/Vel/VelHomePanel.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 #include "Core/Clock.h"
@@ -8,10 +7,10 @@
 #include "Core/ScopeExit.h"
 #include "Launcher/Shared/Downloads.h"
 #include "Launcher/Vel/AssetBundleEvents.h"
+#include "Launcher/Vel/PackageDownload.h"
 #include "Launcher/Vel/StoreText.h"
 #include "Launcher/Vel/VelLaunch.h"
 #include "Launcher/Vel/VelStorePanel.h"
-#include "Launcher/Vel/VelUIManager.h"
 #include "Render/Utils/Json.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
@@ -75,63 +74,24 @@ void HomeBox::UpdateButtonStatus() {
     emit changed();
 }
 
-bool HomeBox::OpenStorePage() {
-    Core::Log::Debug("OnImageClick");
-    Core::Log::Debug("Initing with storeInfo: " + gameData_.dump() + (storeInfo_ ? storeInfo_->ToString() : "") +
-                     (isPurchased_ ? " True" : " False"));
-    auto* page = VelStorePanel::Instance();
-    if (!page) return false;
-    // The page is opened before it is shown, so that it never shows the previous store.
-    if (!page->InitializeStorePanel(gameData_, isPurchased_)) return false;
-    if (auto* switcher = UIManager::Instance()) switcher->ShowStorePanelFromHome();
-    return true;
-}
-
-void HomeBox::OnImageClick() { OpenStorePage(); }
+void HomeBox::OnImageClick() { VelStorePanel::Open(gameData_, isPurchased_, VelStorePanel::Origin::Home); }
 
 void HomeBox::OnPurchaseButtonClick() {
     Core::Log::Debug("Purchase button clicked");
-    if (OpenStorePage()) VelStorePanel::Instance()->OpenPayBillPanel();
+    if (auto* page = VelStorePanel::Open(gameData_, isPurchased_, VelStorePanel::Origin::Home))
+        page->OpenPayBillPanel();
 }
 
 void HomeBox::OnDownloadButtonClick() {
     Core::Log::Debug("Download button clicked");
     if (!storeInfo_ || Downloading()) return;
-    tasks_.Spawn([](HomeBox* self) -> Core::Task<void> {
-        try {
-            co_await self->GetABUrl();
-        } catch (const std::exception& e) {
-            Core::Log::Error(std::string("the package address was not fetched: ") + e.what());
-            if (auto* panel = qobject_cast<VelPanel*>(self->parent())) {
-                panel->ShowInfoPopUp(Shared::FailureText(std::current_exception()));
-            }
-        }
-    }(this));
-}
-
-Core::Task<void> HomeBox::GetABUrl() {
-    const StoreInfo info = *storeInfo_;
-    const bool owned = isPurchased_;
-    const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(info.store_id, "android");
-    Core::Log::Debug("ASSET URL" + reply.dump());
-    const std::string url = TextAt(reply, owned ? "data.findStoreAssetBundleUrl[0].official_app.url"
-                                                : "data.findStoreAssetBundleUrl[0].trial_app.url");
-    Core::Log::Debug(owned ? "User has purchased the item" : "User has not purchased the item");
-    Core::Log::Debug((owned ? "Official URL: " : "Trial URL: ") + url);
-    if (url.empty()) {
-        Core::Log::Error("URL is null");
-        co_return;
-    }
-    const int storeId = info.store_id;
     // The download belongs to the launcher, not to this card: the card may be gone when it
     // ends. Its failure is said on the home screen while that stands.
-    Shared::StartPackageDownload(
-        {info}, url, !owned, [storeId] { AssetBundleEvents::AssetBundleDownloaded(storeId); },
-        [storeId, panel = QPointer<VelPanel>(qobject_cast<VelPanel*>(parent()))](const std::string& words) {
-            AssetBundleEvents::AssetBundleDownloaded(storeId);
-            if (panel) panel->ShowInfoPopUp(Shared::Q(words));
-        });
-    emit changed();
+    tasks_.Spawn([](HomeBox* self) -> Core::Task<void> {
+        const StoreInfo info = *self->storeInfo_;
+        if (co_await DownloadStorePackage(info, !self->isPurchased_, qobject_cast<VelPanel*>(self->parent())))
+            emit self->changed();
+    }(this));
 }
 
 void HomeBox::OnImageFailed() { LogImageFailure(coverUrl_.toStdString()); }

@@ -77,9 +77,6 @@ signals:
     void changed();
 
 private:
-    bool OpenStorePage();
-    Core::Task<void> GetABUrl();
-
     int storeId_ = 0;
     bool isPurchased_ = false;
     bool fullPackage_ = false;

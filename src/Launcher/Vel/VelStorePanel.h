@@ -79,6 +79,12 @@ public:
 
     static VelStorePanel* Instance();
 
+    /// The screen a store page is opened from, which it takes the place of until GoBack.
+    enum class Origin { Home, OwnedGames };
+    /// Opens the held page for a catalogue entry and shows it in place of `from`. None,
+    /// with every screen as it was, when no page is held or the entry cannot be read.
+    static VelStorePanel* Open(const Core::Json& storeData, bool isPurchased, Origin from);
+
     int StoreId() const { return storeId_; }
     bool IsPurchased() const { return isPurchased_; }
     const std::optional<std::string>& Price() const { return price_; }
@@ -102,27 +108,43 @@ public:
     QString PayMessage() const { return payMessage_; }
     bool CreditShort() const { return creditShort_; }
 
+    // The page (VelStorePanel.cpp).
+
     /// Opens the page for a catalogue entry. False, logged, with the page as it was,
     /// when the entry has no texts that can be read.
     bool InitializeStorePanel(const Core::Json& storeData, bool isPurchased);
+    QString CoAuthor() const { return company_; }
+    /// Returns to the screen the page was opened from.
+    Q_INVOKABLE void GoBack();
+    /// A cover or screenshot did not load: logged; its frame keeps the placeholder.
+    Q_INVOKABLE void OnImageFailed(const QString& url);
+    /// Every button from the open store, what the user owns and the packages.
+    void RefreshButtons();
+    Q_INVOKABLE void PlayTrial() { LaunchGame(true); }
+    Q_INVOKABLE void PlayGame() { LaunchGame(false); }
+    /// The combined button's action as it is labelled.
+    Q_INVOKABLE void PlayOrDownload();
+    void LaunchGame(bool isTrial);
+
+    /// The culture code of a device language, and the title of a culture code.
+    static std::string ConvertSystemLanguageToCultureCode(Render::View::SystemLanguage language);
+    static std::string GetLanguageTitleByCode(std::string_view code);
+    /// The supported-languages line for the store's codes on a device of culture `culture`.
+    static QString LanguagesLine(const std::vector<std::string>& codes, const std::string& culture);
+
+    // The downloads (VelStoreDownload.cpp).
 
     Q_INVOKABLE void DownloadTrial() { DownloadGame(storeId_, false); }
     Q_INVOKABLE void DownloadFull() { DownloadGame(storeId_, true); }
-    Q_INVOKABLE void PlayTrial() { LaunchGame(true); }
-    Q_INVOKABLE void PlayGame() { LaunchGame(false); }
-    /// A cover or screenshot did not load: logged; its frame keeps the placeholder.
-    Q_INVOKABLE void OnImageFailed(const QString& url);
-    /// The combined button's action as it is labelled.
-    Q_INVOKABLE void PlayOrDownload();
     void DownloadGame(int storeId, bool isOfficial);
-    void LaunchGame(bool isTrial);
+    /// A download's share (0 to 1) as the downloading button shows it: "12%".
+    static QString PercentText(float progress);
+
+    // The pay dialog and the purchase (VelStorePurchase.cpp).
 
     Q_INVOKABLE void OpenPayBillPanel();
     Q_INVOKABLE void ClosePayBillPanel() { SetPayBillShown(false); }
     void HidePayBillPanel() { SetPayBillShown(false); }
-    QString CoAuthor() const { return company_; }
-    /// Returns to the screen the page was opened from.
-    Q_INVOKABLE void GoBack();
     /// The amount field changed.
     Q_INVOKABLE void UpdateDonationAmount(const QString& text);
     bool CheckIfDonationIsValid(float donationAmount) const;
@@ -130,21 +152,10 @@ public:
     QString CalculateAfterDonationBalance() const;
     Q_INVOKABLE void PurchaseGame();
     static void StorePurchasedGame(int storeId);
-
     /// Reads the balance from the server into the user, the dialog and the top bar.
     Core::Task<void> FetchUpdatedUserBalance();
     /// After a top-up: the balance again, and the amount checked against it.
     Core::Task<void> RefreshPanel();
-    /// Every button from the open store, what the user owns and the packages.
-    void RefreshButtons();
-
-    /// The culture code of a device language, and the title of a culture code.
-    static std::string ConvertSystemLanguageToCultureCode(Render::View::SystemLanguage language);
-    static std::string GetLanguageTitleByCode(std::string_view code);
-    /// The supported-languages line for the store's codes on a device of culture `culture`.
-    static QString LanguagesLine(const std::vector<std::string>& codes, const std::string& culture);
-    /// A download's share (0 to 1) as the downloading button shows it: "12%".
-    static QString PercentText(float progress);
 
 signals:
     void storeChanged();

@@ -68,7 +68,8 @@ protected:
     }
 };
 
-// The note under the price and the space on the device are the screens' own texts too.
+// The note under the price, the languages line and the space on the device are the
+// screens' own texts too.
 TEST_F(ShopLanguages, TheStorePagesNoteAndTheSpaceOnTheDeviceSpeakThePickedLanguage) {
     SignedIn(100);
     Click("Button_Language", "VelHUD_Top");
@@ -80,6 +81,7 @@ TEST_F(ShopLanguages, TheStorePagesNoteAndTheSpaceOnTheDeviceSpeakThePickedLangu
     Settle();
     EXPECT_EQ(TextOf("Text_PriceInfo", "StorePanel"),
               QString::fromUtf8("*Unterstütze oder kaufe dieses Werk, um die Vollversion zu spielen."));
+    EXPECT_EQ(TextOf("Text_Languages", "StorePanel"), QStringLiteral("English und 6 weitere"));
     Click("Button_DownloadTrial");
     AwaitDownloads(1);
     ASSERT_TRUE(RunUntil([&] { return Page().PlayOrDownloadShown(); }));
