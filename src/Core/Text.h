@@ -42,6 +42,8 @@ public:
     const std::string& operator*() const { return Str(); }
     const std::string* operator->() const { return &Str(); }
     std::string ValueOr(std::string_view fallback) const { return shared_ ? shared_->value : std::string(fallback); }
+    /// How many texts share these characters; 0 when absent.
+    long Holders() const { return shared_ ? shared_->holders.load(std::memory_order_relaxed) : 0; }
 
     friend bool operator==(const Text& a, const Text& b) {
         if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull();

@@ -92,6 +92,28 @@ TEST_F(Story, ASaveWhoseSceneMovesOnOrWhosePluginClosesStillStoresItsSlotAndShow
     }
 }
 
+// The engine keeps the model of a scene only while the scene lives: a scene that has left keeps it
+// while its save waits for the screenshot, and a scene played again is built from a new one.
+TEST_F(Story, ALeftSceneLetsGoOfItsModelOnceNoStepOfItsOwnIsPending) {
+    Play(Game(R"({"uuid":"s1","type":"to","seq":0,"mounted":[{"type":"sys","command":"save","args":{"key":"k"}},
+                   {"type":"scene","for":"to","event":"auto","to":"s2"}]},
+                 {"uuid":"s2","type":"default","seq":1},
+                 {"uuid":"s3","type":"default","seq":2},
+                 {"uuid":"s4","type":"to","seq":3,"mounted":[{"type":"scene","for":"to","event":"click","to":"s2"}]})"));
+    Frames(3);
+    ASSERT_EQ(SceneNow(), "s2");
+    EXPECT_EQ(app_->SceneModelCount(), 2u);  // s1's save is still waiting
+    Wait(1);
+    EXPECT_TRUE(Render::Models::Db::HasSaveKey("k"));
+    EXPECT_EQ(app_->SceneModelCount(), 1u);
+    for (const char* next : {"s3", "s4", "s2", "s3"}) {
+        ClickStage();
+        Wait(0.5);
+        EXPECT_EQ(SceneNow(), next);
+        EXPECT_EQ(app_->SceneModelCount(), 1u) << next;
+    }
+}
+
 TEST_F(Story, APluginThatClosesItselfAndThenGoesOnAfterADelayMovesTheStory) {
     Play(Game(R"({"uuid":"s1","type":"stay","seq":0,"mounted":[{"type":"plugin","to":"menu","action":"open"}]},
                  {"uuid":"s2","type":"stay","seq":1})",

@@ -134,6 +134,14 @@ std::string Package::ReadEntry(std::string_view path, uint64_t index) const {
 }
 
 std::shared_ptr<const Asset> Package::Load(std::string_view path, std::string_view kind) {
+    return Decode(path, kind, true);
+}
+
+std::shared_ptr<const Asset> Package::LoadOnce(std::string_view path, std::string_view kind) {
+    return Decode(path, kind, false);
+}
+
+std::shared_ptr<const Asset> Package::Decode(std::string_view path, std::string_view kind, bool keep) {
     if (!archive_) throw PackageError(name_ + ": the package was unloaded; cannot load \"" + std::string(path) + "\"");
     if (!Core::IsContainedRelativePath(path)) Fail(path, "the path leaves the package");
     const AssetDecoder* decoder = FindAssetKind(kind);
@@ -159,8 +167,7 @@ std::shared_ptr<const Asset> Package::Load(std::string_view path, std::string_vi
         Fail(path, "cannot be decoded as \"" + std::string(kind) + "\" (" + error.what() + ")");
     }
     if (!asset) Fail(path, "cannot be decoded as \"" + std::string(kind) + "\"");
-    auto& slot = slots_[key];
-    Remember(key, slot, asset);
+    if (keep) Remember(key, slots_[key], asset);
     return asset;
 }
 

@@ -60,10 +60,16 @@ public:
     std::shared_ptr<const Asset> Load(std::string_view path, std::string_view kind);
     template <class T>
     std::shared_ptr<const T> Load(std::string_view path) {
-        auto asset = Load(path, T::kKind);
-        auto typed = std::dynamic_pointer_cast<const T>(asset);
-        if (asset && !typed) ThrowWrongType(path, T::kKind);
-        return typed;
+        return Typed<T>(Load(path, T::kKind), path);
+    }
+
+    /// As Load, but the asset is not kept in the cache: for an entry that its reader uses once
+    /// (bytes to decode elsewhere), which would otherwise crowd out assets that are used again.
+    /// It is shared with a load of it already held; a later load reads the entry again.
+    std::shared_ptr<const Asset> LoadOnce(std::string_view path, std::string_view kind);
+    template <class T>
+    std::shared_ptr<const T> LoadOnce(std::string_view path) {
+        return Typed<T>(LoadOnce(path, T::kKind), path);
     }
 
     /// Closes the archive. With `dropAssets` the cache goes too; without, cached
@@ -89,6 +95,13 @@ private:
     };
 
     Package(std::string name, PackageLimits limits);
+    template <class T>
+    std::shared_ptr<const T> Typed(const std::shared_ptr<const Asset>& asset, std::string_view path) const {
+        auto typed = std::dynamic_pointer_cast<const T>(asset);
+        if (asset && !typed) ThrowWrongType(path, T::kKind);
+        return typed;
+    }
+    std::shared_ptr<const Asset> Decode(std::string_view path, std::string_view kind, bool keep);
     void Open(zip* archive);
     std::string ReadEntry(std::string_view path, uint64_t index) const;
     [[noreturn]] void Fail(std::string_view path, const std::string& problem) const;

@@ -255,6 +255,7 @@ void App::Update(double deltaSeconds) {
         frameEnded_ = Platform::Scene::FrameLoop::Main().FrameEnded().Connect([this] { ArmPlayTimeTimer(); });
     }
     std::erase_if(retired_, [](const auto& scene) { return !scene->HasPendingSteps(); });
+    ForgetSceneModels();
     IncreasePlayTime(deltaSeconds * 1000);
     HandleFastForward(deltaSeconds);
     Components::GameObjects::LumAudio::UpdateAll();
@@ -422,5 +423,9 @@ void App::Retire(std::shared_ptr<Scenes::LumScene> scene) {
 }
 
 void App::KeepRunning(Core::Task<void> step) { teardowns_.Spawn(std::move(step)); }
+
+void App::ForgetSceneModels() {
+    std::erase_if(_sceneModels, [](const auto& kept) { return kept.first.expired(); });
+}
 
 }  // namespace Render

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Clock.h"
@@ -94,6 +95,8 @@ public:
     const std::vector<std::shared_ptr<Scenes::LumPlugin>>& Plugins() const { return plugins; }
     std::shared_ptr<Scenes::LumScene> PlayingScene() const { return sceneCanvas; }
     bool IsCgPlaying() const { return isCgPlaying; }
+    /// How many scene models are kept: one for each scene (or uuid) still alive.
+    size_t SceneModelCount() const { return _sceneModels.size(); }
 
     /// Scenes that hand control straight on, one after another within one frame, stop
     /// nesting here and go on in the next frame.
@@ -115,6 +118,8 @@ private:
     void Retire(std::shared_ptr<Scenes::LumScene> scene);
     /// Runs a teardown step of a scene that may outlast its place in the lists.
     void KeepRunning(Core::Task<void> step);
+    /// Lets go of the models of scenes that are no longer alive.
+    void ForgetSceneModels();
     void HandleFastForward(double deltaSeconds);
     void ArmPlayTimeTimer();
     Core::Task<void> RequestStoreConfig(int store);
@@ -137,7 +142,10 @@ private:
     std::string _homeSceneUuid;
     int _basePluginSortingOrder = 10;
     std::vector<std::unique_ptr<Models::Plugin>> _pluginModels;
-    std::vector<std::unique_ptr<Models::Scene>> _sceneModels;
+    /// The model of each running scene still alive, shared by the scenes of one uuid alive at
+    /// the same time. A model goes with the last of its scenes: played again, a scene gets a new
+    /// one, so memory does not grow with the story played.
+    std::vector<std::pair<std::weak_ptr<Scenes::LumScene>, std::shared_ptr<Models::Scene>>> _sceneModels;
     bool dispatching = false;
 
     int nestedSwitches_ = 0;

@@ -132,20 +132,19 @@ void App::Play(const Structs::Game::Scene& nextScene, DispatchPayload payload) {
     auto previous = sceneCanvas;
     const std::string previousId = previous ? previous->GetId() : std::string();
 
-    Models::Scene* sceneModel = nullptr;
-    for (const auto& known : _sceneModels) {
-        if (known->data.uuid == nextScene.uuid) sceneModel = known.get();
+    ForgetSceneModels();
+    std::shared_ptr<Models::Scene> sceneModel;
+    for (const auto& [scene, known] : _sceneModels) {
+        if (known->data.uuid == nextScene.uuid) sceneModel = known;
     }
-    if (!sceneModel) {
-        _sceneModels.push_back(std::make_unique<Models::Scene>(nextScene));
-        sceneModel = _sceneModels.back().get();
-    }
+    if (!sceneModel) sceneModel = std::make_shared<Models::Scene>(nextScene);
     Subscribe(*sceneModel);
     Models::Db::SetCurrentSceneUuid(sceneModel->Uuid().Str());
     Models::Db::SetCgUnlock(nextScene.parent_uuid);
     currentSceneUuid = sceneModel->Uuid().Str();
 
-    auto next = std::make_shared<Scenes::LumScene>(this, sceneModel, payload);
+    auto next = std::make_shared<Scenes::LumScene>(this, sceneModel.get(), payload);
+    _sceneModels.emplace_back(next, std::move(sceneModel));
     std::weak_ptr<Scenes::LumScene> weakNext = next;
     std::weak_ptr<Scenes::LumScene> weakPrevious = previous;
     next->FireWatchHandler = [this](const std::string& path) { WatchHandler(path); };

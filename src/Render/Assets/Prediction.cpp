@@ -135,7 +135,7 @@ void Prediction::Predict(const std::vector<Picture>& pictures) {
         if (!IsPackagePicture(url) || state.held.contains(url)) continue;
         std::shared_ptr<const Platform::Storage::BytesAsset> entry;
         try {
-            entry = Request::assetBundle->Load<Platform::Storage::BytesAsset>(ArchivePath(url));
+            entry = Request::assetBundle->LoadOnce<Platform::Storage::BytesAsset>(ArchivePath(url));
         } catch (const std::exception& error) {
             // The loader reports a broken entry when the scene asks for it.
             Core::Log::Debug(std::string("Prediction passes over ") + url + ": " + error.what());

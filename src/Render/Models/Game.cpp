@@ -1,6 +1,7 @@
 #include "Render/Models/Game.h"
 
 #include <algorithm>
+#include <list>
 #include <set>
 #include <unordered_set>
 
@@ -38,15 +39,20 @@ struct Stored {
     std::unordered_map<std::string, size_t> sceneByUuid;
     std::unordered_map<Place, size_t, PlaceHash> sceneByPlace;
     std::unordered_map<std::string, size_t> pluginById;
-    // Each scene's record, once read, stays for the game: a record's lists are shared by every
-    // copy of it (a scene's model adds its default job to them), as when the document is read whole.
-    std::unordered_map<size_t, SceneRecord> read;
+    // A scene read from the text costs some tens of microseconds, and the story walks forward, so
+    // the few read last are all it asks for again; a record kept for every scene played would make
+    // memory grow with the story. A record found again after that is read again: the same record,
+    // with lists of its own.
+    static constexpr size_t kRecentScenes = 32;
+    std::list<std::pair<size_t, SceneRecord>> recent;  // most recently read first
+    std::unordered_map<size_t, decltype(recent)::iterator> recentByIndex;
     std::unordered_set<size_t> unreadable;
 
     void IndexScenes() {
         sceneByUuid.clear();
         sceneByPlace.clear();
-        read.clear();
+        recent.clear();
+        recentByIndex.clear();
         unreadable.clear();
         for (size_t i = 0; i < scenes.Size(); ++i) {
             const auto& scene = scenes.HeadAt(i);
@@ -64,15 +70,26 @@ struct Stored {
 
     /// The whole record of a scene; an empty one when it cannot be read.
     SceneRecord SceneAt(size_t index) {
-        if (auto found = read.find(index); found != read.end()) return found->second;
+        if (auto found = recentByIndex.find(index); found != recentByIndex.end()) {
+            recent.splice(recent.begin(), recent, found->second);
+            return found->second->second;
+        }
         if (unreadable.count(index)) return {};
+        SceneRecord scene;
         try {
-            return read.emplace(index, scenes.Read(index)).first->second;
+            scene = scenes.Read(index);
         } catch (const Structs::DocumentError& error) {
             unreadable.insert(index);
             LogLog::Error(name + ": " + error.what());
             return {};
         }
+        recent.emplace_front(index, scene);
+        recentByIndex[index] = recent.begin();
+        if (recent.size() > kRecentScenes) {
+            recentByIndex.erase(recent.back().first);
+            recent.pop_back();
+        }
+        return scene;
     }
 };
 

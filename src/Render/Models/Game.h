@@ -10,7 +10,8 @@
 // gives an empty Scene (blank uuid) and a debug line.
 //
 // A document whose scenes stay in its text (Structs::Game::ReadRootLazily) has each
-// scene read when it is first found, and kept from then on. A scene whose
+// scene read when it is found; the records of the last few found are kept, so memory
+// does not grow with the scenes played. A scene whose
 // record cannot be read is reported by an error line naming the document and the
 // fault's place, once, and is then found as a missing scene.
 #include <optional>

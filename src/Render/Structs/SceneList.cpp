@@ -1,5 +1,6 @@
 #include "Render/Structs/SceneList.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -380,8 +381,16 @@ Scene SceneList::Read(size_t index) const {
     if (records_) return (*records_)[index];
     const auto [from, to] = spans_[index];
     if (from == kNullScene) return {};
-    return ReadDocument<Scene>(std::string_view(*text_).substr(from, to - from),
-                               "scenes[" + std::to_string(index) + "]", &texts_);
+    Scene scene = ReadDocument<Scene>(std::string_view(*text_).substr(from, to - from),
+                                      "scenes[" + std::to_string(index) + "]", &texts_);
+    // A short text stays shared while a record holds it. Kept for good, the uuids and names of
+    // every scene played would pile up; swept each time the pool has doubled, which costs each
+    // text read no more than a constant.
+    if (texts_.size() >= std::max(kTextsSwept, 2 * textsAfterSweep_)) {
+        std::erase_if(texts_, [](const auto& entry) { return entry.second.Holders() == 1; });
+        textsAfterSweep_ = texts_.size();
+    }
+    return scene;
 }
 
 LazyRoot ReadRootLazily(std::shared_ptr<const std::string> text) {

@@ -35,7 +35,8 @@ public:
     const Head& HeadAt(size_t index) const { return heads_[index]; }
     /// The whole record of a scene. Fails with DocumentError naming the fault's place as
     /// reading the whole document would ("scenes[12].elements[0].style: ..."). The scenes read
-    /// share one copy of each short text, as a document read whole does; one thread at a time.
+    /// share one copy of each short text while they hold it, as a document read whole does; one
+    /// thread at a time.
     Scene Read(size_t index) const;
 
 private:
@@ -46,6 +47,8 @@ private:
     std::shared_ptr<const std::string> text_;  // or the text, with each scene's place in it
     std::vector<std::pair<size_t, size_t>> spans_;
     mutable TextPool texts_;
+    static constexpr size_t kTextsSwept = 4096;  // the least pool that is swept of unheld texts
+    mutable size_t textsAfterSweep_ = 0;
 };
 
 /// A game document whose scenes are left in its text: `root` holds everything else

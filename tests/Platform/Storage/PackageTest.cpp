@@ -87,6 +87,25 @@ TEST_F(PackageTest, AssetsAreSharedWhileHeldAndCachedWithinTheBudget) {
     EXPECT_NE(static_cast<const void*>(package->Load<TextAsset>("a").get()), static_cast<const void*>(held.get()));
 }
 
+// An entry read once for its bytes stays out of the cache, so it crowds out nothing kept there.
+TEST_F(PackageTest, AnAssetLoadedOnceIsNotCachedButSharedWhileHeld) {
+    const std::string hundred(100, 'a');
+    auto package = Package::OpenBytes(ZipArchive({{"a", hundred}, {"b", hundred}}), "once.ab");
+    package->SetCacheBudget(150);
+
+    std::weak_ptr<const BytesAsset> a = package->Load<BytesAsset>("a");
+    std::weak_ptr<const BytesAsset> once = package->LoadOnce<BytesAsset>("b");
+    EXPECT_EQ(package->CachedBytes(), 100u);
+    EXPECT_TRUE(once.expired());
+    EXPECT_FALSE(a.expired()) << "the cached asset was not pushed out";
+
+    const auto held = package->LoadOnce<BytesAsset>("a");
+    EXPECT_EQ(held, a.lock());
+    EXPECT_EQ(held->data, hundred);
+    EXPECT_EQ(package->LoadOnce<BytesAsset>("missing"), nullptr);
+    EXPECT_THROW(package->LoadOnce<TextAsset>("../a"), PackageError);
+}
+
 class UpperAsset : public Asset {
 public:
     static constexpr std::string_view kKind = "test-upper";

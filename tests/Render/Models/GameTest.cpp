@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Render/Models/AbstractBaseScene.h"
 #include "Render/Models/Game.h"
 #include "Render/Utils/LogLog.h"
 #include "Support/LogCapture.h"
 
 using Core::Json;
 using Render::Models::Game;
+using Render::Structs::Items;
 using Render::Structs::Game::Root;
 using Render::Structs::Game::Scene;
 
@@ -112,21 +116,30 @@ TEST_P(GameModel, PluginsByIdAddedOrReplaced) {
     EXPECT_TRUE(Game::StaticData().scenes == nullptr);
 }
 
-// A scene's model adds its default job to the record's list, and a later model of the same scene
-// must find it there however many scenes were read in between.
-TEST_P(GameModel, EveryCopyOfASceneSharesItsLists) {
+// A scene's model adds its default job to the record's list. Found again while its record is kept,
+// a scene shares that list and its next model adds none; found after many others, it is read afresh
+// and its model adds the one job again. Every model has one.
+TEST_P(GameModel, EveryModelOfADefaultSceneHasOneDefaultJob) {
     Json scenes = Json::array();
     for (int i = 0; i < 100; ++i) {
-        Json scene = S(("S" + std::to_string(i)).c_str(), i);
+        Json scene = S(("S" + std::to_string(i)).c_str(), i, nullptr, "default");
         scene["mounted"] = Json::array({{{"type", "scene"}}});
         scenes.push_back(scene);
     }
     Game game = Load(std::move(scenes));
-    const Scene first = game.FindSceneByUuid("S0");
-    first.mounted->emplace_back();
-    for (Scene scene = first; !scene.uuid.IsNull();) scene = game.NextScene(scene, true);
-    EXPECT_EQ(game.FindSceneByUuid("S0").mounted->size(), 2u);
-    EXPECT_EQ(game.FindSceneByUuid("S99").mounted->size(), 1u);
+    const auto defaultJobs = [](const Render::Models::Scene& model) {
+        return std::count_if(Items(model.Mounted()).begin(), Items(model.Mounted()).end(),
+                             [](const auto& job) { return job.forString == "default"; });
+    };
+    const Render::Models::Scene first(game.FindSceneByUuid("S0"));
+    const Render::Models::Scene again(game.FindSceneByUuid("S0"));
+    for (Scene scene = game.FindSceneByUuid("S0"); !scene.uuid.IsNull();) scene = game.NextScene(scene, true);
+    const Render::Models::Scene later(game.FindSceneByUuid("S0"));
+    for (const auto* model : {&first, &again, &later}) {
+        EXPECT_EQ(defaultJobs(*model), 1);
+        EXPECT_EQ(Items(model->Mounted()).size(), 2u);
+    }
+    EXPECT_EQ(Items(game.FindSceneByUuid("S99").mounted).size(), 1u);
 }
 
 // Read whole, the document is refused at once; read scene by scene, the scene is missing when found.
