@@ -6,8 +6,9 @@
 
 #include "Core/Log.h"
 #include "Launcher/Shared/Numbers.h"
-#include "Storefront/ReplyText.h"
+#include "Platform/Storage/Stores.h"
 #include "Render/Utils/Json.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
 
@@ -27,6 +28,15 @@ void ValidateSignIn(const std::string& username, const std::string& password) {
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword) {
     ValidateSignIn(username, password);
     if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
+}
+
+Core::Task<void> SignInWith(std::string account, std::string password) {
+    const Core::Json user = co_await Render::Apis::MobileRequest::FirebaseLogin(
+        account, password, Render::View::CommonUtilities::GetSupportLanguage());
+    if (auto* stores = Platform::Storage::Stores::Current()) {
+        stores->preferences.SetString("user", JSON::Stringify(user));
+    }
+    Core::Log::Info("Login Success " + account);
 }
 
 Core::Task<SignedInPlayer> ReadSignedInPlayer() {

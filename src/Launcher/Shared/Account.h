@@ -17,6 +17,11 @@ void ValidateSignIn(const std::string& username, const std::string& password);
 /// The sign-in's checks, then the retyped password.
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword);
 
+/// Signs in with `account` and `password` through the storefront client and keeps the
+/// user record it answers under "user" in the preferences. Fails as the request does.
+/// Nothing of the password is logged.
+Core::Task<void> SignInWith(std::string account, std::string password);
+
 /// The signed-in player as the profile screens show them.
 struct SignedInPlayer {
     QString uuid;

@@ -4,16 +4,11 @@
 
 #include "Core/Log.h"
 #include "Launcher/Vel/VelLoginPanel.h"
-#include "Platform/Storage/Stores.h"
-#include "Render/Utils/Json.h"
-#include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
 
 namespace Launcher::Vel {
 
 using Render::Apis::MobileRequest;
-using Render::Utils::JSON;
-using Render::View::CommonUtilities;
 
 void VelSignUpPanel::componentComplete() {
     VelPanel::componentComplete();
@@ -47,11 +42,7 @@ Core::Task<void> VelSignUpPanel::RunSignUp() {
 
 Core::Task<void> VelSignUpPanel::SignInAfterRegistration(std::string username, std::string password) {
     try {
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(username, password, CommonUtilities::GetSupportLanguage());
-        if (auto* stores = Platform::Storage::Stores::Current()) {
-            stores->preferences.SetString("user", JSON::Stringify(user));
-        }
+        co_await Shared::SignInWith(std::move(username), std::move(password));
         co_await VelLoginPanel::PostSignIn();
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Auto-login after registration failed: ") + e.what());
