@@ -102,11 +102,9 @@ protected:
     virtual Core::Task<void> ShowSignedIn() = 0;
     /// Before the fields are checked.
     virtual void OnSignInStarted() {}
-    /// Once the storefront has accepted the account, before the user's record is read.
-    virtual void OnSignInAccepted(const std::string& account, const std::string& password) {
-        (void)account;
-        (void)password;
-    }
+    /// Once the storefront has accepted the account and password, before the user's
+    /// record is read.
+    virtual void OnSignInAccepted(const std::string& /*account*/, const std::string& /*password*/) {}
     /// A step of the sign-in failed with `term`.
     virtual void OnSignInFailed(std::string term) { SetErrorTerm(std::move(term)); }
 
@@ -114,6 +112,14 @@ protected:
         errorTerm_ = std::move(term);
         SetTextOf(errorMsg_, TermText(errorTerm_));
     }
+
+    QPointer<QQuickItem> usernameInput_, passwordInput_, signinButton_, errorMsg_;
+    QPointer<LanguageReminder> languageReminder_;
+    bool configured_ = false;  // the service addresses have loaded
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    // Counted: the sign-in with the fields and the one with the stored token may overlap.
     void SetBusy(bool busy) {
         const bool was = Busy();
         busy_ += busy ? 1 : -1;
@@ -121,14 +127,7 @@ protected:
         if (was != Busy()) emit Self().busyChanged();
     }
 
-    QPointer<QQuickItem> usernameInput_, passwordInput_, signinButton_, errorMsg_;
-    QPointer<LanguageReminder> languageReminder_;
     std::string errorTerm_;
-    bool configured_ = false;  // the service addresses have loaded
-
-private:
-    Derived& Self() { return static_cast<Derived&>(*this); }
-
     int busy_ = 0;
 };
 
