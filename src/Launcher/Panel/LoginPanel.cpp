@@ -19,7 +19,6 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
-using Shared::Q;
 
 namespace {
 
@@ -30,14 +29,14 @@ Platform::Storage::Preferences* Preferences() {
 
 }  // namespace
 
-LoginPanel::LoginPanel(QQuickItem* parent) : Panel(parent) {
+LoginPanel::LoginPanel(QQuickItem* parent) : SignInScreen(parent) {
     // A session that can no longer be renewed brings the user back here.
     refreshRefused_ = MobileRequest::RefreshRefused().Connect([this](const std::string& message) {
         if (Manager()) Manager()->ShowPanel(this);
         SetErrorTerm(message);
     });
     languageApplied_ = CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
-        if (family == Render::View::LauncherFamily::Panel) SetErrorTerm(errorTerm_);
+        if (family == Render::View::LauncherFamily::Panel) SetErrorTerm(ErrorTerm());
     });
 }
 
@@ -46,18 +45,6 @@ LoginPanel::~LoginPanel() = default;
 void LoginPanel::componentComplete() {
     Panel::componentComplete();
     Spawn(Init(), "the login panel's start");
-}
-
-void LoginPanel::SetErrorTerm(std::string term) {
-    errorTerm_ = std::move(term);
-    Shared::SetTextOf(errorMsg_, Shared::TermText(errorTerm_));
-}
-
-void LoginPanel::SetBusy(bool busy) {
-    const bool was = Busy();
-    busy_ += busy ? 1 : -1;
-    Shared::SetBusyOf(signinButton_, Busy());
-    if (was != Busy()) emit busyChanged();
 }
 
 Core::Task<void> LoginPanel::Init() {
@@ -74,7 +61,7 @@ Core::Task<void> LoginPanel::Init() {
         Shared::SetEnabledOf(signinButton_, true);
     } else {
         Core::Log::Info("Found token,Do Auto Login");
-        Spawn(AutoSignIn(), "the sign-in with the stored token");
+        Spawn(RunTokenSignIn(), "the sign-in with the stored token");
     }
     SettleLanguage();
 }
@@ -109,50 +96,6 @@ void LoginPanel::SettleLanguage() {
         Core::Log::Info("Have Supported Laguage " + option.Title);
         if (languageReminder_) languageReminder_->ShowReminder(option.Iso, option.UiLanguageName);
     }
-}
-
-void LoginPanel::Validate(const std::string& username, const std::string& password) {
-    Shared::ValidateSignIn(username, password);
-}
-
-void LoginPanel::SignIn() {
-    if (Busy()) return;
-    Spawn(RunSignIn(), "the sign-in");
-}
-
-Core::Task<void> LoginPanel::RunSignIn() {
-    SetBusy(true);
-    try {
-        const std::string account = Shared::StdTextOf(usernameInput_);
-        const std::string password = Shared::StdTextOf(passwordInput_);
-        SetErrorTerm("");
-        Validate(account, password);
-        // A start that could not reach the store left the service addresses unknown, and
-        // every screen after the sign-in needs them.
-        if (!configured_) co_await GetConfig();
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
-        if (auto* preferences = Preferences()) preferences->SetString("user", JSON::Stringify(user));
-        Core::Log::Info("Login Success " + account);
-        Shared::SetEnabledOf(signinButton_, true);
-        co_await PostSignIn();
-    } catch (const std::exception&) {
-        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
-    }
-    SetBusy(false);
-}
-
-Core::Task<void> LoginPanel::AutoSignIn() {
-    // The stored token stands for the fields: the user's record is read with it, so the
-    // return from a game needs no password. When it is refused the form is usable again.
-    SetBusy(true);
-    try {
-        co_await PostSignIn();
-    } catch (const std::exception& e) {
-        Core::Log::Warning(std::string("the stored sign-in was not accepted: ") + e.what());
-    }
-    Shared::SetEnabledOf(signinButton_, true);
-    SetBusy(false);
 }
 
 Core::Task<void> LoginPanel::PostSignIn() {

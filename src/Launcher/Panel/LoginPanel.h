@@ -1,14 +1,11 @@
 #pragma once
 // The panel family's sign-in screen.
-#include <QPointer>
 #include <QQuickItem>
-
-#include <string>
 
 #include "Core/Signal.h"
 #include "Core/Task.h"
 #include "Launcher/Panel/Panel.h"
-#include "Launcher/Shared/LanguagePopups.h"
+#include "Launcher/Shared/SignInScreen.h"
 
 namespace Launcher::Panel {
 
@@ -25,56 +22,30 @@ namespace Launcher::Panel {
 /// Errors are shown on the error line as the text of their term ("errMsg/..." or the
 /// server's message, or that the store cannot be reached); the fields keep their
 /// contents. Nothing of the password is logged.
-class LoginPanel : public Panel {
+class LoginPanel : public Shared::SignInScreen<LoginPanel, Panel> {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)
-    Q_PROPERTY(QQuickItem* passwordInput MEMBER passwordInput_)
-    Q_PROPERTY(QQuickItem* signinButton MEMBER signinButton_)
-    Q_PROPERTY(QQuickItem* errorMsg MEMBER errorMsg_)
-    Q_PROPERTY(Launcher::Shared::LanguageReminder* languageReminder MEMBER languageReminder_)
-    /// True while a sign-in, manual or with the stored token, is under way.
-    Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
 
 public:
+    QUILLO_SIGN_IN_SCREEN
+
     explicit LoginPanel(QQuickItem* parent = nullptr);
     ~LoginPanel() override;
 
-    bool Busy() const { return busy_ > 0; }
-    /// The term shown on the error line ("" when none).
-    const std::string& ErrorTerm() const { return errorTerm_; }
     /// Empties the error line: what it said no longer holds (an account was just made).
     void ClearError() { SetErrorTerm(""); }
 
-    /// Signs in with the fields as they stand; a tap while a sign-in runs is ignored.
-    Q_INVOKABLE void SignIn();
-    Q_INVOKABLE void OpenPrivacy();
-    Q_INVOKABLE void OpenTerms();
-
-    /// Fails with std::runtime_error whose message is the term of the first failed check.
-    static void Validate(const std::string& username, const std::string& password);
-
     Core::Task<void> Init();
-    Core::Task<void> GetConfig();
-    Core::Task<void> RunSignIn();
+    Core::Task<void> GetConfig() override;
     Core::Task<void> PostSignIn();
-
-signals:
-    void busyChanged();
 
 protected:
     void componentComplete() override;
+    Core::Task<void> ShowSignedIn() override { return PostSignIn(); }
+    void OnSignInStarted() override { SetErrorTerm(""); }
 
 private:
-    Core::Task<void> AutoSignIn();
-    void SetErrorTerm(std::string term);
-    void SetBusy(bool busy);
     void SettleLanguage();
 
-    QPointer<QQuickItem> usernameInput_, passwordInput_, signinButton_, errorMsg_;
-    QPointer<Shared::LanguageReminder> languageReminder_;
-    std::string errorTerm_;
-    int busy_ = 0;
-    bool configured_ = false;  // the service addresses have loaded
     Core::Connection refreshRefused_;
     Core::Connection languageApplied_;
 };

@@ -20,29 +20,15 @@ using Shared::CountryData;
 /// countries listed before.
 class SignUpPanel : public Shared::SignUpScreen<SignUpPanel, Panel> {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)
-    Q_PROPERTY(QQuickItem* passwordInput MEMBER passwordInput_)
-    Q_PROPERTY(QQuickItem* retypePasswordInput MEMBER retypePasswordInput_)
-    /// A drop-down whose "currentText" is the chosen country's own name.
-    Q_PROPERTY(QQuickItem* countryDropDown MEMBER countryDropDown_)
-    Q_PROPERTY(QQuickItem* errorMsg MEMBER errorMsg_)
-    Q_PROPERTY(QStringList countryOptions READ CountryOptions NOTIFY countriesChanged)
-    Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
 
 public:
+    QUILLO_SIGN_UP_SCREEN
+
     explicit SignUpPanel(QQuickItem* parent = nullptr);
-
-    /// Signs up with the fields as they stand; a tap while a sign-up runs is ignored.
-    Q_INVOKABLE void SignUp();
-    Core::Task<void> GetCountryList();
-    Core::Task<void> RunSignUp();
-
-signals:
-    void countriesChanged();
-    void busyChanged();
 
 protected:
     void componentComplete() override;
+    Core::Task<void> OnRegistered(Shared::Registration registration) override;
 
 private:
     Core::Connection languageApplied_;

@@ -6,8 +6,11 @@
 
 #include "Core/Log.h"
 #include "Launcher/Shared/Numbers.h"
-#include "Storefront/ReplyText.h"
+#include "Launcher/Shared/Screen.h"
+#include "Platform/Storage/Stores.h"
+#include "Render/Models/Db.h"
 #include "Render/Utils/Json.h"
+#include "Storefront/ReplyText.h"
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/MobileRequest.h"
 
@@ -27,6 +30,29 @@ void ValidateSignIn(const std::string& username, const std::string& password) {
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword) {
     ValidateSignIn(username, password);
     if (retypePassword != password) throw std::runtime_error("errMsg/passwordsDoNotMatch");
+}
+
+Core::Task<void> SignInWith(std::string account, std::string password) {
+    const Core::Json user = co_await Render::Apis::MobileRequest::FirebaseLogin(
+        account, password, Render::View::CommonUtilities::GetSupportLanguage());
+    if (auto* stores = Platform::Storage::Stores::Current()) {
+        stores->preferences.SetString("user", JSON::Stringify(user));
+    }
+    Core::Log::Info("Login Success " + account);
+}
+
+Core::Task<std::optional<std::string>> SendPasswordReset(std::string email) {
+    try {
+        const std::string language = Render::Models::Db::GetLanguage().value_or("");
+        if (email.empty()) throw std::runtime_error("errMsg/usernameRequired");
+        if (!Render::View::CommonUtilities::IsValidEmail(email)) throw std::runtime_error("errMsg/usernameInvalid");
+        const Core::Json reply = co_await Render::Apis::MobileRequest::FirebaseSendPasswordResetEmail(email, language);
+        if (JSON::IntGet(reply, "code") == 0) co_return std::nullopt;
+        co_return TextAt(reply, "errors[0].message");
+    } catch (const std::exception&) {
+        const std::string term = FailureTerm(std::current_exception());
+        co_return term == "EMAIL_NOT_FOUND" ? "errMsg/emailNotExist" : term;
+    }
 }
 
 Core::Task<SignedInPlayer> ReadSignedInPlayer() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@ namespace Launcher::Shared {
 void ValidateSignIn(const std::string& username, const std::string& password);
 /// The sign-in's checks, then the retyped password.
 void ValidateSignUp(const std::string& username, const std::string& password, const std::string& retypePassword);
+
+/// Signs in with `account` and `password` through the storefront client and keeps the
+/// user record it answers under "user" in the preferences. Fails as the request does.
+/// Nothing of the password is logged.
+Core::Task<void> SignInWith(std::string account, std::string password);
+
+/// Asks the storefront to mail a password-reset link to `email`, in the language of the
+/// game database. Completes with none when the mail was sent, else with the term that
+/// says why not: the failed check of the address, the storefront's refusal (an address
+/// it does not know as "errMsg/emailNotExist"), or the request's failure (FailureTerm).
+/// Never fails.
+Core::Task<std::optional<std::string>> SendPasswordReset(std::string email);
 
 /// The signed-in player as the profile screens show them.
 struct SignedInPlayer {

@@ -11,11 +11,41 @@
 
 namespace Launcher::Shared {
 
+/// What QML reads, sets, calls and is told on an add-credit screen, for the public part
+/// of the screen's class body: the meta-object compiler reads no template, so each
+/// screen names them through this. The screen gives `Plans()` and `SelectOption(int)`.
+#define QUILLO_ADD_CREDIT_SCREEN                                                                  \
+    /* The plans: maps of "credit", "symbol" and "price" (texts), as the screen lays them out. */ \
+    Q_PROPERTY(QVariantList plans READ Plans NOTIFY plansChanged)                                 \
+    /* The method buttons: maps of "name" and "currency". */                                      \
+    Q_PROPERTY(QVariantList methods READ Methods NOTIFY methodsChanged)                           \
+    Q_PROPERTY(int selectedPlan READ SelectedPlan NOTIFY plansChanged)                            \
+    Q_PROPERTY(QString coin READ Coin NOTIFY coinChanged)                                         \
+    Q_PROPERTY(bool charging READ Charging NOTIFY chargingChanged)                                \
+    Q_PROPERTY(bool preparing READ Preparing NOTIFY chargingChanged)                              \
+    Q_PROPERTY(bool loadingShown READ LoadingShown NOTIFY overlayChanged)                         \
+    Q_PROPERTY(QString loadingMessage READ LoadingMessage NOTIFY overlayChanged)                  \
+    Q_PROPERTY(bool messageShown READ MessageShown NOTIFY overlayChanged)                         \
+    Q_PROPERTY(QString message READ Message NOTIFY overlayChanged)                                \
+    Q_PROPERTY(double checkingInterval READ CheckingInterval WRITE SetCheckingInterval)           \
+    Q_PROPERTY(double chargingTimeOut READ ChargingTimeOut WRITE SetChargingTimeOut)              \
+    /* Rebuilds the plans and the method buttons from the server. */                              \
+    Q_INVOKABLE void GetAddCreditOptions() { TopUp().GetAddCreditOptions(); }                     \
+    /* Reads the balance again, then shows the screen with no plan chosen. */                     \
+    Q_INVOKABLE void OpenPanel() { TopUp().OpenPanel(); }                                         \
+    /* Starts a payment with that method button; nothing without a chosen plan. */                \
+    Q_INVOKABLE void SelectPaymentMethod(int button) { TopUp().SelectPaymentMethod(button); }     \
+    Q_INVOKABLE void CancelCharging() { TopUp().CancelCharging(); }                               \
+    Q_INVOKABLE void ConfirmMessage() { TopUp().ConfirmMessage(); }                               \
+    Q_SIGNAL void plansChanged();                                                                 \
+    Q_SIGNAL void methodsChanged();                                                               \
+    Q_SIGNAL void coinChanged();                                                                  \
+    Q_SIGNAL void chargingChanged();                                                              \
+    Q_SIGNAL void overlayChanged();
+
 /// An add-credit screen on the family's screen base `Base`, showing the top-up that it
-/// owns (AddCredit). `Derived`, the screen, declares what its QML reads, calls and is
-/// told (the properties, the invokable steps and the signals `plansChanged`,
-/// `methodsChanged`, `coinChanged`, `chargingChanged` and `overlayChanged`), since the
-/// meta-object compiler reads no template; it lays out the plans its own way.
+/// owns (AddCredit). `Derived`, the screen, names its QML face with
+/// QUILLO_ADD_CREDIT_SCREEN; it lays out the plans its own way.
 template <class Derived, class Base>
 class AddCreditScreen : public Base {
 public:

@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QStringList>
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/Controls.h"
 #include "Launcher/Shared/Screen.h"
+#include "Storefront/MobileRequest.h"
 
 namespace Launcher::Shared {
 
@@ -32,14 +35,46 @@ Core::Task<void> RegisterAccount(std::string account, std::string password, std:
 /// none (an address already registered) a text of the screens'.
 QString SignUpErrorText(const std::string& term);
 
+/// What QML reads, sets and calls on a sign-up screen, for the public part of the
+/// screen's class body: the meta-object compiler reads no template, so each screen
+/// names them through this.
+#define QUILLO_SIGN_UP_SCREEN                                                            \
+    Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)                          \
+    Q_PROPERTY(QQuickItem* passwordInput MEMBER passwordInput_)                          \
+    Q_PROPERTY(QQuickItem* retypePasswordInput MEMBER retypePasswordInput_)              \
+    /* A drop-down whose "currentText" is the chosen country's own name. */              \
+    Q_PROPERTY(QQuickItem* countryDropDown MEMBER countryDropDown_)                      \
+    Q_PROPERTY(QQuickItem* errorMsg MEMBER errorMsg_)                                    \
+    Q_PROPERTY(QStringList countryOptions READ CountryOptions NOTIFY countriesChanged)   \
+    Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)                                   \
+    /* Signs up with the fields as they stand; a tap while a sign-up runs is ignored. */ \
+    Q_INVOKABLE void SignUp() { StartSignUp(); }                                         \
+    Q_SIGNAL void countriesChanged();                                                    \
+    Q_SIGNAL void busyChanged();
+
 /// The fields, country list, error line and checks of a sign-up screen, on the family's
-/// screen base `Base`. `Derived`, the screen, declares what its QML reads and raises
-/// (the controls, `countriesChanged` and `busyChanged`), since the meta-object compiler
-/// reads no template; the fields and the error line stay the screen's.
+/// screen base `Base`. `Derived`, the screen, names its QML face with
+/// QUILLO_SIGN_UP_SCREEN and says what follows a new account.
 template <class Derived, class Base>
 class SignUpScreen : public Base {
 public:
     using Base::Base;
+
+    /// Registers the account of the fields and goes on as the family does (OnRegistered);
+    /// a failed step shows its term (FailureTerm) on the error line.
+    Core::Task<void> RunSignUp() {
+        SetBusy(true);
+        std::optional<Registration> registered;
+        try {
+            registered = co_await Register();
+        } catch (const std::exception&) {
+            SetErrorTerm(FailureTerm(std::current_exception()));
+        }
+        if (registered) co_await OnRegistered(std::move(*registered));
+        SetBusy(false);
+    }
+    /// Loads the countries that the sign-up offers (ReadCountries).
+    Core::Task<void> GetCountryList() { ReadCountries(co_await Render::Apis::MobileRequest::GetCountryList()); }
 
     QStringList CountryOptions() const { return countries_.Options(); }
     const std::vector<CountryData>& CountryDatas() const { return countries_.Countries(); }
@@ -59,6 +94,14 @@ public:
     }
 
 protected:
+    void StartSignUp() {
+        if (busy_) return;
+        this->Spawn(RunSignUp(), "the sign-up");
+    }
+
+    /// The account exists.
+    virtual Core::Task<void> OnRegistered(Registration registration) = 0;
+
     /// Each visit starts from an empty form, so that what was typed before does not
     /// linger; a language applied during the visit keeps it.
     void OnShown() override {

@@ -21,7 +21,7 @@ using Render::Utils::JSON;
 using Render::View::CommonUtilities;
 using Shared::Q;
 
-VelLoginPanel::VelLoginPanel(QQuickItem* parent) : VelPanel(parent) {
+VelLoginPanel::VelLoginPanel(QQuickItem* parent) : SignInScreen(parent) {
     // A session that can no longer be renewed brings the user back here, to a usable form.
     refreshRefused_ = MobileRequest::RefreshRefused().Connect([this](const std::string& message) {
         if (auto* manager = VelPanelManager::Singleton(); manager && manager->LoginPanel() == this) {
@@ -48,25 +48,15 @@ void VelLoginPanel::componentComplete() {
 
 void VelLoginPanel::OnShown() { ClearErrorMessage(); }
 
-void VelLoginPanel::ClearErrorMessage() {
-    errorTerm_.clear();
-    Shared::SetTextOf(errorMsg_, "");
-}
+void VelLoginPanel::ClearErrorMessage() { SetErrorTerm(""); }
 
 void VelLoginPanel::HideError() {
     if (errorMsg_) errorMsg_->setVisible(false);
 }
 
 void VelLoginPanel::ShowError(std::string term) {
-    errorTerm_ = std::move(term);
-    Shared::SetTextOf(errorMsg_, Shared::TermText(errorTerm_));
+    SetErrorTerm(std::move(term));
     if (errorMsg_) errorMsg_->setVisible(true);
-}
-
-void VelLoginPanel::SetBusy(bool busy) {
-    const bool was = Busy();
-    busy_ += busy ? 1 : -1;
-    if (was != Busy()) emit busyChanged();
 }
 
 Core::Task<void> VelLoginPanel::Init() {
@@ -140,51 +130,18 @@ void VelLoginPanel::UpdateLanguageReminder(Shared::LanguageReminder* reminder) {
     if (reminder) reminder->ShowReminder("en", Core::Text("English"));
 }
 
-void VelLoginPanel::SignIn() {
-    if (Busy()) return;
-    Spawn(RunSignIn(), "the sign-in");
+void VelLoginPanel::OnSignInAccepted(const std::string& account, const std::string& password) {
+    HideError();
+    if (auto* stores = Platform::Storage::Stores::Current()) {
+        stores->preferences.SetString(kLastUsername, account);
+        stores->credentials.Set(kLastPassword, password);
+        stores->preferences.Save();
+    }
 }
 
-Core::Task<void> VelLoginPanel::RunSignIn() {
-    SetBusy(true);
-    try {
-        const std::string account = Shared::StdTextOf(usernameInput_);
-        const std::string password = Shared::StdTextOf(passwordInput_);
-        Validate(account, password);
-        // A start that could not reach the store left the service addresses unknown, and
-        // every screen after the sign-in needs them.
-        if (!configured_) co_await GetConfig();
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(account, password, CommonUtilities::GetSupportLanguage());
-        auto* stores = Platform::Storage::Stores::Current();
-        if (stores) stores->preferences.SetString("user", JSON::Stringify(user));
-        Core::Log::Info("Login Success " + account);
-        Shared::SetEnabledOf(signinButton_, true);
-        HideError();
-        if (stores) {
-            stores->preferences.SetString(kLastUsername, account);
-            stores->credentials.Set(kLastPassword, password);
-            stores->preferences.Save();
-        }
-        co_await PostSignIn();
-    } catch (const std::exception&) {
-        // Also a refused automatic sign-in: the form stays usable.
-        Shared::SetEnabledOf(signinButton_, true);
-        ShowError(Shared::FailureTerm(std::current_exception()));
-    }
-    SetBusy(false);
-}
-
-Core::Task<void> VelLoginPanel::RunTokenSignIn() {
-    SetBusy(true);
-    try {
-        co_await PostSignIn();
-    } catch (const std::exception& e) {
-        // Refused: the form is usable, and says nothing before the user has typed.
-        Core::Log::Warning(std::string("the stored sign-in was not accepted: ") + e.what());
-    }
+void VelLoginPanel::OnSignInFailed(std::string term) {
     Shared::SetEnabledOf(signinButton_, true);
-    SetBusy(false);
+    ShowError(std::move(term));
 }
 
 Core::Task<void> VelLoginPanel::PostSignIn() {

@@ -1,15 +1,14 @@
 #pragma once
 // The Vel family's sign-in screen.
-#include <QPointer>
 #include <QQuickItem>
 
 #include <string>
 
 #include "Core/Signal.h"
 #include "Core/Task.h"
-#include "Launcher/Shared/Account.h"
 #include "Launcher/Shared/LanguagePopups.h"
 #include "Launcher/Shared/Session.h"
+#include "Launcher/Shared/SignInScreen.h"
 #include "Launcher/Vel/VelPanel.h"
 
 namespace Launcher::Vel {
@@ -25,16 +24,12 @@ namespace Launcher::Vel {
 /// Errors are shown on the error line as the text of their term; the fields keep their
 /// contents. A refused automatic sign-in, or a session that can no longer be renewed,
 /// leaves the form usable. Nothing of the password is logged or kept in a file.
-class VelLoginPanel : public VelPanel {
+class VelLoginPanel : public Shared::SignInScreen<VelLoginPanel, VelPanel> {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)
-    Q_PROPERTY(QQuickItem* passwordInput MEMBER passwordInput_)
-    Q_PROPERTY(QQuickItem* signinButton MEMBER signinButton_)
-    Q_PROPERTY(QQuickItem* errorMsg MEMBER errorMsg_)
-    Q_PROPERTY(Launcher::Shared::LanguageReminder* languageReminder MEMBER languageReminder_)
-    Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
 
 public:
+    QUILLO_SIGN_IN_SCREEN
+
     static constexpr const char* kLastUsername = "LastUsername";
     static constexpr const char* kLastPassword = Shared::kRememberedPassword;
 
@@ -44,27 +39,12 @@ public:
     /// The login panel of the Vel launcher; none when it is not shown.
     static VelLoginPanel* Singleton();
 
-    bool Busy() const { return busy_ > 0; }
-    const std::string& ErrorTerm() const { return errorTerm_; }
-
-    /// Signs in with the fields as they stand; a tap while a sign-in runs is ignored.
-    Q_INVOKABLE void SignIn();
-    Q_INVOKABLE void OpenPrivacy();
-    Q_INVOKABLE void OpenTerms();
     Q_INVOKABLE void ClearErrorMessage();
     /// Hides the error line.
     void HideError();
 
-    /// Fails with std::runtime_error whose message is the term of the first failed check.
-    static void Validate(const std::string& username, const std::string& password) {
-        Shared::ValidateSignIn(username, password);
-    }
-
     Core::Task<void> Init();
-    Core::Task<void> GetConfig();
-    Core::Task<void> RunSignIn();
-    /// The automatic sign-in without remembered fields: the stored token alone.
-    Core::Task<void> RunTokenSignIn();
+    Core::Task<void> GetConfig() override;
     /// Reads the signed-in user's record into the profile panel and shows the home panel.
     static Core::Task<void> PostSignIn();
     void UpdateLanguageReminder() { UpdateLanguageReminder(languageReminder_); }
@@ -72,22 +52,17 @@ public:
     /// language becomes "en-US" and `reminder` (when the screen has one) offers the device's.
     static void UpdateLanguageReminder(Shared::LanguageReminder* reminder);
 
-signals:
-    void busyChanged();
-
 protected:
     void componentComplete() override;
     void OnShown() override;
+    Core::Task<void> ShowSignedIn() override { return PostSignIn(); }
+    void OnSignInAccepted(const std::string& account, const std::string& password) override;
+    /// Also a refused automatic sign-in: the form stays usable.
+    void OnSignInFailed(std::string term) override;
 
 private:
     void ShowError(std::string term);
-    void SetBusy(bool busy);
 
-    QPointer<QQuickItem> usernameInput_, passwordInput_, signinButton_, errorMsg_;
-    QPointer<Shared::LanguageReminder> languageReminder_;
-    std::string errorTerm_;
-    int busy_ = 0;
-    bool configured_ = false;  // the service addresses have loaded
     Core::Connection refreshRefused_;
 };
 

@@ -1,57 +1,26 @@
 #include "Launcher/Vel/VelSignUpPanel.h"
 
-#include <optional>
-
 #include "Core/Log.h"
 #include "Launcher/Vel/VelLoginPanel.h"
-#include "Platform/Storage/Stores.h"
-#include "Render/Utils/Json.h"
-#include "Storefront/CommonUtilities.h"
-#include "Storefront/MobileRequest.h"
 
 namespace Launcher::Vel {
-
-using Render::Apis::MobileRequest;
-using Render::Utils::JSON;
-using Render::View::CommonUtilities;
 
 void VelSignUpPanel::componentComplete() {
     VelPanel::componentComplete();
     SetErrorTerm("");
-    Spawn(
-        [](VelSignUpPanel* self) -> Core::Task<void> {
-            self->ReadCountries(co_await MobileRequest::GetCountryList());
-        }(this),
-        "loading the country list");
+    Spawn(GetCountryList(), "loading the country list");
     // The same language step as the login screen's; this screen shows no reminder of its own.
     VelLoginPanel::UpdateLanguageReminder(nullptr);
 }
 
-void VelSignUpPanel::SignUp() {
-    if (Busy()) return;
-    Spawn(RunSignUp(), "the sign-up");
-}
-
-Core::Task<void> VelSignUpPanel::RunSignUp() {
-    SetBusy(true);
-    std::optional<Shared::Registration> registered;
-    try {
-        registered = co_await Register();
-        Core::Log::Info("Registration successful, automatically logging in.");
-    } catch (const std::exception&) {
-        SetErrorTerm(Shared::FailureTerm(std::current_exception()));
-    }
-    if (registered) co_await SignInAfterRegistration(registered->account, registered->password);
-    SetBusy(false);
+Core::Task<void> VelSignUpPanel::OnRegistered(Shared::Registration registration) {
+    Core::Log::Info("Registration successful, automatically logging in.");
+    co_await SignInAfterRegistration(std::move(registration.account), std::move(registration.password));
 }
 
 Core::Task<void> VelSignUpPanel::SignInAfterRegistration(std::string username, std::string password) {
     try {
-        const Core::Json user =
-            co_await MobileRequest::FirebaseLogin(username, password, CommonUtilities::GetSupportLanguage());
-        if (auto* stores = Platform::Storage::Stores::Current()) {
-            stores->preferences.SetString("user", JSON::Stringify(user));
-        }
+        co_await Shared::SignInWith(std::move(username), std::move(password));
         co_await VelLoginPanel::PostSignIn();
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Auto-login after registration failed: ") + e.what());

@@ -20,27 +20,17 @@ using Shared::CountryData;
 /// account exists; the login panel signs in). Nothing of the password is logged.
 class VelSignUpPanel : public Shared::SignUpScreen<VelSignUpPanel, VelPanel> {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* usernameInput MEMBER usernameInput_)
-    Q_PROPERTY(QQuickItem* passwordInput MEMBER passwordInput_)
-    Q_PROPERTY(QQuickItem* retypePasswordInput MEMBER retypePasswordInput_)
-    Q_PROPERTY(QQuickItem* countryDropDown MEMBER countryDropDown_)
-    Q_PROPERTY(QQuickItem* errorMsg MEMBER errorMsg_)
-    Q_PROPERTY(QStringList countryOptions READ CountryOptions NOTIFY countriesChanged)
-    Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
 
 public:
+    QUILLO_SIGN_UP_SCREEN
+
     using SignUpScreen::SignUpScreen;
 
-    Q_INVOKABLE void SignUp();
-    Core::Task<void> RunSignUp();
     Core::Task<void> SignInAfterRegistration(std::string username, std::string password);
-
-signals:
-    void countriesChanged();
-    void busyChanged();
 
 protected:
     void componentComplete() override;
+    Core::Task<void> OnRegistered(Shared::Registration registration) override;
 };
 
 }  // namespace Launcher::Vel
