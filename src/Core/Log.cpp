@@ -37,6 +37,11 @@ void Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s: %.*s\n", Tag(level), static_cast<int>(line.size()), line.data());
 }
 
+bool Writes(LogLevel level) {
+    std::lock_guard lock(mutex);
+    return sink || level >= minimum;
+}
+
 void SetMinimumLevel(LogLevel level) {
     std::lock_guard lock(mutex);
     minimum = level;

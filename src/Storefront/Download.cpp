@@ -73,7 +73,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
 
     if (recording) {
         DownloadRequests.push_back({key, transfer});
-        Core::Log::Debug("Start downloading " + key);
+        Core::Log::Debug([&] { return "Start downloading " + key; });
     }
 
     Core::Clock& clock = Core::Clock::Main();
@@ -119,7 +119,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
     }
 
     if (failure.empty() && recording) {
-        Core::Log::Debug("DownloadComplete  " + key + " |" + announced);
+        Core::Log::Debug([&] { return "DownloadComplete  " + key + " |" + announced; });
         try {
             DownloadedABData entry = Record().Find(id).value_or(DownloadedABData{});
             if (SignedInUser::quilloUser && SignedInUser::quilloUser->UUID.HasValue()) {
@@ -156,7 +156,7 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
 
 std::optional<DownloadRequest> PackageDownloads::GetDownloadRequest(std::string_view key) {
     std::erase_if(DownloadRequests, [](const DownloadRequest& entry) { return entry.Request->Done(); });
-    for (const auto& entry : DownloadRequests) Core::Log::Debug(entry.Key + " is in DownloadRequests");
+    for (const auto& entry : DownloadRequests) Core::Log::Debug([&] { return entry.Key + " is in DownloadRequests"; });
     for (const auto& entry : DownloadRequests) {
         if (entry.Key == key) return entry;
     }

@@ -104,10 +104,10 @@ bool PackageDownloads::CheckInstalled(int64_t store_id) {
     const fs::path full = PackageFolder() / *name;
     std::error_code ec;
     if (!fs::is_regular_file(full, ec)) return false;
-    Core::Log::Debug("Found " + *name + " under " + full.string());
+    Core::Log::Debug([&] { return "Found " + *name + " under " + full.string(); });
     const fs::path trial = PackageFolder() / *NameOf(store_id, true);
     if (fs::exists(trial, ec)) {
-        Core::Log::Debug(*name + " trail file exist,delete trial ab");
+        Core::Log::Debug([&] { return *name + " trail file exist,delete trial ab"; });
         fs::remove(trial, ec);
     }
     return true;

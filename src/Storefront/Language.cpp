@@ -39,7 +39,7 @@ void LauncherLanguages::AppendLanguageOptions() {
 
 std::string LauncherLanguages::GetSupportLanguage() {
     if (std::string stored = StoredLanguage(); !stored.empty()) {
-        Core::Log::Debug("Have Selected support Language " + stored);
+        Core::Log::Debug([&] { return "Have Selected support Language " + stored; });
         return stored;
     }
     const std::string device = Platform::Device::SystemLanguage();
@@ -47,11 +47,11 @@ std::string LauncherLanguages::GetSupportLanguage() {
     std::optional<std::string> found;
     for (const auto& option : LanguageOptions) {
         if (option.systemLanguage != language) continue;
-        Core::Log::Debug("Have Supported Laguage " + option.Title);
+        Core::Log::Debug([&] { return "Have Supported Laguage " + option.Title; });
         found = option.Iso;
     }
     if (found) return *found;
-    Core::Log::Debug("Language " + LanguageNameOf(device) + " is not supported, Use en-US as preset");
+    Core::Log::Debug([&] { return "Language " + LanguageNameOf(device) + " is not supported, Use en-US as preset"; });
     return "en-US";
 }
 
@@ -106,11 +106,11 @@ std::string LauncherLanguages::GetLangConfigValue(std::string_view key,
     const auto& tables = LangConfig();
     ELocaleType locale = ParseLocale(_lang).value_or(ELocaleType::Default);
     if (specificLanguageIso) {
-        Core::Log::Debug("GetSpcificLangConfigValue " + std::string(*specificLanguageIso));
+        Core::Log::Debug([&] { return "GetSpcificLangConfigValue " + std::string(*specificLanguageIso); });
         locale = ParseLocale(*specificLanguageIso).value_or(ELocaleType::Default);
         Core::Log::Debug(std::string(LocaleName(locale)));
     } else {
-        Core::Log::Debug("GetLangConfigValue " + _lang);
+        Core::Log::Debug([&] { return "GetLangConfigValue " + _lang; });
     }
     const auto& table = tables.at(locale);
     if (const auto found = table.find(key); found != table.end()) {

@@ -40,14 +40,14 @@ Json FindArticleBody(Json variables) {
 Core::Task<Json> MobileRequest::FindArticle(std::vector<std::string> UUIDs) {
     Json body = FindArticleBody({{"uuid", std::move(UUIDs)}});
     Json reply = co_await Send(std::move(body));
-    Core::Log::Debug(reply.dump());
+    Core::Log::Debug([&] { return reply.dump(); });
     co_return reply;
 }
 
 Core::Task<Json> MobileRequest::FindArticleByKeyWords(std::vector<std::string> keywords) {
     Json body = FindArticleBody({{"keywords", std::move(keywords)}});
     Json reply = co_await Send(std::move(body));
-    Core::Log::Debug(reply.dump());
+    Core::Log::Debug([&] { return reply.dump(); });
     co_return reply;
 }
 

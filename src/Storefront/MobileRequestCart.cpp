@@ -25,7 +25,7 @@ Core::Task<Json> MobileRequest::FindCartStore(std::string user_uuid) {
     Json body = {{"query", S::Operation("query", "findCartStore", parameters, S::PagedList(CartEntry(true)))},
                  {"variables", {{"platform_key", S::kPlatformKey}, {"user_uuid", std::move(user_uuid)}}}};
     Json reply = co_await Send(std::move(body));
-    Core::Log::Debug(reply.dump());
+    Core::Log::Debug([&] { return reply.dump(); });
     co_return reply;
 }
 

@@ -39,7 +39,7 @@ Json FindStoreBody(S::StoreFields fields, Json variables) {
 
 Core::Task<Json> MobileRequest::FindStore(std::vector<int> id) {
     Json ids = id;
-    Core::Log::Debug(ids.dump());
+    Core::Log::Debug([&] { return ids.dump(); });
     Json body = FindStoreBody({.tagBinds = true}, {{"platform_key", S::kPlatformKey}, {"id", std::move(ids)}});
     co_return co_await Send(std::move(body));
 }
@@ -52,7 +52,7 @@ Core::Task<Json> MobileRequest::FindStore() {
 }
 
 Core::Task<Json> MobileRequest::FindStore_Condition(Json conditionObj) {
-    Core::Log::Debug("FindStore_Condition::" + conditionObj.dump());
+    Core::Log::Debug([&] { return "FindStore_Condition::" + conditionObj.dump(); });
     Json body = FindStoreBody({.platform = true, .tagBinds = true},
                               {{"platform_key", S::kPlatformKey}, {"condition", std::move(conditionObj)}});
     co_return co_await Send(std::move(body));

@@ -9,7 +9,7 @@ using Core::Json;
 namespace S = Selections;
 
 Core::Task<Json> MobileRequest::AddWishList(int store_id) {
-    Core::Log::Debug(std::to_string(store_id));
+    Core::Log::Debug([&] { return std::to_string(store_id); });
     const std::string entry = "uuid store_id memo created_at updated_at\n    store { " + S::StoreSelection() + " }";
     Json body = {{"query", S::Operation("mutation", "addWishlist",
                                         S::Declare({{"store_id", "UInt!"}, {"memo", "String"}}), entry)},

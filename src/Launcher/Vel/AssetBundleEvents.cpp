@@ -12,7 +12,7 @@ Core::Signal<int>& AssetBundleEvents::OnAssetBundleDownloaded() {
 }
 
 void AssetBundleEvents::AssetBundleDownloaded(int storeId) {
-    Core::Log::Debug("AssetBundle for store " + std::to_string(storeId) + " downloaded");
+    Core::Log::Debug([&] { return "AssetBundle for store " + std::to_string(storeId) + " downloaded"; });
     OnAssetBundleDownloaded().Emit(storeId);
 }
 

@@ -20,7 +20,7 @@ AssetBundleManager::Entries::iterator AssetBundleManager::Find(const std::string
 std::shared_ptr<Platform::Storage::Package> AssetBundleManager::LoadAssetBundle(const std::string& path) {
     const std::string name = std::filesystem::path(path).stem().string();
     if (const auto held = Find(name); held != LoadedAssetBundles().end()) {
-        Core::Log::Debug("AssetBundle '" + name + "' is already loaded.");
+        Core::Log::Debug([&] { return "AssetBundle '" + name + "' is already loaded."; });
         return held->second;
     }
     std::shared_ptr<Platform::Storage::Package> bundle;
@@ -31,26 +31,28 @@ std::shared_ptr<Platform::Storage::Package> AssetBundleManager::LoadAssetBundle(
         return nullptr;
     }
     LoadedAssetBundles().emplace_back(name, bundle);
-    Core::Log::Debug("AssetBundle '" + name + "' loaded successfully.");
+    Core::Log::Debug([&] { return "AssetBundle '" + name + "' loaded successfully."; });
     return bundle;
 }
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName, bool unloadAllLoadedObjects) {
     const auto held = Find(assetBundleName);
     if (held == LoadedAssetBundles().end()) {
-        Core::Log::Debug("[AssetBundleManager] AssetBundle '" + assetBundleName +
-                         "' is not loaded, no need to unload.");
+        Core::Log::Debug([&] {
+            return "[AssetBundleManager] AssetBundle '" + assetBundleName + "' is not loaded, no need to unload.";
+        });
         return;
     }
     held->second->Unload(unloadAllLoadedObjects);
     LoadedAssetBundles().erase(held);
-    Core::Log::Debug("[AssetBundleManager] AssetBundle '" + assetBundleName + "' unloaded successfully.");
+    Core::Log::Debug(
+        [&] { return "[AssetBundleManager] AssetBundle '" + assetBundleName + "' unloaded successfully."; });
 }
 
 void AssetBundleManager::LogLoadedAssetBundles() {
     std::string names;
     for (const auto& [name, bundle] : LoadedAssetBundles()) names += (names.empty() ? "" : ", ") + name;
-    Core::Log::Debug("[AssetBundleManager] Currently loaded AssetBundles: " + names);
+    Core::Log::Debug([&] { return "[AssetBundleManager] Currently loaded AssetBundles: " + names; });
 }
 
 std::optional<std::string> AssetBundleManager::GetLoadedAssetBundleName(

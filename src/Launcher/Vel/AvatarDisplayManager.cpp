@@ -33,14 +33,14 @@ void AvatarDisplayManager::LoadAvatarImage() {
 Core::Task<void> AvatarDisplayManager::RunLoadAvatarImage() {
     const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
     const std::string url = TextAt(me, "profile.head.value");
-    Core::Log::Debug("Avatar URL: " + url);
+    Core::Log::Debug([&] { return "Avatar URL: " + url; });
     avatarUrl_ = QString::fromStdString(url);
     if (url.empty()) {
         Core::Log::Debug("Using default avatar.");
         SetAvatarImage(std::nullopt);
         co_return;
     }
-    Core::Log::Debug("Attempting to load avatar from: " + url);
+    Core::Log::Debug([&] { return "Attempting to load avatar from: " + url; });
     SetAvatarImage(co_await LoadSpriteFromRemote(url));
 }
 

@@ -23,7 +23,7 @@ Core::Task<bool> DownloadStorePackage(StoreInfo info, bool isTrial, VelPanel* sc
     std::string url;
     try {
         const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(storeId, "android");
-        Core::Log::Debug("Asset Bundle URL response: " + reply.dump());
+        Core::Log::Debug([&] { return "Asset Bundle URL response: " + reply.dump(); });
         url = TextAt(reply, isTrial ? "data.findStoreAssetBundleUrl[0].trial_app.url"
                                     : "data.findStoreAssetBundleUrl[0].official_app.url");
     } catch (const std::exception& e) {

@@ -48,8 +48,8 @@ std::optional<StoreInfo> ExtractStoreInfo(const Core::Json& store, std::string_v
         Core::Log::Debug("SET TO EN-US!");
     }
     if (!chosen) chosen = &entries.front();
-    Core::Log::Debug("Store Info Token after: " + chosen->dump());
-    Core::Log::Debug("Testing token result for intro:" + TextAt(*chosen, "introduction"));
+    Core::Log::Debug([&] { return "Store Info Token after: " + chosen->dump(); });
+    Core::Log::Debug([&] { return "Testing token result for intro:" + TextAt(*chosen, "introduction"); });
     return Render::Structs::FromJson<StoreInfo>(*chosen);
 }
 

@@ -24,7 +24,8 @@ using Shared::Q;
 
 HomeBox::HomeBox(QObject* parent) : QObject(parent) {
     downloaded_ = AssetBundleEvents::OnAssetBundleDownloaded().Connect([this](int storeId) {
-        Core::Log::Debug("HandleAssetBundleDownloaded" + std::to_string(storeId) + " " + std::to_string(storeId_));
+        Core::Log::Debug(
+            [&] { return "HandleAssetBundleDownloaded" + std::to_string(storeId) + " " + std::to_string(storeId_); });
         if (storeId == storeId_) UpdateButtonStatus();
     });
 }
@@ -179,7 +180,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
             Core::Log::Error("Store Response is null");
             co_return;
         }
-        Core::Log::Debug("ALL STORE: " + reply.dump());
+        Core::Log::Debug([&] { return "ALL STORE: " + reply.dump(); });
         const Core::Json& stores = JSON::JArrayGet(reply, "data.findStore.list");
         if (stores.empty()) {
             Core::Log::Debug("No stores found");

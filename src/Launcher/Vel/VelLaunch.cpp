@@ -51,7 +51,7 @@ bool LaunchStoreGame(const StoreInfo& storeInfo, bool isTrial) {
         Core::Log::Error("Failed to load the AssetBundle '" + name + "' from path: " + path);
         return false;
     }
-    Core::Log::Debug("AssetBundle '" + name + "' loaded successfully.");
+    Core::Log::Debug([&] { return "AssetBundle '" + name + "' loaded successfully."; });
     Shared::GameHandOver handOver{Shared::LaunchOptions(CommonUtilities::ENV.Platform.cdnBaseUrl.Str()), std::nullopt,
                                   std::move(bundle)};
     SwitchToRenderScene();

@@ -93,7 +93,7 @@ Core::Task<void> VelLoginPanel::Init() {
 
 Core::Task<void> VelLoginPanel::GetConfig() {
     const Core::Json reply = co_await MobileRequest::getConfig2();
-    Core::Log::Debug("getConfig2: " + reply.dump());
+    Core::Log::Debug([&] { return "getConfig2: " + reply.dump(); });
     // In order: an element that lacks an address ends the load, after the ones before it.
     for (const auto& element : JSON::JArrayGet(reply, "data.getConfig2.list")) {
         for (const char* key : {"platform_key", "classifyDomain", "baseUrl", "apiBaseUrl", "apiGraphQLUrl",

@@ -56,7 +56,7 @@ VelStorePanel* VelStorePanel::Open(const Core::Json& storeData, bool isPurchased
 
 bool VelStorePanel::InitializeStorePanel(const Core::Json& storeData, bool isPurchased) {
     const std::string language = PlayerLanguage();
-    Core::Log::Debug("Player Language Code: " + language);
+    Core::Log::Debug([&] { return "Player Language Code: " + language; });
     std::optional<StoreInfo> info;
     try {
         info = ExtractStoreInfo(storeData, language);
@@ -72,8 +72,10 @@ bool VelStorePanel::InitializeStorePanel(const Core::Json& storeData, bool isPur
     storeId_ = JSON::IntGet(storeData, "store_info[0].store_id");
     isPurchased_ = isPurchased;
     const bool trial = !isPurchased && PackageExists(storeId_, true);
-    Core::Log::Debug("Store ID: " + std::to_string(storeId_) + " isPurchased: " + (isPurchased ? "True" : "False") +
-                     " isTrialDownloaded: " + (trial ? "True" : "False"));
+    Core::Log::Debug([&] {
+        return "Store ID: " + std::to_string(storeId_) + " isPurchased: " + (isPurchased ? "True" : "False") +
+               " isTrialDownloaded: " + (trial ? "True" : "False");
+    });
     payMessage_.clear();
     UpdateUI(storeData, *storeInfo_);
     RefreshButtons();
@@ -137,8 +139,8 @@ void VelStorePanel::GoBack() {
 }
 
 void VelStorePanel::UpdateUI(const Core::Json& data, const StoreInfo& storeInfo) {
-    Core::Log::Debug("Updating UI with storeinfo: " + storeInfo.ToString());
-    Core::Log::Debug("Updating UI with data: " + data.dump());
+    Core::Log::Debug([&] { return "Updating UI with storeinfo: " + storeInfo.ToString(); });
+    Core::Log::Debug([&] { return "Updating UI with data: " + data.dump(); });
     author_ = Q(AuthorOf(data));
     releaseDate_ = ShortDate(storeInfo.created_at);
     company_ = Q(CompanyOf(data));
@@ -151,20 +153,20 @@ void VelStorePanel::UpdateUI(const Core::Json& data, const StoreInfo& storeInfo)
         codes.push_back(text);
         joined += (joined.empty() ? "" : ",") + text;
     }
-    Core::Log::Debug("Supported Languages: " + joined);
+    Core::Log::Debug([&] { return "Supported Languages: " + joined; });
     const auto device = Render::View::SystemLanguageOf(Platform::Device::SystemLanguage());
     languagesSupported_ = LanguagesLine(codes, ConvertSystemLanguageToCultureCode(device));
 
     labels_.clear();
     if (storeInfo.labels)
         for (const auto& label : *storeInfo.labels) labels_ << Q(label.Str());
-    Core::Log::Debug("Labels: " + labels_.join(',').toStdString());
+    Core::Log::Debug([&] { return "Labels: " + labels_.join(',').toStdString(); });
     title_ = storeInfo.name.HasValue() ? Q(storeInfo.name.Str())
                                        : QCoreApplication::translate("VelStorePanel", "Unknown Title");
     introduction_ = storeInfo.introduction.HasValue()
                         ? Q(storeInfo.introduction.Str())
                         : QCoreApplication::translate("VelStorePanel", "No Introduction Available");
-    Core::Log::Debug("Game Introduction: " + introduction_.toStdString());
+    Core::Log::Debug([&] { return "Game Introduction: " + introduction_.toStdString(); });
 
     // Only this store's pictures: those of its English texts, else those of the texts shown.
     coverUrl_.clear();

@@ -61,7 +61,7 @@ void VelStorePanel::OpenPayBillPanel() {
         }
         minimum = *read;
     }
-    Core::Log::Debug("MinDonation: " + GeneralNumber(minimum).toStdString());
+    Core::Log::Debug([&] { return "MinDonation: " + GeneralNumber(minimum).toStdString(); });
     UpdatePayButtonState(CheckIfDonationIsValid(minimum));
     payBillShown_ = true;
     emit payBillChanged();
@@ -128,8 +128,9 @@ QString VelStorePanel::CalculateAfterDonationBalance() const {
 void VelStorePanel::PurchaseGame() {
     if (purchasing_) return;
     const int type = isPurchased_ ? 2 : 1;
-    Core::Log::Debug("Purchasing game for storeId " + std::to_string(storeId_) + " with type " + std::to_string(type) +
-                     ".");
+    Core::Log::Debug([&] {
+        return "Purchasing game for storeId " + std::to_string(storeId_) + " with type " + std::to_string(type) + ".";
+    });
     bool ok = false;
     const int amount = donateAmount_.trimmed().toInt(&ok);
     if (!ok) {
@@ -150,7 +151,7 @@ void VelStorePanel::PurchaseGame() {
         emit payBillChanged();
         return;
     }
-    Core::Log::Debug("Processed donation amount: " + std::to_string(amount));
+    Core::Log::Debug([&] { return "Processed donation amount: " + std::to_string(amount); });
     purchasing_ = true;
     emit payBillChanged();
     Spawn(RunPurchase(amount, type), "the purchase");
@@ -159,9 +160,9 @@ void VelStorePanel::PurchaseGame() {
 Core::Task<void> VelStorePanel::RunPurchase(int amount, int type) {
     const int storeId = storeId_;
     try {
-        Core::Log::Debug("Purchasing game for storeId " + std::to_string(storeId) + "...");
+        Core::Log::Debug([&] { return "Purchasing game for storeId " + std::to_string(storeId) + "..."; });
         const Core::Json reply = co_await MobileRequest::AddStoreOrder(storeId, type, amount);
-        Core::Log::Debug("Order response: " + reply.dump());
+        Core::Log::Debug([&] { return "Order response: " + reply.dump(); });
         if (JSON::IntGet(reply, "code") != 0) {
             Core::Log::Error("Purchase failed. Response: " + reply.dump());
             payMessage_ = Q(TextAt(reply, "message"));
@@ -170,7 +171,7 @@ Core::Task<void> VelStorePanel::RunPurchase(int amount, int type) {
         } else {
             Core::Log::Debug("Updating user balance...");
             co_await FetchUpdatedUserBalance();
-            Core::Log::Debug("Purchase Success. Response: " + reply.dump());
+            Core::Log::Debug([&] { return "Purchase Success. Response: " + reply.dump(); });
             StorePurchasedGame(storeId);
             if (storeId == storeId_) {
                 isPurchased_ = true;
@@ -204,7 +205,7 @@ Core::Task<void> VelStorePanel::FetchUpdatedUserBalance() {
         if (auto& user = CommonUtilities::quilloUser) user->Balance = static_cast<float>(balance);
         payBillCurrentAmount_ = QString::number(balance);
         UpdateVelHudTopBalance(static_cast<float>(balance));
-        Core::Log::Debug("User balance updated: " + std::to_string(balance));
+        Core::Log::Debug([&] { return "User balance updated: " + std::to_string(balance); });
         emit payBillChanged();
     } catch (const std::exception& e) {
         Core::Log::Error(std::string("Error fetching updated user balance: ") + e.what());

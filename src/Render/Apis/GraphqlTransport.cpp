@@ -128,7 +128,7 @@ Core::Task<Json> GraphqlTransport::PostAsync(std::string url, Json body, Json he
             // The renewal may have replaced the token; the request carries the current one.
             token = preferences.GetString("token");
         }
-        Core::Log::Debug("POST " + url);
+        Core::Log::Debug([&] { return "POST " + url; });
         auto request = BuildRequest(url, body, headers, token);
         request.once = options.once;
         auto response =

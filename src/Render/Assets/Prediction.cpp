@@ -138,7 +138,7 @@ void Prediction::Predict(const std::vector<Picture>& pictures) {
             entry = Request::assetBundle->LoadOnce<Platform::Storage::BytesAsset>(ArchivePath(url));
         } catch (const std::exception& error) {
             // The loader reports a broken entry when the scene asks for it.
-            Core::Log::Debug(std::string("Prediction passes over ") + url + ": " + error.what());
+            Core::Log::Debug([&] { return std::string("Prediction passes over ") + url + ": " + error.what(); });
             continue;
         }
         if (!entry) continue;
