@@ -127,7 +127,7 @@ struct World {
         RunUntil([&] { return load.Done(); });
         Render::Apis::MobileRequest::Install(Render::Apis::StorefrontSettings::FromSettingsFile(storefront.Settings()),
                                              {&http, &stores->preferences, &Core::Clock::Main(), {}});
-        Render::View::CommonUtilities::AppendLanguageOptions();
+        Render::View::LauncherLanguages::AppendLanguageOptions();
     }
     static World& Main() {
         static World world;

@@ -59,15 +59,15 @@ void CommonUtilities::Start() {
             return false;
         };
     }
-    AppendLanguageOptions();
-    ClearLeftovers();
+    LauncherLanguages::AppendLanguageOptions();
+    PackageDownloads::ClearLeftovers();
 }
 
 Core::Task<void> CommonUtilities::Run_StartDownloadAsset(const std::vector<StoreInfo>& StoreInfos, std::string url,
                                                          bool isTrial) {
     const auto storeId = StoreIdOf(StoreInfos);
     if (!storeId) return NoStoreTexts();
-    return DownloadPackage(*storeId, std::move(url), isTrial, true);
+    return PackageDownloads::DownloadPackage(*storeId, std::move(url), isTrial, true);
 }
 
 std::string CommonUtilities::Base64Encode(std::string_view plainText) {

@@ -1,8 +1,9 @@
 #pragma once
 // The launcher's shared scene component and the statics that both screen
-// families use: the environment URLs, the signed-in user, the web view of the
-// pay pages, the languages (LauncherLanguages), the packages (PackageDownloads),
-// Base64 text, the e-mail check and remote images.
+// families use: the environment URLs, the web view of the pay pages, Base64
+// text, the e-mail check and remote images. The signed-in user (SignedInUser),
+// the languages (LauncherLanguages) and the packages (PackageDownloads) are
+// their own classes; this header brings them in for the screens.
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,10 +57,7 @@ struct MobileProductInfo {
 /// listing the languages) and runs the downloads that StartDownloadAsset starts on it; a
 /// download still running when the component goes is cancelled, and the installed copy
 /// stays as it was. Everything else is static, on the main thread.
-class CommonUtilities : public Platform::Scene::Component,
-                        public SignedInUser,
-                        public LauncherLanguages,
-                        public PackageDownloads {
+class CommonUtilities : public Platform::Scene::Component {
 public:
     /// The environment table; filled in place by the login panels, never replaced.
     static inline EnvUrls ENV;

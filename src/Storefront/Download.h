@@ -51,8 +51,8 @@ struct DownloadCallbacks {
     std::function<void(const std::string&)> onFailure;
 };
 
-/// The package statics of the launcher. CommonUtilities inherits them, so the screens
-/// call them as CommonUtilities::CheckInstalled and so on. Main thread only.
+/// The package statics of the launcher: where packages go, what is installed, the download
+/// routine and the download record. Main thread only.
 class PackageDownloads {
 public:
     /// A transfer that receives nothing for this long, by the program's clock, has stalled.

@@ -17,8 +17,8 @@ namespace Render::View {
 /// The two sets of launcher screens; a language applied by one refreshes that one.
 enum class LauncherFamily { Panel, Vel };
 
-/// The language statics of the launcher. CommonUtilities inherits them, so the screens
-/// call them as CommonUtilities::ApplyLanguage and read CommonUtilities::_lang. Main thread only.
+/// The language statics of the launcher: the current language and country, the options
+/// offered, and how a language is applied. Main thread only.
 class LauncherLanguages {
 public:
     /// The current language in its internal form: the code lower-cased with "-" as "_"

@@ -16,9 +16,8 @@ struct QuilloUser {
     Core::Text Language;
 };
 
-/// The launcher's shared hold on the signed-in user. CommonUtilities inherits it, so the
-/// name stays CommonUtilities::quilloUser. Set after each sign-in's user query and cleared
-/// at logout; none before the first sign-in of the run.
+/// The launcher's shared hold on the signed-in user. Set after each sign-in's user query
+/// and cleared at logout; none before the first sign-in of the run.
 struct SignedInUser {
     static inline std::optional<QuilloUser> quilloUser;
 

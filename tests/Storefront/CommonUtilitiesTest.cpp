@@ -18,6 +18,7 @@ namespace StorefrontTests {
 namespace {
 
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
 using Testing::PackageAnswer;
 
 TEST(Base64Encode, EncodesTheUtf8Bytes) {
@@ -113,7 +114,7 @@ public:
 TEST(CommonUtilitiesComponent, StartingBindsTheWebViewThatTheBackKeyOnlyHides) {
     QQuickWindow window;
     auto stage = std::make_unique<Platform::Scene::Stage>(window);
-    CommonUtilities::LanguageOptions.clear();
+    LauncherLanguages::LanguageOptions.clear();
     auto viewObject = Platform::Scene::Object::Create("WebView");
     auto* view = viewObject.AddComponent<FakeWebView>();
     auto launcher = Platform::Scene::Object::Create("Launcher");
@@ -121,7 +122,7 @@ TEST(CommonUtilitiesComponent, StartingBindsTheWebViewThatTheBackKeyOnlyHides) {
     Platform::Scene::FrameLoop::Main().Tick(1.0 / 30);
 
     ASSERT_EQ(CommonUtilities::WebviewObj, view);
-    EXPECT_EQ(CommonUtilities::LanguageOptions.size(), 13u);
+    EXPECT_EQ(LauncherLanguages::LanguageOptions.size(), 13u);
     view->Show();
     ASSERT_TRUE(view->ShouldClose);
     EXPECT_FALSE(view->ShouldClose());
@@ -129,7 +130,7 @@ TEST(CommonUtilitiesComponent, StartingBindsTheWebViewThatTheBackKeyOnlyHides) {
 
     stage.reset();
     EXPECT_EQ(CommonUtilities::WebviewObj, nullptr);
-    CommonUtilities::LanguageOptions.clear();
+    LauncherLanguages::LanguageOptions.clear();
 }
 
 TEST(MobileProductInfo, ReadsItsValuesFromTheStoreList) {

@@ -329,6 +329,7 @@ TEST_F(Downloads, AnUnreadableRecordIsMovedAsideAndANewOneStarted) {
 
 TEST_F(Downloads, TheStoreTextsOfTheCurrentLanguageNameThePackage) {
     using Render::View::CommonUtilities;
+    using Render::View::LauncherLanguages;
     Serve("/game", PackageAnswer::Whole(PackageOf("game")));
     StoreInfo english;
     english.language = "en";
@@ -336,11 +337,11 @@ TEST_F(Downloads, TheStoreTextsOfTheCurrentLanguageNameThePackage) {
     StoreInfo japanese;
     japanese.language = "ja-JP";
     japanese.store_id = 12;
-    CommonUtilities::SetLang("ja-JP");
+    LauncherLanguages::SetLang("ja-JP");
     auto task = CommonUtilities::Run_StartDownloadAsset({english, japanese}, server_.Url("/game"), true);
     Finish(task);
     task.Result();
-    CommonUtilities::SetLang("default");
+    LauncherLanguages::SetLang("default");
     EXPECT_EQ(Names(), (std::vector<std::string>{"ABDatas.json", "Trial_12.ab"}));
 
     auto none = CommonUtilities::Run_StartDownloadAsset({}, server_.Url("/game"), false);

@@ -64,12 +64,12 @@ protected:
         Render::Apis::MobileRequest::Install(server_->Settings(),
                                              {&http_, &stores_->preferences, &clock_, [this] { return unixNow_; }});
         Render::View::CommonUtilities::ENV = {};
-        Render::View::CommonUtilities::quilloUser.reset();
-        Render::View::CommonUtilities::_lang = "default";
+        Render::View::SignedInUser::quilloUser.reset();
+        Render::View::LauncherLanguages::_lang = "default";
         // The UI language, with the scenes' translations, outlives a test otherwise.
         Render::View::LanguageTerms::Main().SetCurrentLanguage("English");
-        Render::View::CommonUtilities::LanguageOptions.clear();
-        Render::View::CommonUtilities::AppendLanguageOptions();
+        Render::View::LauncherLanguages::LanguageOptions.clear();
+        Render::View::LauncherLanguages::AppendLanguageOptions();
     }
 
     void TearDown() override {

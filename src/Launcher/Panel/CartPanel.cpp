@@ -20,13 +20,15 @@ namespace fs = std::filesystem;
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::PackageDownloads;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 namespace {
 
 QString Usage(int64_t bytes) {
     return QCoreApplication::translate("CartPanel", "USAGE : %1")
-        .arg(Q(CommonUtilities::SizeSuffix(std::max<int64_t>(bytes, 0), 1)));
+        .arg(Q(PackageDownloads::SizeSuffix(std::max<int64_t>(bytes, 0), 1)));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ QString CartPanel::SelectedCount() const {
     return QCoreApplication::translate("CartPanel", "已選 %1 樣商品").arg(selected_);
 }
 
-bool CartPanel::CanPurchase() const { return CommonUtilities::UserBalance() - static_cast<float>(total_) >= 0; }
+bool CartPanel::CanPurchase() const { return SignedInUser::UserBalance() - static_cast<float>(total_) >= 0; }
 
 std::vector<SearchContent*> CartPanel::Selected() const {
     std::vector<SearchContent*> selected;
@@ -115,9 +117,9 @@ Core::Task<void> CartPanel::RunBuild(int generation, bool collection) {
     }};
     Core::Json reply;
     if (collection) {
-        reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
+        reply = co_await MobileRequest::FindStoreOrder(SignedInUser::UserUuid(), 1);
     } else {
-        reply = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid(), 0);
+        reply = co_await MobileRequest::FindCartStore(SignedInUser::UserUuid(), 0);
     }
     if (generation != generation_) co_return;
     const Core::Json& list =
@@ -143,7 +145,7 @@ Core::Task<void> CartPanel::RunBuild(int generation, bool collection) {
 
 void CartPanel::Place(SearchContent* row) {
     // Checking the full package also deletes a trial that it has replaced.
-    if (CommonUtilities::CheckInstalled(row->Store().StoreId())) {
+    if (PackageDownloads::CheckInstalled(row->Store().StoreId())) {
         row->SetSection("installed");
         row->ShowPlayBtn();
     } else {
@@ -162,8 +164,8 @@ void CartPanel::UpdateUsage() {
     for (SearchContent* row : rows_) {
         if (row->Section() == "installed") mine.push_back(row->Store().StoreId());
     }
-    const int64_t all = CommonUtilities::GetAllInstalledABSize();
-    const int64_t own = CommonUtilities::GetInstalledABSize_UnderThisPlayer(mine);
+    const int64_t all = PackageDownloads::GetAllInstalledABSize();
+    const int64_t own = PackageDownloads::GetInstalledABSize_UnderThisPlayer(mine);
     installedUsage_ = Usage(own);
     otherUsage_ = Usage(all - own);
     otherShown_ = all - own > 0;
@@ -177,8 +179,7 @@ void CartPanel::UpdateHUD() {
         total_ += row->Price();
     }
     if (selected_ > 0) {
-        Core::Log::Info("Balance " + std::to_string(CommonUtilities::UserBalance()) + ", total " +
-                        std::to_string(total_));
+        Core::Log::Info("Balance " + std::to_string(SignedInUser::UserBalance()) + ", total " + std::to_string(total_));
     }
     emit billChanged();
 }
@@ -194,8 +195,8 @@ void CartPanel::UnistallStore() {
     for (SearchContent* row : Selected()) {
         if (row->Section() != "installed") continue;
         const int id = row->Store().StoreId();
-        CommonUtilities::RemoveInstalledStoreID(std::to_string(id));
-        const fs::path file = CommonUtilities::PackageFolder() / CommonUtilities::PackageFileName(id, false);
+        PackageDownloads::RemoveInstalledStoreID(std::to_string(id));
+        const fs::path file = PackageDownloads::PackageFolder() / PackageDownloads::PackageFileName(id, false);
         if (fs::exists(file, error) && !fs::remove(file, error)) {
             Core::Log::Error("the package " + file.filename().string() + " cannot be deleted: " + error.message());
             break;
@@ -216,7 +217,7 @@ void CartPanel::UnistallTrialAndContentsNotUnderThisPlayer() {
     for (SearchContent* row : rows_) {
         if (row->Section() == "installed") mine.push_back(std::to_string(row->Store().StoreId()));
     }
-    const fs::path folder = CommonUtilities::PackageFolder();
+    const fs::path folder = PackageDownloads::PackageFolder();
     std::error_code error;
     std::vector<fs::path> packages;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -225,13 +226,13 @@ void CartPanel::UnistallTrialAndContentsNotUnderThisPlayer() {
     for (const auto& file : packages) {
         const std::string name = file.filename().string();
         const std::string id = name.substr(0, name.find('.'));
-        const bool running = CommonUtilities::GetDownloadRequest(name).has_value();
+        const bool running = PackageDownloads::GetDownloadRequest(name).has_value();
         if (running || std::find(mine.begin(), mine.end(), id) != mine.end()) {
             Core::Log::Info("Should not delete " + name);
             continue;
         }
         Core::Log::Info("Should delete " + name);
-        CommonUtilities::RemoveInstalledStoreID(id);
+        PackageDownloads::RemoveInstalledStoreID(id);
         if (!fs::remove(file, error) && error) {
             Core::Log::Error("the package " + name + " cannot be deleted: " + error.message());
             break;

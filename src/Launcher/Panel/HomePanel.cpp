@@ -20,6 +20,7 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 namespace {
@@ -90,7 +91,7 @@ void HomePanel::OnSignedIn() {
 }
 
 void HomePanel::RefreshBalance() {
-    const QString balance = PlainNumber(CommonUtilities::UserBalance());
+    const QString balance = PlainNumber(SignedInUser::UserBalance());
     if (balance == balance_) return;
     balance_ = balance;
     emit userChanged();

@@ -19,6 +19,7 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
 
 namespace {
 
@@ -35,7 +36,7 @@ LoginPanel::LoginPanel(QQuickItem* parent) : SignInScreen(parent) {
         if (Manager()) Manager()->ShowPanel(this);
         SetErrorTerm(message);
     });
-    languageApplied_ = CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
+    languageApplied_ = LauncherLanguages::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
         if (family == Render::View::LauncherFamily::Panel) SetErrorTerm(ErrorTerm());
     });
 }
@@ -86,12 +87,12 @@ void LoginPanel::SettleLanguage() {
     auto* stores = Platform::Storage::Stores::Current();
     const std::string stored = stores ? stores->checked.GetString("PlayerLanguage") : "";
     if (!stored.empty()) {
-        CommonUtilities::ApplyLanguage(CommonUtilities::GetSupportLanguage());
+        LauncherLanguages::ApplyLanguage(LauncherLanguages::GetSupportLanguage());
         return;
     }
-    CommonUtilities::SetLang(Core::Text("en-US"));
+    LauncherLanguages::SetLang(Core::Text("en-US"));
     const auto device = Render::View::SystemLanguageOf(Platform::Device::SystemLanguage());
-    for (const auto& option : CommonUtilities::LanguageOptions) {
+    for (const auto& option : LauncherLanguages::LanguageOptions) {
         if (!option.systemLanguage || *option.systemLanguage != device) continue;
         Core::Log::Info("Have Supported Laguage " + option.Title);
         if (languageReminder_) languageReminder_->ShowReminder(option.Iso, option.UiLanguageName);

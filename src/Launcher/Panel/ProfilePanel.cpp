@@ -18,10 +18,11 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 
 namespace {
 
-std::string UserLanguage() { return CommonUtilities::quilloUser ? CommonUtilities::quilloUser->Language.Str() : ""; }
+std::string UserLanguage() { return SignedInUser::quilloUser ? SignedInUser::quilloUser->Language.Str() : ""; }
 
 }  // namespace
 
@@ -33,8 +34,8 @@ void ProfilePanel::OnShown() {
 }
 
 void ProfilePanel::RefreshWallet() {
-    if (!CommonUtilities::quilloUser) return;
-    const QString wallet = PlainNumber(CommonUtilities::quilloUser->Balance);
+    if (!SignedInUser::quilloUser) return;
+    const QString wallet = PlainNumber(SignedInUser::quilloUser->Balance);
     if (wallet == wallet_) return;
     wallet_ = wallet;
     emit userChanged();
@@ -61,7 +62,7 @@ Core::Task<void> ProfilePanel::RunSetUser() {
         saving_ = false;
         emit savingChanged();
     }};
-    const std::string uuid = CommonUtilities::UserUuid();
+    const std::string uuid = SignedInUser::UserUuid();
     const QString nickname = Shared::TextOf(nicknameInput_);
     const Core::Json reply = co_await MobileRequest::SetUser(uuid, nickname.toStdString(), avatarUrl_.toStdString());
     if (JSON::IntGet(reply, "code") == 0) {

@@ -19,6 +19,8 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
+using Render::View::PackageDownloads;
 using Shared::Q;
 
 SearchContent::SearchContent(StoreEntry store, Panel* owner, std::string uuid, bool selectable, QObject* parent)
@@ -44,7 +46,7 @@ void SearchContent::SetFailure(QString words) {
 PanelManager* SearchContent::Manager() const { return owner_ ? owner_->Manager() : nullptr; }
 
 int SearchContent::StoreIdOf() const {
-    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(store_.StoreInfos);
+    const StoreInfo* info = LauncherLanguages::GetFiltedStoryInfo(store_.StoreInfos);
     return info ? info->store_id : 0;
 }
 
@@ -101,7 +103,7 @@ void SearchContent::SetSection(QString section) {
 }
 
 void SearchContent::ShowPlayOrInstallBtn() {
-    if (CommonUtilities::CheckInstalled(StoreIdOf())) {
+    if (PackageDownloads::CheckInstalled(StoreIdOf())) {
         ShowPlayBtn();
     } else {
         ShowSaveBtn();
@@ -110,7 +112,7 @@ void SearchContent::ShowPlayOrInstallBtn() {
 
 bool SearchContent::TrialPlayable() const {
     const int storeId = StoreIdOf();
-    return storeId != 0 && action_ != "play" && CommonUtilities::CheckTrialInstalled(storeId);
+    return storeId != 0 && action_ != "play" && PackageDownloads::CheckTrialInstalled(storeId);
 }
 
 void SearchContent::ToggleSelected() {
@@ -134,8 +136,8 @@ Core::Task<void> SearchContent::GetABUrl() {
 
 void SearchContent::CheckDownloadRequestIfExist() {
     // Only the full package's download: a trial is never followed from a list.
-    const std::string key = CommonUtilities::PackageFileName(StoreIdOf(), false);
-    auto request = CommonUtilities::GetDownloadRequest(key);
+    const std::string key = PackageDownloads::PackageFileName(StoreIdOf(), false);
+    auto request = PackageDownloads::GetDownloadRequest(key);
     if (!request || request->Request->Done() || request->Request->Fraction() >= 1) return;
     if (watched_ && watched_->Request == request->Request) return;
     watched_ = request;
@@ -151,7 +153,7 @@ Core::Task<void> SearchContent::RunWatch(std::shared_ptr<Platform::Net::Transfer
     watched_.reset();
     emit downloadChanged();
     if (!response.Ok()) co_return;
-    if (!CommonUtilities::CheckInstalled(StoreIdOf())) co_return;
+    if (!PackageDownloads::CheckInstalled(StoreIdOf())) co_return;
     ShowPlayBtn();
     emit downloaded();
 }
@@ -216,13 +218,13 @@ Core::Task<void> SearchContent::RunDelCart() {
     Core::ScopeExit done{[this] { busy_ = false; }};
     co_await MobileRequest::DelCartStore(uuid_);
     Core::Log::Info("DelCartStore " + uuid_ + " Success");
-    CommonUtilities::RemoveInstalledStoreID(std::to_string(StoreIdOf()));
+    PackageDownloads::RemoveInstalledStoreID(std::to_string(StoreIdOf()));
     ShowCartBtn();
 }
 
 void SearchContent::LaunchGame(bool isTrial) {
     if (busy_) return;
-    if (!isTrial && !CommonUtilities::CheckInstalled(StoreIdOf())) {
+    if (!isTrial && !PackageDownloads::CheckInstalled(StoreIdOf())) {
         ShowSaveBtn();
         return;
     }

@@ -13,6 +13,7 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 
 SearchPanel::SearchPanel(QQuickItem* parent) : KeywordSearchPanel("the search", parent) {}
 
@@ -47,7 +48,7 @@ Core::Task<void> SearchPanel::Fill(Core::Json reply) {
 
     co_await MarkOwned(generation);
     if (!Latest(generation)) co_return;
-    const Core::Json cart = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid(), 0);
+    const Core::Json cart = co_await MobileRequest::FindCartStore(SignedInUser::UserUuid(), 0);
     if (!Latest(generation)) co_return;
     for (const auto& element : JSON::JArrayGet(cart, "data.findCartStore.list")) {
         const int id = JSON::IntGet(element, "store_id");
@@ -60,7 +61,7 @@ Core::Task<void> SearchPanel::Fill(Core::Json reply) {
 void SearchPanel::RefreshStoreStatus() { Spawn(MarkOwned(Generation()), "marking the owned games"); }
 
 Core::Task<void> SearchPanel::MarkOwned(int generation) {
-    const Core::Json reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
+    const Core::Json reply = co_await MobileRequest::FindStoreOrder(SignedInUser::UserUuid(), 1);
     if (!Latest(generation)) co_return;
     std::set<int> owned;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {

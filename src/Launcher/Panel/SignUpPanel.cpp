@@ -7,10 +7,11 @@
 namespace Launcher::Panel {
 
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
 
 SignUpPanel::SignUpPanel(QQuickItem* parent) : SignUpScreen(parent) {
     // A line shown by term follows the language the user picks.
-    languageApplied_ = CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
+    languageApplied_ = LauncherLanguages::LanguageApplied().Connect([this](Render::View::LauncherFamily family) {
         if (family == Render::View::LauncherFamily::Panel) SetErrorTerm(ErrorTerm());
     });
 }

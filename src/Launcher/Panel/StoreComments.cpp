@@ -14,6 +14,7 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 CommentRow::CommentRow(Comment comment, bool own, QObject* parent)
@@ -47,7 +48,7 @@ Core::Task<void> StorePanel::GetStoreComment() {
     if (page != page_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreComment.list");
     Core::Log::Info("Get " + std::to_string(list.size()) + "Comments");
-    const std::string me = CommonUtilities::UserUuid();
+    const std::string me = SignedInUser::UserUuid();
     // Rows of a load that overlapped this one would be doubled: this reply is the list.
     DropComments();
     for (const auto& element : list) {

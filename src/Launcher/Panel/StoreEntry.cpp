@@ -40,7 +40,7 @@ const StoreInfo* StoreEntry::DisplayInfo() const {
     const StoreInfo* found = nullptr;
     for (const auto& info : StoreInfos) {
         // The server writes "en-US"; the launcher's language is "en_us".
-        if (Render::View::InternalLanguageCode(info.language.Str()) == Render::View::CommonUtilities::_lang) {
+        if (Render::View::InternalLanguageCode(info.language.Str()) == Render::View::LauncherLanguages::_lang) {
             found = &info;
         }
     }

@@ -15,6 +15,7 @@
 namespace Launcher::Panel {
 
 using Render::View::CommonUtilities;
+using Render::View::PackageDownloads;
 
 QString PercentText(double fraction) {
     QString text = QString::number(fraction * 100, 'f', 1);
@@ -24,8 +25,8 @@ QString PercentText(double fraction) {
 
 QString DownloadProgressText(const Platform::Net::Transfer& transfer) {
     const int64_t total = std::max<int64_t>(transfer.Total(), 0);
-    return QString::fromStdString(CommonUtilities::SizeSuffix(transfer.Received(), 1) + " / " +
-                                  CommonUtilities::SizeSuffix(total, 1) + " : ") +
+    return QString::fromStdString(PackageDownloads::SizeSuffix(transfer.Received(), 1) + " / " +
+                                  PackageDownloads::SizeSuffix(total, 1) + " : ") +
            PercentText(transfer.Fraction());
 }
 
@@ -41,7 +42,7 @@ std::string GameJsonUrl(int storeId) {
 }
 
 Core::Task<std::string> LaunchPackage(int storeId, bool isTrial, std::function<void()> beforeHandOver) {
-    const auto file = CommonUtilities::PackageFolder() / CommonUtilities::PackageFileName(storeId, isTrial);
+    const auto file = PackageDownloads::PackageFolder() / PackageDownloads::PackageFileName(storeId, isTrial);
     std::shared_ptr<Platform::Storage::Package> bundle;
     try {
         bundle = Platform::Storage::Package::OpenFile(file);

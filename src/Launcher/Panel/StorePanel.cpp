@@ -15,6 +15,9 @@ namespace Launcher::Panel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
+using Render::View::PackageDownloads;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 std::pair<QString, QString> RatingOf(const StoreStats& stats) {
@@ -85,7 +88,7 @@ void StorePanel::Open(const StoreEntry& store, bool withTags) {
     page->entry = store;
     if (!withTags) page->entry.StoreTags.clear();
 
-    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(page->entry.StoreInfos);
+    const StoreInfo* info = LauncherLanguages::GetFiltedStoryInfo(page->entry.StoreInfos);
     page->storeId = info->store_id;
     page->storeUuid = info->uuid.Str();
     page->title = Q(info->name.Str());
@@ -103,7 +106,7 @@ void StorePanel::Open(const StoreEntry& store, bool withTags) {
     emit commentsChanged();
     Spawn(GetABUrl(), "the package addresses");
 
-    const StorePrice* price = CommonUtilities::GetFiltedStorePrice(page->entry.StorePrices);
+    const StorePrice* price = LauncherLanguages::GetFiltedStorePrice(page->entry.StorePrices);
     page->price = price ? price->quillocoin : 0;
     emit priceChanged();
     emit stateChanged();
@@ -127,25 +130,25 @@ QString StorePanel::LanguagesText() const {
     return languages.join(",");
 }
 
-QString StorePanel::PlayerCoin() const { return PlainNumber(CommonUtilities::UserBalance()); }
+QString StorePanel::PlayerCoin() const { return PlainNumber(SignedInUser::UserBalance()); }
 QString StorePanel::Result() const {
-    return PlainNumber(CommonUtilities::UserBalance() - static_cast<float>(page_->price));
+    return PlainNumber(SignedInUser::UserBalance() - static_cast<float>(page_->price));
 }
-bool StorePanel::CanAfford() const { return CommonUtilities::UserBalance() - static_cast<float>(page_->price) >= 0; }
+bool StorePanel::CanAfford() const { return SignedInUser::UserBalance() - static_cast<float>(page_->price) >= 0; }
 
 bool StorePanel::InCart() const { return !page_->bought && !Core::IsBlank(page_->cartUuid); }
 
 void StorePanel::RefreshLooks() {
     // Checking the full package also deletes a trial that it has replaced.
     const int storeId = page_->storeId;
-    page_->installed = storeId != 0 && CommonUtilities::CheckInstalled(storeId);
-    page_->trialInstalled = storeId != 0 && CommonUtilities::CheckTrialInstalled(storeId);
+    page_->installed = storeId != 0 && PackageDownloads::CheckInstalled(storeId);
+    page_->trialInstalled = storeId != 0 && PackageDownloads::CheckTrialInstalled(storeId);
     emit stateChanged();
 }
 
 Core::Task<void> StorePanel::FindCartStore() {
     const PageRef page = page_;
-    const Core::Json reply = co_await MobileRequest::FindCartStore(CommonUtilities::UserUuid());
+    const Core::Json reply = co_await MobileRequest::FindCartStore(SignedInUser::UserUuid());
     if (page != page_) co_return;
     for (const auto& entry : JSON::JArrayGet(reply, "data.findCartStore.list")) {
         if (JSON::IntGet(entry, "store_id") != page->storeId) continue;
@@ -159,7 +162,7 @@ Core::Task<void> StorePanel::FindCartStore() {
 
 Core::Task<void> StorePanel::FindCartStore_Bought() {
     const PageRef page = page_;
-    const Core::Json reply = co_await MobileRequest::FindStoreOrder(CommonUtilities::UserUuid(), 1);
+    const Core::Json reply = co_await MobileRequest::FindStoreOrder(SignedInUser::UserUuid(), 1);
     if (page != page_) co_return;
     std::string ids;
     for (const auto& order : JSON::JArrayGet(reply, "data.findStoreOrder.list")) {

@@ -24,6 +24,7 @@ using Render::Apis::MobileRequest;
 using Render::Apis::StringAt;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::PackageDownloads;
 using Shared::Q;
 
 namespace {
@@ -240,8 +241,8 @@ void StorePanel::DownloadAssetBundle() {
 
 void StorePanel::CheckDownloadRequestIfExist() {
     const bool trial = !page_->bought;
-    const std::string key = CommonUtilities::PackageFileName(page_->storeId, trial);
-    auto request = CommonUtilities::GetDownloadRequest(key);
+    const std::string key = PackageDownloads::PackageFileName(page_->storeId, trial);
+    auto request = PackageDownloads::GetDownloadRequest(key);
     if (request && request->Request->Fraction() < 1 && !request->Request->Done()) Watch(*request, trial);
 }
 

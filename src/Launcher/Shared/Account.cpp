@@ -34,7 +34,7 @@ void ValidateSignUp(const std::string& username, const std::string& password, co
 
 Core::Task<void> SignInWith(std::string account, std::string password) {
     const Core::Json user = co_await Render::Apis::MobileRequest::FirebaseLogin(
-        account, password, Render::View::CommonUtilities::GetSupportLanguage());
+        account, password, Render::View::LauncherLanguages::GetSupportLanguage());
     if (auto* stores = Platform::Storage::Stores::Current()) {
         stores->preferences.SetString("user", JSON::Stringify(user));
     }
@@ -61,7 +61,7 @@ Core::Task<SignedInPlayer> ReadSignedInPlayer() {
     user.UUID = Core::Text(TextAt(me, "uuid"));
     user.Balance = static_cast<float>(JSON::IntGet(me, "account[0].balance"));
     user.Language = Core::Text("zh-TW");
-    Render::View::CommonUtilities::quilloUser = user;
+    Render::View::SignedInUser::quilloUser = user;
     const std::string avatar = TextAt(me, "profile.head.value");
     const std::string nickname = TextAt(me, "profile.nickname.value");
     Core::Log::Info("uuid = " + TextAt(me, "uuid"));
@@ -75,7 +75,7 @@ Core::Task<SignedInPlayer> ReadSignedInPlayer() {
 Core::Task<void> ReadBalanceAgain() {
     try {
         const Core::Json me = co_await Render::Apis::MobileRequest::QueryMe("player");
-        if (auto& user = Render::View::CommonUtilities::quilloUser)
+        if (auto& user = Render::View::SignedInUser::quilloUser)
             user->Balance = JSON::FloatGet(me, "account[0].balance");
     } catch (const std::exception& e) {
         Core::Log::Warning(std::string("the balance was not read again: ") + e.what());

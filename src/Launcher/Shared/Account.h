@@ -38,11 +38,11 @@ struct SignedInPlayer {
     QString avatarUrl;
 };
 
-/// Reads the signed-in player's record into CommonUtilities::quilloUser and logs its
+/// Reads the signed-in player's record into SignedInUser::quilloUser and logs its
 /// details. Fails as the request does, leaving quilloUser as it was.
 Core::Task<SignedInPlayer> ReadSignedInPlayer();
 /// Reads the signed-in player's balance again, as after a purchase, into
-/// CommonUtilities::quilloUser (when there is one). Never fails: a failed read is logged
+/// SignedInUser::quilloUser (when there is one). Never fails: a failed read is logged
 /// and leaves the balance as it was.
 Core::Task<void> ReadBalanceAgain();
 

@@ -20,6 +20,7 @@ using Render::Apis::MobileRequest;
 using Render::Apis::TextAt;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 
 namespace {
 
@@ -121,14 +122,14 @@ AddCredit::~AddCredit() {
     screen_.CancelTasks();
 }
 
-float AddCredit::Balance() { return CommonUtilities::UserBalance(); }
+float AddCredit::Balance() { return SignedInUser::UserBalance(); }
 
 void AddCredit::Spawn(Core::Task<void> task, std::string step) { screen_.Spawn(std::move(task), std::move(step)); }
 
 void AddCredit::StoreBalance(float balance) {
-    if (!CommonUtilities::quilloUser) CommonUtilities::quilloUser.emplace();
-    if (CommonUtilities::quilloUser->Balance == balance) return;
-    CommonUtilities::quilloUser->Balance = balance;
+    if (!SignedInUser::quilloUser) SignedInUser::quilloUser.emplace();
+    if (SignedInUser::quilloUser->Balance == balance) return;
+    SignedInUser::quilloUser->Balance = balance;
     changed_(Change::Coin);
 }
 

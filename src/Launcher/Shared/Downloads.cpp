@@ -8,6 +8,8 @@
 namespace Launcher::Shared {
 
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
+using Render::View::PackageDownloads;
 
 namespace {
 
@@ -22,13 +24,13 @@ Core::Owner& Downloads() {
 
 void StartPackageDownload(const std::vector<StoreInfo>& storeInfos, std::string url, bool isTrial,
                           std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure) {
-    const StoreInfo* info = CommonUtilities::GetFiltedStoryInfo(storeInfos);
+    const StoreInfo* info = LauncherLanguages::GetFiltedStoryInfo(storeInfos);
     if (!info) {
         Core::Log::Error("a package download needs the store's texts");
         return;
     }
-    const std::string key = CommonUtilities::PackageFileName(info->store_id, isTrial);
-    if (auto running = CommonUtilities::GetDownloadRequest(key); running && !running->Request->Done()) return;
+    const std::string key = PackageDownloads::PackageFileName(info->store_id, isTrial);
+    if (auto running = PackageDownloads::GetDownloadRequest(key); running && !running->Request->Done()) return;
     Downloads().Spawn([](std::vector<StoreInfo> infos, std::string url, bool isTrial, std::function<void()> onSuccess,
                          std::function<void(const std::string&)> onFailure) -> Core::Task<void> {
         std::string failure;
@@ -44,7 +46,7 @@ void StartPackageDownload(const std::vector<StoreInfo>& storeInfos, std::string 
 }
 
 bool PackageDownloading(int storeId, bool isTrial) {
-    auto running = CommonUtilities::GetDownloadRequest(CommonUtilities::PackageFileName(storeId, isTrial));
+    auto running = PackageDownloads::GetDownloadRequest(PackageDownloads::PackageFileName(storeId, isTrial));
     return running && !running->Request->Done();
 }
 

@@ -10,12 +10,13 @@
 namespace Launcher::Shared {
 
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
 
 void FamilyItem::Apply(const std::string& iso) const {
     if (family_ == "vel") {
-        CommonUtilities::VelApplyLanguage(iso);
+        LauncherLanguages::VelApplyLanguage(iso);
     } else {
-        CommonUtilities::ApplyLanguage(iso);
+        LauncherLanguages::ApplyLanguage(iso);
     }
 }
 
@@ -26,7 +27,7 @@ void LanguageOptionPopup::Show() {
         // Listed once: the options are filled twice when the shared component starts
         // twice, and the pop-up shows the first thirteen only.
         built_ = true;
-        const auto& options = CommonUtilities::LanguageOptions;
+        const auto& options = LauncherLanguages::LanguageOptions;
         for (size_t i = 0; i < options.size() && i < static_cast<size_t>(kMaxOptions); ++i) {
             titles_ << Q(options[i].Title);
             isos_ << Q(options[i].Iso);
@@ -39,7 +40,7 @@ void LanguageOptionPopup::Show() {
 void LanguageOptionPopup::ApplyLanguage(const QString& title) {
     const std::string wanted = title.toStdString();
     // Copied first: applying a language may refill the list.
-    const auto options = CommonUtilities::LanguageOptions;
+    const auto options = LauncherLanguages::LanguageOptions;
     for (const auto& option : options) {
         if (option.Title != wanted) continue;
         Apply(option.Iso);
@@ -55,8 +56,8 @@ void LanguageReminder::ShowReminder(const std::string& iso, const Core::Text& ui
     uiLanguage_ = uiLanguage;
     std::string locale = iso;
     for (auto& c : locale) c = c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    label_ = Q(CommonUtilities::GetLangConfigValue("LanguageReminderLabel", locale));
-    buttonLabel_ = Q(CommonUtilities::GetLangConfigValue("LanguageReminderBtn", locale));
+    label_ = Q(LauncherLanguages::GetLangConfigValue("LanguageReminderLabel", locale));
+    buttonLabel_ = Q(LauncherLanguages::GetLangConfigValue("LanguageReminderBtn", locale));
     static const char* const kDismiss = QT_TRANSLATE_NOOP("LanguageReminder", "Not now");
     QTranslator offered;
     dismissLabel_ = offered.load(Render::View::TranslationFileOf(iso), QStringLiteral(":/i18n"))
@@ -73,10 +74,10 @@ void LanguageReminder::Confirm() {
 
 LauncherTexts::LauncherTexts(QObject* parent) : QObject(parent) {
     applied_ =
-        CommonUtilities::LanguageApplied().Connect([this](Render::View::LauncherFamily) { emit languageChanged(); });
+        LauncherLanguages::LanguageApplied().Connect([this](Render::View::LauncherFamily) { emit languageChanged(); });
 }
 
-QString LauncherTexts::Language() const { return Q(CommonUtilities::_lang); }
+QString LauncherTexts::Language() const { return Q(LauncherLanguages::_lang); }
 
 QString LauncherTexts::get(const QString& key, const QString&) const { return TermText(key.toStdString()); }
 

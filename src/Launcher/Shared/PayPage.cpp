@@ -11,6 +11,7 @@ namespace Launcher::Shared {
 
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 
 namespace {
 std::string& WebRootValue() {
@@ -76,7 +77,7 @@ std::string DepositHistoryUrl(const std::string& payBaseUrl, const std::string& 
 }
 
 std::string SignedInDepositHistoryUrl() {
-    const auto& user = CommonUtilities::quilloUser;
+    const auto& user = SignedInUser::quilloUser;
     return DepositHistoryUrl(CommonUtilities::ENV.Pay.baseUrl.Str(), user ? user->Language.Str() : "", StoredToken());
 }
 

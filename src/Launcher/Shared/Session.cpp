@@ -38,7 +38,7 @@ void ForgetSession() {
 
 void Logout() {
     ForgetSession();
-    Render::View::CommonUtilities::quilloUser.reset();
+    Render::View::SignedInUser::quilloUser.reset();
     if (auto* stores = Platform::Storage::Stores::Current()) {
         auto& plain = stores->preferences;
         plain.DeleteKeysStartingWith("GamePurchased_");

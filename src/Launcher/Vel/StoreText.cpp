@@ -15,6 +15,7 @@ namespace Launcher::Vel {
 
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::PackageDownloads;
 
 namespace {
 
@@ -95,7 +96,7 @@ std::optional<std::string> UsPrice(const Core::Json& store) {
 bool PackageExists(int storeId, bool isTrial) {
     std::error_code error;
     return std::filesystem::is_regular_file(
-        CommonUtilities::PackageFolder() / CommonUtilities::PackageFileName(storeId, isTrial), error);
+        PackageDownloads::PackageFolder() / PackageDownloads::PackageFileName(storeId, isTrial), error);
 }
 
 void LogImageFailure(const std::string& url, const std::string& detail) {

@@ -67,7 +67,7 @@ void VelHUD_Top::SetUserBalance(const QString& balance) {
 void VelHUD_Top::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && value.boolValue) {
-        const auto& user = Render::View::CommonUtilities::quilloUser;
+        const auto& user = Render::View::SignedInUser::quilloUser;
         SetUserBalance(QString::number(user ? user->Balance : 0, 'g', 9));
     }
 }

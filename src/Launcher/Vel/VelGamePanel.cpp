@@ -21,6 +21,8 @@ namespace Launcher::Vel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::PackageDownloads;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 ShopBox::ShopBox(QObject* parent) : QObject(parent) {
@@ -97,7 +99,7 @@ void ShopBox::ConfirmDelete(bool confirm) {
 }
 
 void ShopBox::DeleteAssetBundle() {
-    const auto path = CommonUtilities::PackageFolder() / CommonUtilities::PackageFileName(storeId_, false);
+    const auto path = PackageDownloads::PackageFolder() / PackageDownloads::PackageFileName(storeId_, false);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) {
@@ -189,7 +191,7 @@ void VelGamePanel::FetchAndSetupPurchasedShops() {
 
 Core::Task<void> VelGamePanel::FetchPurchasedShopsCoroutine() {
     // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
-    const std::string uuid = CommonUtilities::UserUuid();
+    const std::string uuid = SignedInUser::UserUuid();
     const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
     std::vector<int> ids;
     std::set<int> owned;

@@ -20,6 +20,7 @@ namespace Launcher::Vel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 HomeBox::HomeBox(QObject* parent) : QObject(parent) {
@@ -187,7 +188,7 @@ Core::Task<void> VelHomePanel::FetchAndSetupStoreData() {
             co_return;
         }
         // Named first: GCC 12 destroys a temporary of a conditional inside co_await twice.
-        const std::string uuid = CommonUtilities::UserUuid();
+        const std::string uuid = SignedInUser::UserUuid();
         const Core::Json orders = co_await MobileRequest::FindStoreOrder(uuid, 1);
         co_await SetupStores(stores, JSON::JArrayGet(orders, "data.findStoreOrder.list"));
     } catch (const std::exception& e) {

@@ -16,6 +16,8 @@
 namespace Launcher::Vel {
 
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
+using Render::View::PackageDownloads;
 
 namespace {
 
@@ -35,10 +37,10 @@ void SwitchToRenderScene() {
 
 bool LaunchStoreGame(const StoreInfo& storeInfo, bool isTrial) {
     const std::vector<StoreInfo> infos{storeInfo};
-    const StoreInfo* chosen = CommonUtilities::GetFiltedStoryInfo(infos);
+    const StoreInfo* chosen = LauncherLanguages::GetFiltedStoryInfo(infos);
     const int storeId = chosen ? chosen->store_id : storeInfo.store_id;
     const std::string name = (isTrial ? "Trial_" : "") + std::to_string(storeId);
-    const std::string path = QString::fromStdString((CommonUtilities::PackageFolder() / (name + ".ab")).string())
+    const std::string path = QString::fromStdString((PackageDownloads::PackageFolder() / (name + ".ab")).string())
                                  .replace('\\', '/')
                                  .toStdString();
     std::shared_ptr<Platform::Storage::Package> bundle;

@@ -19,6 +19,7 @@ namespace Launcher::Vel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::LauncherLanguages;
 using Shared::Q;
 
 VelLoginPanel::VelLoginPanel(QQuickItem* parent) : SignInScreen(parent) {
@@ -116,12 +117,12 @@ Core::Task<void> VelLoginPanel::GetConfig() {
 
 void VelLoginPanel::UpdateLanguageReminder(Shared::LanguageReminder* reminder) {
     if (!PlayerLanguage().empty()) {
-        CommonUtilities::VelApplyLanguage(CommonUtilities::GetSupportLanguage());
+        LauncherLanguages::VelApplyLanguage(LauncherLanguages::GetSupportLanguage());
         return;
     }
-    CommonUtilities::SetLang(Core::Text("en-US"));
+    LauncherLanguages::SetLang(Core::Text("en-US"));
     const auto device = Render::View::SystemLanguageOf(Platform::Device::SystemLanguage());
-    for (const auto& option : CommonUtilities::LanguageOptions) {
+    for (const auto& option : LauncherLanguages::LanguageOptions) {
         if (!option.systemLanguage || *option.systemLanguage != device) continue;
         Core::Log::Info("Have Supported Language " + option.Title);
         if (reminder) reminder->ShowReminder(option.Iso, option.UiLanguageName);

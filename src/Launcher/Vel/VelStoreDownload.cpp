@@ -9,6 +9,7 @@
 namespace Launcher::Vel {
 
 using Render::View::CommonUtilities;
+using Render::View::PackageDownloads;
 
 QString VelStorePanel::PercentText(float progress) {
     const float percent = progress * 100.0f;
@@ -17,7 +18,7 @@ QString VelStorePanel::PercentText(float progress) {
 
 void VelStorePanel::StepProgress() {
     if (activeButton_ != "downloading") return;
-    auto running = CommonUtilities::GetDownloadRequest(CommonUtilities::PackageFileName(storeId_, !isPurchased_));
+    auto running = PackageDownloads::GetDownloadRequest(PackageDownloads::PackageFileName(storeId_, !isPurchased_));
     if (running && running->Request && running->Request != followed_.lock()) {
         // The bytes of a download arrive without frames: follow them as they come.
         followed_ = running->Request;

@@ -20,6 +20,7 @@ namespace Launcher::Vel {
 using Render::Apis::MobileRequest;
 using Render::Utils::JSON;
 using Render::View::CommonUtilities;
+using Render::View::SignedInUser;
 using Shared::Q;
 
 namespace {
@@ -48,7 +49,7 @@ void VelStorePanel::SetPayBillShown(bool shown) {
 
 void VelStorePanel::OpenPayBillPanel() {
     payBillMinAmount_ = PriceText();
-    const auto& user = CommonUtilities::quilloUser;
+    const auto& user = SignedInUser::quilloUser;
     payBillCurrentAmount_ = PlainNumber(user ? user->Balance : 0);
     donateAmount_.clear();
     payMessage_.clear();
@@ -202,7 +203,7 @@ Core::Task<void> VelStorePanel::FetchUpdatedUserBalance() {
             co_return;
         }
         const int balance = JSON::IntGet(me, "account[0].balance");
-        if (auto& user = CommonUtilities::quilloUser) user->Balance = static_cast<float>(balance);
+        if (auto& user = SignedInUser::quilloUser) user->Balance = static_cast<float>(balance);
         payBillCurrentAmount_ = QString::number(balance);
         UpdateVelHudTopBalance(static_cast<float>(balance));
         Core::Log::Debug([&] { return "User balance updated: " + std::to_string(balance); });
@@ -224,7 +225,7 @@ void VelStorePanel::UpdateVelHudTopBalance(float balance) {
 
 Core::Task<void> VelStorePanel::RefreshPanel() {
     co_await FetchUpdatedUserBalance();
-    const auto& user = CommonUtilities::quilloUser;
+    const auto& user = SignedInUser::quilloUser;
     payBillCurrentAmount_ = PlainNumber(user ? user->Balance : 0);
     const auto amount = ReadNumber(donateAmount_);
     UpdatePayButtonState(amount && CheckIfDonationIsValid(*amount));

@@ -31,7 +31,7 @@ TEST_F(Accounts, ASignUpSetsTheCountryAndReturnsToTheLogin) {
     Settle();
     const QString english = TextOf("ErrorMsg", "SignUpPanel");
     EXPECT_EQ(english, TermText("errMsg/passwordsDoNotMatch"));
-    Render::View::CommonUtilities::ApplyLanguage("zh-TW");
+    Render::View::LauncherLanguages::ApplyLanguage("zh-TW");
     EXPECT_EQ(TextOf("ErrorMsg", "SignUpPanel"), TermText("errMsg/passwordsDoNotMatch"));
     EXPECT_NE(TextOf("ErrorMsg", "SignUpPanel"), english) << "the error line kept the old language";
 
@@ -76,7 +76,7 @@ TEST_F(Accounts, TheSignUpFormIsEmptyAtEachVisitAndKeepsItsFieldsWhenALanguageIs
     Click("Button_SignUp");
     Settle();
     ASSERT_FALSE(TextOf("ErrorMsg", "SignUpPanel").isEmpty());
-    Render::View::CommonUtilities::ApplyLanguage("en-US");
+    Render::View::LauncherLanguages::ApplyLanguage("en-US");
     EXPECT_EQ(TextOf("InputField_Account", "SignUpPanel"), "someone@example.com");
 
     Click("Button_BackToLogin");
@@ -234,7 +234,7 @@ TEST_F(Accounts, ASignUpLeavesTheLoginFormWithoutItsOldError) {
 TEST_F(Accounts, TheAccountPagesCarryTheLanguageAndTheTokenInsideTheirData) {
     Render::View::CommonUtilities::ENV.Account.baseUrl = "https://account.example";
     Render::View::CommonUtilities::ENV.Pay.baseUrl = "https://pay.example";
-    Render::View::CommonUtilities::quilloUser = Render::View::QuilloUser{"u-1", 0, "zh-TW"};
+    Render::View::SignedInUser::quilloUser = Render::View::QuilloUser{"u-1", 0, "zh-TW"};
     EXPECT_EQ(ProfilePanel::ResetPasswordUrl(), "https://account.example/zh-TW/recover");
     for (const std::string token : {"", "tok-123"}) {
         stores_->preferences.SetString("token", token);
@@ -250,7 +250,7 @@ TEST_F(Accounts, TheAccountPagesCarryTheLanguageAndTheTokenInsideTheirData) {
 }
 
 TEST_F(Accounts, TheLanguagePopupListsThirteenAndAppliesTheChosenOne) {
-    Render::View::CommonUtilities::AppendLanguageOptions();  // listed twice, as a second start does
+    Render::View::LauncherLanguages::AppendLanguageOptions();  // listed twice, as a second start does
     Open();
     SignInWith();
     Click("Bar_Profile");
@@ -262,7 +262,7 @@ TEST_F(Accounts, TheLanguagePopupListsThirteenAndAppliesTheChosenOne) {
     Click("Option_ja-JP");
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), "ja-JP");
-    EXPECT_EQ(Render::View::CommonUtilities::_lang, "ja_jp");
+    EXPECT_EQ(Render::View::LauncherLanguages::_lang, "ja_jp");
 }
 
 }  // namespace

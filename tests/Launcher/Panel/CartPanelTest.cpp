@@ -45,7 +45,7 @@ TEST_F(Lists, TheCartBillsTheSelectedRowsAndAPurchaseRereadsTheBalance) {
     Cart().AddCartCheckOut();
     Settle();
     EXPECT_TRUE(Cart().CartResult().empty());
-    EXPECT_EQ(Render::View::CommonUtilities::quilloUser->Balance, 50);
+    EXPECT_EQ(Render::View::SignedInUser::quilloUser->Balance, 50);
 
     // Both are owned now, neither is on the device.
     Cart().SetShowBought(true);
@@ -72,7 +72,7 @@ TEST_F(Lists, TheCartsActionsThatCannotReachTheStoreSaySo) {
         EXPECT_EQ(Cart().InfoMessage(), "The store cannot be reached. Try again in a moment.");
         Click("InfoPopup_Button", "Cart_InfoPopup");
     }
-    EXPECT_EQ(Render::View::CommonUtilities::quilloUser->Balance, 200);
+    EXPECT_EQ(Render::View::SignedInUser::quilloUser->Balance, 200);
 
     // A search row says it on the row, and clears it when the next try goes through.
     Click("Bar_Search");
@@ -121,7 +121,7 @@ TEST_F(Lists, ACartRowCanBeTakenOutOfTheCartAndItsTrialPlayed) {
     Click("Button_Row_remove", "CartPanel");
     ASSERT_TRUE(RunUntil([&] { return row->Action() == "cart"; })) << "the row still shows the game in the cart";
     EXPECT_FALSE(Seen(FindItem(shown, "Button_Row_remove")));
-    auto cart = MobileRequest::FindCartStore(Render::View::CommonUtilities::quilloUser->UUID.Str());
+    auto cart = MobileRequest::FindCartStore(Render::View::SignedInUser::quilloUser->UUID.Str());
     ASSERT_TRUE(RunUntil([&] { return cart.Done(); }));
     for (const auto& entry : cart.Result()["data"]["findCartStore"]["list"]) {
         EXPECT_NE(entry["store_id"], 1) << "the store is still in the cart";

@@ -24,7 +24,7 @@ class Journey : public Shop, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         Shop::SetUp();
-        Render::View::CommonUtilities::ApplyLanguage(GetParam());
+        Render::View::LauncherLanguages::ApplyLanguage(GetParam());
     }
 
     /// Snapshots carry the language, so both tours can be kept side by side.

@@ -214,24 +214,24 @@ TEST_F(Login, AStartWithoutTheStoreSpeaksTheChosenLanguageOrOffersTheDevicesOwn)
     Open();
     ASSERT_TRUE(Seen(Find("Reminder_Label"))) << "no language is offered";
     Click("Reminder_Confirm");
-    Render::View::CommonUtilities::SetLang(Core::Text("en-US"));
+    Render::View::LauncherLanguages::SetLang(Core::Text("en-US"));
     Open();
     server_->ClearFaults();
     EXPECT_FALSE(Find("Reminder_Label")->isVisible());
-    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+    EXPECT_EQ(Render::View::LauncherLanguages::_lang, "de_de");
     EXPECT_EQ(TextOf("Button_ForgotPassword"), "Passwort vergessen?");
 }
 
 TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
     Platform::Device::SetSystemLanguage("nl-NL");
     Open();
-    EXPECT_EQ(Render::View::CommonUtilities::_lang, "en_us");
+    EXPECT_EQ(Render::View::LauncherLanguages::_lang, "en_us");
     EXPECT_FALSE(Find("Reminder_Label")->isVisible());
 
     Platform::Device::SetSystemLanguage("de-DE");
     Open();
     ASSERT_TRUE(Seen(Find("Reminder_Label")));
-    EXPECT_EQ(TextOf("Reminder_Label"), QString::fromStdString(Render::View::CommonUtilities::GetLangConfigValue(
+    EXPECT_EQ(TextOf("Reminder_Label"), QString::fromStdString(Render::View::LauncherLanguages::GetLangConfigValue(
                                             "LanguageReminderLabel", "DE_DE")));
     // The whole box asks in the offered language, before any is applied.
     EXPECT_EQ(TextOf("Reminder_Dismiss"), "Jetzt nicht");
@@ -239,12 +239,12 @@ TEST_F(Login, TheDeviceLanguageIsOfferedWhenNoneWasChosen) {
     Click("Reminder_Confirm");
     EXPECT_FALSE(Find("Reminder_Label")->isVisible());
     EXPECT_EQ(stores_->checked.GetString("PlayerLanguage"), "de-DE");
-    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+    EXPECT_EQ(Render::View::LauncherLanguages::_lang, "de_de");
 
     // A chosen language is applied at once and offers nothing.
     Open();
     EXPECT_FALSE(Find("Reminder_Label")->isVisible());
-    EXPECT_EQ(Render::View::CommonUtilities::_lang, "de_de");
+    EXPECT_EQ(Render::View::LauncherLanguages::_lang, "de_de");
 }
 
 }  // namespace

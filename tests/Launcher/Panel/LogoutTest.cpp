@@ -42,7 +42,7 @@ TEST_F(Logout, NothingOfTheAccountReachesTheNextUser) {
     EXPECT_EQ(Manager().CurrentPanel(), "LoginPanel");
     EXPECT_EQ(TextOf("InputField_Account").toStdString(), "");
     EXPECT_EQ(TextOf("InputField_Password").toStdString(), "") << "the password is there for the eye button to show";
-    EXPECT_FALSE(Render::View::CommonUtilities::quilloUser.has_value());
+    EXPECT_FALSE(Render::View::SignedInUser::quilloUser.has_value());
 
     // A second user, who owns nothing, finds none of it.
     SignInAs(MakeAccount("second", 0));

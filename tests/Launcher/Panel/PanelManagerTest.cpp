@@ -126,12 +126,13 @@ TEST_F(Navigation, TheBarSwitchesPanelsAndRepaintsOnlyForTheOneShown) {
 // the hidden ones stay as they are, and the other family's language changes nothing here.
 TEST_F(Navigation, ALanguageAppliedForTheFamilyShowsItsOpenPanelAgain) {
     using Render::View::CommonUtilities;
+    using Render::View::LauncherLanguages;
     Go("HomePanel");
     QSignalSpy home(P("HomePanel"), &Panel::shownChanged);
     QSignalSpy store(P("StorePanel"), &Panel::shownChanged);
-    CommonUtilities::VelApplyLanguage("en-US");
+    LauncherLanguages::VelApplyLanguage("en-US");
     EXPECT_EQ(home.count(), 0);
-    CommonUtilities::ApplyLanguage("en-US");
+    LauncherLanguages::ApplyLanguage("en-US");
     EXPECT_EQ(home.count(), 2);
     EXPECT_EQ(store.count(), 0);
     EXPECT_EQ(Manager().CurrentPanel(), "HomePanel");

@@ -13,7 +13,7 @@ TEST_F(Languages, AStartWithoutTheStoreSpeaksTheChosenLanguageOrOffersTheDevices
     Open();
     ASSERT_TRUE(Seen(Find("Reminder_Label"))) << "no language is offered";
     Click("Reminder_Confirm");
-    Render::View::CommonUtilities::SetLang(Core::Text("en-US"));
+    Render::View::LauncherLanguages::SetLang(Core::Text("en-US"));
     Open();
     server_->ClearFaults();
     EXPECT_FALSE(Seen(Find("Reminder_Label")));

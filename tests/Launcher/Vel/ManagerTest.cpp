@@ -53,13 +53,15 @@ TEST_F(VelLauncher, ASecondSceneLeavesTheFirstManagerSwitcherAndResetScreen) {
 // As in the panel family: the open panel is shown again, for this family's language only.
 TEST_F(VelLauncher, ALanguageAppliedForTheFamilyShowsItsOpenPanelAgain) {
     using Render::View::CommonUtilities;
+    using Render::View::LauncherLanguages;
+    using Render::View::SignedInUser;
     Open();
     Manager().ShowPanel(FindAs<VelPanel>("GamePanel"));
     QSignalSpy game(FindAs<VelPanel>("GamePanel"), &VelPanel::shownChanged);
     QSignalSpy home(FindAs<VelPanel>("HomePanel"), &VelPanel::shownChanged);
-    CommonUtilities::ApplyLanguage("en-US");
+    LauncherLanguages::ApplyLanguage("en-US");
     EXPECT_EQ(game.count(), 0);
-    CommonUtilities::VelApplyLanguage("en-US");
+    LauncherLanguages::VelApplyLanguage("en-US");
     EXPECT_EQ(game.count(), 2);
     EXPECT_EQ(home.count(), 0);
     EXPECT_EQ(Manager().CurrentPanel(), "GamePanel");
@@ -214,7 +216,7 @@ TEST_F(VelLauncher, ALogoutFromTheProfileLeavesAFreshLauncherForTheNextSignIn) {
     EXPECT_EQ(TextOf("InputField_Password").toStdString(), "") << "the password is there for the eye button to show";
     EXPECT_FALSE(stores_->credentials.Get("LastPassword").HasValue());
     EXPECT_FALSE(stores_->preferences.HasKey("GamePurchased_3"));
-    EXPECT_FALSE(Render::View::CommonUtilities::quilloUser.has_value());
+    EXPECT_FALSE(Render::View::SignedInUser::quilloUser.has_value());
 
     DismissReminder();
     Type("InputField_Account", QString::fromStdString(email));

@@ -47,7 +47,7 @@ protected:
         std::filesystem::create_directories(dir_ / "AssetBundles");
         Platform::Device::SetDataFolder(dir_);
         Render::View::CommonUtilities::ENV.Vellum.cdnBaseUrl = Core::Text("https://cdn.test");
-        Render::View::CommonUtilities::quilloUser = Render::View::QuilloUser{Core::Text("u"), 150, Core::Text("zh-TW")};
+        Render::View::SignedInUser::quilloUser = Render::View::QuilloUser{Core::Text("u"), 150, Core::Text("zh-TW")};
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     void Put(const std::string& name) { std::ofstream(dir_ / "AssetBundles" / name) << "x"; }
