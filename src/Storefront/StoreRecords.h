@@ -107,12 +107,10 @@ struct ProfileEntry {
         field("value", &ProfileEntry::value);
     }
 };
-using Head = ProfileEntry;
-using Nickname = ProfileEntry;
 
 struct Profile {
-    Head head;
-    Nickname nickname;
+    ProfileEntry head;
+    ProfileEntry nickname;
 
     static void Defaults(Profile& profile) {
         ProfileEntry::Defaults(profile.head);

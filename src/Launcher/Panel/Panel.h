@@ -36,7 +36,6 @@ public:
     PanelManager* Manager() const { return manager_; }
     void SetManager(PanelManager* manager) { manager_ = manager; }
 
-    Q_INVOKABLE bool BackToLastPanel() { return false; }
     /// Shows another panel through the manager; the scenes bind their links to it.
     Q_INVOKABLE void Open(Launcher::Panel::Panel* target);
 
