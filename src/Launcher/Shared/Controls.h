@@ -1,26 +1,13 @@
 #pragma once
-// Reading and setting the controls that a screen's QML hands to its C++ item.
-#include <QQuickItem>
-#include <QString>
-#include <QVariant>
-
-#include <string>
+// The controls' readers and setters, as the screens call them.
+#include "Platform/Ui/Controls.h"
 
 namespace Launcher::Shared {
 
-/// The "text" of a control (a text field or a label); "" for none.
-inline QString TextOf(const QQuickItem* control) { return control ? control->property("text").toString() : QString(); }
-inline std::string StdTextOf(const QQuickItem* control) { return TextOf(control).toStdString(); }
-/// Sets the "text" of a control; nothing for none. Server texts stay plain text: the
-/// scenes' labels are Text.PlainText.
-inline void SetTextOf(QQuickItem* control, const QString& text) {
-    if (control) control->setProperty("text", text);
-}
-inline void SetEnabledOf(QQuickItem* control, bool enabled) {
-    if (control) control->setEnabled(enabled);
-}
-inline void SetBusyOf(QQuickItem* control, bool busy) {
-    if (control) control->setProperty("busy", busy);
-}
+using Platform::Ui::SetBusyOf;
+using Platform::Ui::SetEnabledOf;
+using Platform::Ui::SetTextOf;
+using Platform::Ui::StdTextOf;
+using Platform::Ui::TextOf;
 
 }  // namespace Launcher::Shared

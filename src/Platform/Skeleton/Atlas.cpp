@@ -2,14 +2,10 @@
 
 #include <charconv>
 
+#include "Core/Strings.h"
+
 namespace Platform::Skeleton {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
-}
 
 // Pixel sizes beyond this are no texture anyone packs; refusing them keeps every product in range.
 constexpr int kMaxPixels = 1 << 16;
@@ -26,7 +22,7 @@ public:
         std::vector<int> out;
         while (!value.empty()) {
             auto comma = value.find(',');
-            auto part = Trim(value.substr(0, comma));
+            auto part = Core::Trim(value.substr(0, comma));
             int number = 0;
             auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
             if (error != std::errc() || end != part.data() + part.size() || number < -kMaxPixels ||
@@ -75,7 +71,7 @@ Atlas Atlas::Parse(std::string_view text, std::string_view file) {
     };
     while (!text.empty()) {
         auto end = text.find('\n');
-        auto line = Trim(text.substr(0, end));
+        auto line = Core::Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         LineReader reader(file, lineNumber);
@@ -100,8 +96,8 @@ Atlas Atlas::Parse(std::string_view text, std::string_view file) {
         }
         afterBlank = false;
         if (atlas.pages_.empty()) reader.Fail("a field before any page");
-        auto key = Trim(line.substr(0, colon));
-        auto value = Trim(line.substr(colon + 1));
+        auto key = Core::Trim(line.substr(0, colon));
+        auto value = Core::Trim(line.substr(colon + 1));
         if (!region) {
             auto& page = atlas.pages_.back();
             if (key == "size") {

@@ -7,6 +7,7 @@
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Fonts.h"
 #include "Render/Apis/Request.h"
 #include "Render/App/LoadingCycle.h"
@@ -55,8 +56,6 @@ public slots:
         if (changed) changed();
     }
 };
-
-QString TextOf(const QQuickItem* input) { return input ? input->property("text").toString() : QString(); }
 
 void SetText(Platform::Ui::Text* text, const std::string& value) {
     if (text) text->SetText(QString::fromStdString(value));
@@ -130,8 +129,8 @@ void PopupSigninSignup::Placeholders() {
     if (passwordPlaceholder) passwordPlaceholder->setVisible(Password().isEmpty());
 }
 
-QString PopupSigninSignup::Username() const { return TextOf(usernameInput); }
-QString PopupSigninSignup::Password() const { return TextOf(passwordInput); }
+QString PopupSigninSignup::Username() const { return Platform::Ui::TextOf(usernameInput); }
+QString PopupSigninSignup::Password() const { return Platform::Ui::TextOf(passwordInput); }
 
 void PopupSigninSignup::Display(bool show, std::optional<std::string_view> lang) {
     SetLang(lang);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Core/Limits.h"
+#include "Core/Strings.h"
 #include "Platform/Formula/Coercion.h"
 #include "Platform/Formula/Evaluator.h"
 #include "Render/Database/Values.h"
@@ -52,12 +53,6 @@ private:
 std::string ItemText(const Core::Json& item) {
     if (item.is_object() || item.is_array()) return Utils::JSON::Stringify(item);
     return Database::ValueText(item);
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 std::string PlaceholderText(const Lookup& lookup, std::string_view name, bool arrayFlagAndEscape) {
@@ -173,7 +168,7 @@ std::string TypeString::ValueText(const Core::Json& value, bool arrayFlagAndEsca
         }
         if (item.is_object()) throw TemplateError("an object in a list cannot be an argument: " + item.dump());
         std::string itemText = ItemText(item);
-        ReplaceAll(itemText, ",", kCommaEscape);
+        Core::ReplaceAll(itemText, ",", kCommaEscape);
         text += itemText;
     }
     return text;

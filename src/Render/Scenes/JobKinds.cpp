@@ -5,6 +5,7 @@
 #include <chrono>
 #include <regex>
 
+#include "Core/Strings.h"
 #include "Platform/Device/Desktop.h"
 #include "Platform/Device/System.h"
 #include "Render/Models/AppStatics.h"
@@ -22,11 +23,6 @@
 namespace Render::Scenes::Jobs {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // A query is form-encoded: "+" stands for a space, and a space is written back as "+".
 std::string Decode(const std::string& text) {
@@ -72,7 +68,7 @@ std::string LumWebviewJob::TrackedUrl(const std::string& url, const std::string&
     std::vector<Entry> entries;
     auto add = [&](const std::string& name, const std::string& value) {
         for (auto& entry : entries) {
-            if (Lower(entry.name) == Lower(name)) {
+            if (Core::Lower(entry.name) == Core::Lower(name)) {
                 entry.values.push_back(value);
                 return;
             }
@@ -91,7 +87,7 @@ std::string LumWebviewJob::TrackedUrl(const std::string& url, const std::string&
         start = end + 1;
     }
     std::erase_if(entries, [](const Entry& entry) {
-        const auto name = Lower(entry.name);
+        const auto name = Core::Lower(entry.name);
         return name == "utm_source" || name == "utm_medium";
     });
     entries.push_back({"utm_source", {source}});

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Core/Json.h"
+#include "Core/Strings.h"
 
 namespace Render::Structs::binding {
 
@@ -258,16 +259,16 @@ void PushMap(Reader& reader, void* map, InsertFn insert, OnValue item) {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+/// A number's text without the white space around it and without a leading "+".
+std::string_view NumberText(std::string_view text) {
+    text = Core::Trim(text);
     if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
     return text;
 }
 
 template <class T>
 bool ParseWhole(std::string_view text, T& value) {
-    text = Trim(text);
+    text = NumberText(text);
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
