@@ -6,6 +6,7 @@
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
+#include "Core/ScopeExit.h"
 #include "Platform/Net/Client.h"
 #include "Platform/Net/Transfer.h"
 #include "Platform/Storage/Package.h"
@@ -61,15 +62,11 @@ Core::Task<void> PackageDownloads::DownloadPackage(int64_t storeId, std::string 
 
     // Runs however the routine ends, cancellation included: the listing goes, and with the
     // last holder the transfer, which discards what it wrote.
-    struct Cleanup {
-        std::shared_ptr<Platform::Net::Transfer>* transfer;
-        fs::path partial;
-        ~Cleanup() {
-            std::erase_if(DownloadRequests, [&](const DownloadRequest& entry) { return entry.Request == *transfer; });
-            std::error_code ec;
-            fs::remove(partial, ec);
-        }
-    } cleanup{&transfer, partial};
+    Core::ScopeExit cleanup{[&transfer, partial] {
+        std::erase_if(DownloadRequests, [&](const DownloadRequest& entry) { return entry.Request == transfer; });
+        std::error_code ec;
+        fs::remove(partial, ec);
+    }};
 
     if (recording) {
         DownloadRequests.push_back({key, transfer});

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Core/Limits.h"
+#include "Core/ScopeExit.h"
 #include "Platform/Tween/Service.h"
 #include "Platform/Ui/Image.h"
 #include "Render/Models/Db.h"
@@ -93,10 +94,7 @@ void LumScene::WatchHandler(const std::string& dbPath) {
     }
     if (lists.empty()) return;
     ++watchDepth_;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{watchDepth_};
+    Core::ScopeExit leave{[this] { --watchDepth_; }};
     for (const auto* jobs : lists) {
         // Watches that write what they watch set one another off; the chain is cut where it
         // nests too deep or has started too many lists in this frame.
