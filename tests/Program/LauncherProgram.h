@@ -124,9 +124,16 @@ public:
         return program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
     }
 
+    /// Takes in what the program has printed so far, keeping the last 64 KiB of it.
+    void DrainOutput() {
+        program_.waitForReadyRead(0);
+        output_ += program_.readAll();
+        if (output_.size() > 65536) output_.remove(0, output_.size() - 65536);
+    }
+
     /// The last lines the program has printed, for a failure's message.
     std::string Output() {
-        output_ += program_.readAll();
+        DrainOutput();
         std::string state = "the program runs";
         if (!Running()) {
             state = program_.exitStatus() == QProcess::CrashExit
@@ -156,7 +163,10 @@ public:
         socket.write("items\n");
         QByteArray line;
         for (QDeadlineTimer limit(10000); !line.endsWith('\n') && !limit.hasExpired();) {
-            if (!socket.waitForReadyRead(200) && socket.state() != QLocalSocket::ConnectedState) break;
+            // The program's output is read meanwhile: a program whose output pipe is full
+            // waits in its write and cannot answer.
+            DrainOutput();
+            if (!socket.waitForReadyRead(50) && socket.state() != QLocalSocket::ConnectedState) break;
             line += socket.readAll();
         }
         Shown shown;
