@@ -203,8 +203,9 @@ int main(int argc, char** argv) {
     tasks.Spawn(stores.Load());
     // The platform string picks the store's configuration entries and the "steam" endpoint rule.
     Render::Apis::EnginePlatform::platform = options.settings.platform;
-    // "dev" turns the engine's debug lines on.
+    // "dev" turns the engine's debug lines on, and the launcher's (the replies it was sent).
     Render::EngineEnvironment::env = options.settings.environment;
+    if (options.settings.environment == "dev") Core::Log::SetMinimumLevel(Core::LogLevel::Debug);
     // The system-information overlay names this build: its version, and the time the program was linked.
     ::RenderScene::programVersion = QUILLO_VERSION;
     ::RenderScene::programTime =

@@ -48,7 +48,7 @@ Core::Task<void> BannerSection::CreateContext() {
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
     const std::string prefix = carousel ? "Carousel " : "";
     Core::Log::Info(prefix + (carousel ? ": " : "") + std::to_string(list.size()));
-    Core::Log::Info(prefix + "data.findStore.list:   " + JSON::Stringify(list));
+    Core::Log::Debug([&] { return prefix + "data.findStore.list:   " + JSON::Stringify(list); });
     // The reply need not keep the order of the ids: each store goes to the covers of its id.
     for (const auto& element : list) {
         StoreEntry store = StoreEntry::FromJson(element);

@@ -255,7 +255,7 @@ Core::Task<void> CartPanel::RunDelCart(std::vector<std::string> uuids) {
     Core::ScopeExit done{[this] { removing_ = false; }};
     for (const auto& uuid : uuids) {
         const Core::Json reply = co_await MobileRequest::DelCartStore(uuid);
-        Core::Log::Info(JSON::Stringify(reply));
+        Core::Log::Debug([&] { return JSON::Stringify(reply); });
         ShowInfoPopUp(QCoreApplication::translate("CartPanel", "Delete from cart Success"));
     }
     CreateContents();
@@ -280,7 +280,7 @@ Core::Task<void> CartPanel::RunCheckOut(std::vector<std::string> uuids) {
     bool ordered = false;
     try {
         const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
-        Core::Log::Info(JSON::Stringify(reply));
+        Core::Log::Debug([&] { return JSON::Stringify(reply); });
         // Only an order is a purchase: a reply without one bought nothing.
         const Core::Json* order = JSON::Get(reply, "data.addCartCheckout.uuid");
         ordered = order && order->is_string() && !order->get<std::string>().empty();

@@ -107,10 +107,11 @@ Core::Task<void> HomePanel::Init() {
     const std::string name = PageNamespace();
     Core::Log::Info(name);
     const Core::Json reply = co_await MobileRequest::FindCalssify(name);
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     const Core::Json& page = JSON::JObjectGet(reply, "data.findClassify.list[0].value");
-    Core::Log::Info(JSON::Stringify(page));
-    Core::Log::Info("seo " + JSON::Stringify(JSON::Get(page, "seo") ? *JSON::Get(page, "seo") : Core::Json()));
+    Core::Log::Debug([&] { return JSON::Stringify(page); });
+    Core::Log::Debug(
+        [&] { return "seo " + JSON::Stringify(JSON::Get(page, "seo") ? *JSON::Get(page, "seo") : Core::Json()); });
     const Core::Json* list = JSON::Get(page, "list");
     if (!list || !list->is_array()) throw std::runtime_error("the home page configuration has no list");
     Core::Log::Info("sections: " + std::to_string(list->size()));

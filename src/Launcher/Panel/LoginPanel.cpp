@@ -70,8 +70,8 @@ Core::Task<void> LoginPanel::Init() {
 Core::Task<void> LoginPanel::GetConfig() {
     const Core::Json reply = co_await MobileRequest::GetConfig();
     // The configuration holds service addresses only.
-    Core::Log::Info(JSON::Stringify(reply));
-    Core::Log::Info(JSON::Stringify(JSON::JObjectGet(reply, "data.getConfig")));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
+    Core::Log::Debug([&] { return JSON::Stringify(JSON::JObjectGet(reply, "data.getConfig")); });
     CommonUtilities::ENV.FillFromConfig(reply);
     Core::Log::Info(CommonUtilities::ENV.EnvName.Str());
     if (Manager()) {

@@ -20,7 +20,7 @@ Core::Task<Core::Json> NewsPanel::Find(std::vector<std::string> keywords) {
 
 Core::Task<void> NewsPanel::Fill(Core::Json reply) {
     const Core::Json& list = JSON::JArrayGet(reply, "data.findArticle.list");
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     Core::Log::Info("NewsPanel : " + std::to_string(list.size()));
     for (const auto& element : list) {
         AddRow(new LogRow(Render::Structs::FromJson<ArticleContentData>(element), true, this));

@@ -128,7 +128,7 @@ void SearchContent::Start() {
 
 Core::Task<void> SearchContent::GetABUrl() {
     const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(StoreIdOf(), "android");
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
     if (!list.empty()) bundleUrl_ = Render::Structs::FromJson<StoreAssetBundleUrlData>(list.front());
     emit downloadChanged();

@@ -34,7 +34,7 @@ Core::Task<Core::Json> SearchPanel::Find(std::vector<std::string> keywords) {
 
 Core::Task<void> SearchPanel::Fill(Core::Json reply) {
     const int generation = Generation();
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
     Core::Log::Info("SearchPanel : " + std::to_string(list.size()));
     for (const auto& element : list) {

@@ -83,7 +83,7 @@ Core::Task<void> StorePanel::RunLeaveComment(int vote, std::string text) {
     } else {
         reply = co_await MobileRequest::AddStoreComment(page->storeId, vote, text);
     }
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     if (page != page_) co_return;
     ShowInfoPopUp(QCoreApplication::translate("StorePanel", "Leave comment success"));
     // The comment just sent is the user's own from now on: a second send changes it.

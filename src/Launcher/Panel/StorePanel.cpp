@@ -69,7 +69,7 @@ Core::Task<void> StorePanel::RunApplyStoreID(int storeId) {
     const Core::Json reply = co_await MobileRequest::FindStore(std::move(ids));
     if (page != page_) co_return;
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStore.list");
-    Core::Log::Info(JSON::Stringify(list));
+    Core::Log::Debug([&] { return JSON::Stringify(list); });
     for (const auto& element : list) {
         const StoreEntry store = StoreEntry::FromJson(element);
         if (!store.StoreInfos.empty()) Open(store, true);
@@ -183,7 +183,7 @@ Core::Task<void> StorePanel::GetABUrl() {
     const PageRef page = page_;
     const Core::Json reply = co_await MobileRequest::FindStoreAssetBundleUrl(page->storeId, "android");
     if (page != page_) co_return;
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     const Core::Json& list = JSON::JArrayGet(reply, "data.findStoreAssetBundleUrl");
     if (list.empty()) co_return;
     page->bundleUrl = Render::Structs::FromJson<StoreAssetBundleUrlData>(list.front());

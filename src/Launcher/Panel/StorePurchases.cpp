@@ -125,7 +125,7 @@ Core::Task<void> StorePanel::RunPurchase() {
     Core::Log::Info("UUIDsToPurchase : " + cart);
     std::vector<std::string> uuids(1, cart);
     const Core::Json reply = co_await MobileRequest::AddCartCheckOut(std::move(uuids));
-    Core::Log::Info(JSON::Stringify(reply));
+    Core::Log::Debug([&] { return JSON::Stringify(reply); });
     // Only an order is a purchase: a reply without one bought nothing.
     if (StringAt(reply, "data.addCartCheckout.uuid").empty()) throw std::runtime_error("the checkout made no order");
     Core::Log::Info("Purchase Success");
@@ -176,7 +176,7 @@ Core::Task<void> StorePanel::RunAddWish() {
     const Core::Json reply = co_await MobileRequest::AddWishList(page->storeId);
     Core::Log::Info("AddWishList " + std::to_string(page->storeId) + " Success");
     const Core::Json& object = JSON::JObjectGet(reply, "data.addWishlist");
-    Core::Log::Info(JSON::Stringify(object));
+    Core::Log::Debug([&] { return JSON::Stringify(object); });
     const auto wish = Render::Structs::FromJson<AddWishlistData>(object);
     // The entry is remembered even when the page has been opened anew meanwhile.
     if (auto* stores = Stores()) {
