@@ -173,6 +173,11 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const Options options = ReadOptions(arguments);
+    // A long story's package takes a while to open and its document to check; that happens
+    // while the window comes up.
+    if (!options.packages.isEmpty() && options.settings.standaloneUrl.empty()) {
+        Render::OpenPackageAhead(options.packages.first().toStdString());
+    }
 
     // A window that something on it changed asks for a frame, and the platform holds that
     // request for 5 ms to gather more changes. The scene graph gathers the changes of a pass

@@ -1,6 +1,7 @@
 #include "Platform/Storage/Asset.h"
 
 #include <map>
+#include <mutex>
 
 namespace Platform::Storage {
 namespace {
@@ -22,11 +23,21 @@ std::map<std::string, AssetDecoder, std::less<>>& Decoders() {
     return decoders;
 }
 
+// A package opened ahead of the start looks up "text" while the main thread may register kinds.
+std::mutex& DecodersLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
-void RegisterAssetKind(std::string kind, AssetDecoder decoder) { Decoders()[std::move(kind)] = std::move(decoder); }
+void RegisterAssetKind(std::string kind, AssetDecoder decoder) {
+    const std::lock_guard lock(DecodersLock());
+    Decoders()[std::move(kind)] = std::move(decoder);
+}
 
 const AssetDecoder* FindAssetKind(std::string_view kind) {
+    const std::lock_guard lock(DecodersLock());
     auto& decoders = Decoders();
     auto found = decoders.find(kind);
     return found == decoders.end() ? nullptr : &found->second;

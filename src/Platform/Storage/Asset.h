@@ -51,7 +51,7 @@ using AssetDecoder = std::function<std::shared_ptr<const Asset>(std::string byte
 /// "bytes" and "text" are built in. Call on the main thread.
 void RegisterAssetKind(std::string kind, AssetDecoder decoder);
 
-/// The decoder of `kind`, or none.
+/// The decoder of `kind`, or none. Any thread; the decoder stays valid unless it is replaced.
 const AssetDecoder* FindAssetKind(std::string_view kind);
 
 }  // namespace Platform::Storage

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "Core/File.h"
@@ -10,12 +11,16 @@
 namespace Platform::Storage {
 namespace {
 
-// Every package alive, for the low-memory notice. Main thread only.
+// Every package alive, for the low-memory notice. A package may be opened on another thread.
 std::vector<Package*>& AllPackages() {
     // Never destroyed: a package kept by another static (the engine's current one, say) is
     // destroyed at exit in an order nobody chooses, and must still find the list to leave.
     static auto* packages = new std::vector<Package*>();
     return *packages;
+}
+std::mutex& AllPackagesLock() {
+    static auto* lock = new std::mutex();
+    return *lock;
 }
 
 std::string ErrorText(zip_error_t* error) { return zip_error_strerror(error); }
@@ -31,11 +36,13 @@ std::string OpenErrorText(int code) {
 }  // namespace
 
 Package::Package(std::string name, PackageLimits limits) : name_(std::move(name)), limits_(limits) {
+    const std::lock_guard lock(AllPackagesLock());
     AllPackages().push_back(this);
 }
 
 Package::~Package() {
     Unload(true);
+    const std::lock_guard lock(AllPackagesLock());
     std::erase(AllPackages(), this);
 }
 
@@ -212,8 +219,13 @@ size_t Package::FreeUnusedAssets() {
 }
 
 size_t Package::FreeAllUnusedAssets() {
+    std::vector<Package*> packages;
+    {
+        const std::lock_guard lock(AllPackagesLock());
+        packages = AllPackages();
+    }
     size_t freed = 0;
-    for (Package* package : AllPackages()) freed += package->FreeUnusedAssets();
+    for (Package* package : packages) freed += package->FreeUnusedAssets();
     return freed;
 }
 

@@ -38,7 +38,10 @@ struct PackageLimits {
 /// Fails with PackageError naming the package and the entry: an archive that is
 /// cut short or not an archive, an entry with an unsafe name ("..", absolute),
 /// a checksum mismatch, an entry over the limits, or bytes that a decoder refuses.
-/// Use on the main thread only.
+/// Use on the main thread only, with one exception: a package may be opened, and read with
+/// LoadOnce, on another thread before it is handed to the main thread. Until then the main
+/// thread reaches it only through FreeAllUnusedAssets, which touches the cache alone, and
+/// LoadOnce leaves the cache alone.
 class Package {
 public:
     /// Opens the archive at `path`; its file name names it in errors.

@@ -69,7 +69,25 @@ bool Supports(const Structs::List<Structs::Text>& languages, const std::string& 
 
 }  // namespace
 
-App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle)
+Structs::Game::LazyRoot ReadGameDocument(Platform::Storage::Package& package) {
+    std::shared_ptr<const Platform::Storage::TextAsset> text;
+    try {
+        text = package.LoadOnce<Platform::Storage::TextAsset>(kDocument);
+    } catch (const std::exception& error) {
+        throw GameStartError(LogLog::ToText(error));
+    }
+    if (!text) throw GameStartError("the package has no " + std::string(kDocument));
+    try {
+        // The scenes are read from the text as the story reaches them, so the text stays with
+        // the model rather than in the package's cache.
+        return Structs::Game::ReadRootLazily(std::shared_ptr<const std::string>(text, &text->text));
+    } catch (const std::exception& error) {
+        throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
+    }
+}
+
+App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle,
+         const std::function<Structs::Game::LazyRoot(Platform::Storage::Package&)>& readDocument)
     : services_(Scenes::Helpers::LumSceneHelper::Services()), bundle_(std::move(bundle)) {
     config = startConfig;
     Components::GameObjects::LumGameLog::HideQuickPlayRing = [] {
@@ -82,23 +100,12 @@ App::App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Pa
         throw GameStartError("App can't start, because gameData and bundle are null");
     }
     Request::assetBundle = bundle_;
-    std::shared_ptr<const Platform::Storage::TextAsset> text;
+    auto document = readDocument(*bundle_);
     try {
-        text = bundle_->Load<Platform::Storage::TextAsset>(kDocument);
-    } catch (const std::exception& error) {
-        throw GameStartError(LogLog::ToText(error));
-    }
-    if (!text) throw GameStartError("the package has no " + std::string(kDocument));
-    try {
-        // The scenes are read from the text as the story reaches them, so the text stays with
-        // the model rather than in the package's cache.
-        model = std::make_unique<Models::Game>(
-            Structs::Game::ReadRootLazily(std::shared_ptr<const std::string>(text, &text->text)),
-            std::string(kDocument));
+        model = std::make_unique<Models::Game>(std::move(document), std::string(kDocument));
     } catch (const std::exception& error) {
         throw GameStartError(std::string(kDocument) + ": " + LogLog::ToText(error));
     }
-    text.reset();
     bundle_->FreeUnusedAssets();
     // Refused here, where the caller expects a refusal, rather than when Init opens the game's files.
     if (const auto uuid = Models::Game::StaticData().app.uuid.View(); !Database::LocalDb::NamesOneFile(uuid)) {

@@ -37,15 +37,22 @@ struct GameStartError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The game document of `package` ("Assets/AssetBundleResources/game.json"), read and checked
+/// as an engine instance's start reads it. Fails with GameStartError. It keeps nothing in the
+/// package's cache, so it may run on another thread for a package not yet handed to the main one.
+Structs::Game::LazyRoot ReadGameDocument(Platform::Storage::Package& package);
+
 class App : public AppStatics {
 public:
     using DispatchAction = Structs::App::DispatchAction;
     using DispatchArgs = Structs::App::DispatchArgs;
     using DispatchPayload = Structs::App::DispatchPayload;
 
-    /// Reads "Assets/AssetBundleResources/game.json" of `bundle` into the game model.
-    /// Fails with GameStartError when there is no package or no readable document.
-    App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle);
+    /// Reads the game document of `bundle` into the game model, with `readDocument` (the
+    /// document may have been read ahead). Fails with GameStartError when there is no package
+    /// or no readable document.
+    App(Structs::App::Config startConfig, std::shared_ptr<Platform::Storage::Package> bundle,
+        const std::function<Structs::Game::LazyRoot(Platform::Storage::Package&)>& readDocument = ReadGameDocument);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <future>
+#include <utility>
 
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
@@ -31,6 +34,27 @@ namespace {
 Platform::Storage::Preferences* Preferences() {
     auto* stores = Platform::Storage::Stores::Current();
     return stores ? &stores->preferences : nullptr;
+}
+
+/// A package file opened, and its game document read, on a thread of its own before the start.
+struct Ahead {
+    std::filesystem::path path;
+    std::shared_ptr<Platform::Storage::Package> package;
+    std::exception_ptr openFailure;
+    std::optional<Render::Structs::Game::LazyRoot> document;
+    std::exception_ptr documentFailure;
+};
+
+/// The opening under way; its destructor waits for the thread, so none outlives the program.
+std::future<Ahead>& Opening() {
+    static std::future<Ahead> opening;
+    return opening;
+}
+
+/// The package held was opened ahead, and this is its document, until the engine instance takes it.
+std::optional<Ahead>& Opened() {
+    static std::optional<Ahead> opened;
+    return opened;
 }
 
 }  // namespace
@@ -68,7 +92,17 @@ void RenderScene::SetLoadingProgress(float progress) {
 }
 
 void RenderScene::LoadLocalAssetBundle() {
+    Opened().reset();
     try {
+        if (Opening().valid()) {
+            // Opened ahead: what the thread found stands as if it had been found here.
+            if (Ahead ahead = Opening().get(); ahead.path == assetBundleLocalPath) {
+                if (ahead.openFailure) std::rethrow_exception(ahead.openFailure);
+                bundle = ahead.package;
+                Opened() = std::move(ahead);
+                return;
+            }
+        }
         bundle = Platform::Storage::Package::OpenFile(assetBundleLocalPath);
     } catch (const std::exception& error) {
         Core::Log::Warning(Render::LogLog::ToText(error));
@@ -78,6 +112,7 @@ void RenderScene::LoadLocalAssetBundle() {
 
 void RenderScene::Reset() {
     if (playing) return;
+    Opened().reset();
     app.reset();
     bundle = nullptr;
     gameData.reset();
@@ -168,7 +203,14 @@ void RenderScene::RunApp() {
     playing = true;
     inLauncher = isPlatform;
     try {
-        app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), bundle);
+        // The document read ahead with this package, or read now.
+        auto readDocument = [](Platform::Storage::Package& package) {
+            auto ahead = std::exchange(Opened(), std::nullopt);
+            if (!ahead || ahead->package.get() != &package) return Render::ReadGameDocument(package);
+            if (ahead->documentFailure) std::rethrow_exception(ahead->documentFailure);
+            return std::move(*ahead->document);
+        };
+        app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), bundle, readDocument);
         app->BeforeInit = [] {};
         app->AfterInit = [this] { SetLoadingProgress(1); };
         app->Mounted = [this] {
@@ -291,6 +333,24 @@ void EmptyScene::Update() {
 }
 
 namespace Render {
+
+void OpenPackageAhead(const std::filesystem::path& package) {
+    Opening() = std::async(std::launch::async, [package] {
+        Ahead ahead{package, {}, {}, {}, {}};
+        try {
+            ahead.package = Platform::Storage::Package::OpenFile(package);
+        } catch (...) {
+            ahead.openFailure = std::current_exception();
+            return ahead;
+        }
+        try {
+            ahead.document = ReadGameDocument(*ahead.package);
+        } catch (...) {
+            ahead.documentFailure = std::current_exception();
+        }
+        return ahead;
+    });
+}
 
 bool PlayPackageStandalone(const std::filesystem::path& package, const std::string& downloadUrl) {
     auto* stage = Platform::Scene::Stage::Current();

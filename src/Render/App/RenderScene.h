@@ -147,4 +147,10 @@ namespace Render {
 /// package that cannot be opened or read is reported on the loading screen.
 bool PlayPackageStandalone(const std::filesystem::path& package, const std::string& downloadUrl = {});
 
+/// Starts opening `package` and reading its game document on a thread of its own, for the
+/// stand-alone play of that file which follows: the window and its graphics come up meanwhile,
+/// and the start takes both as they are, failures included. Callable before the application
+/// object exists.
+void OpenPackageAhead(const std::filesystem::path& package);
+
 }  // namespace Render

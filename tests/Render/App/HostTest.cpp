@@ -128,22 +128,54 @@ TEST_F(Host, AStandAlonePackageShowsItsFirstSceneInLandscapeAndAClickMovesOnToTh
     EXPECT_TRUE(std::filesystem::exists(folder_ / "host-story-sys"));
 }
 
+/// Whether this process holds the file at `path` open.
+bool HeldOpen(const std::filesystem::path& path) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        if (std::filesystem::read_symlink(entry.path(), error) == path) return true;
+    }
+    return false;
+}
+
+TEST_F(Host, AStandAlonePackageOpenedAheadPlaysAsOneOpenedAtTheStart) {
+    CatchQuit();
+    const auto package = std::filesystem::canonical(folder_ / "story.ab");
+    Render::OpenPackageAhead(package);
+    // What the start plays is what was opened ahead: the file itself may be gone by then.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HeldOpen(package); }, 10000));
+    std::filesystem::remove(package);
+    ASSERT_TRUE(Render::PlayPackageStandalone(package));
+    Frames(4);
+    EXPECT_TRUE(RenderScene::Playing());
+    EXPECT_EQ(Render::App::currentSceneUuid, "first");
+    EXPECT_FALSE(RenderScene::loadingShown);
+    ClickStage();
+    Frames(4);
+    EXPECT_EQ(Render::App::currentSceneUuid, "last");
+    EXPECT_EQ(quitStatus_, 0);
+}
+
 TEST_F(Host, AStandAloneGameThatCannotStartSaysWhyAndQuitsWithStatusOneAtTheNextKey) {
     Core::WriteFileAtomic(folder_ / "no-document.ab", Testing::ZipArchive({{"Assets/other.txt", "x"}}));
     WritePackage("not-json.ab", "{\"app\":");
     const struct {
         const char* file;
         const char* reason;
+        bool ahead;  // opened, and its document read, on a thread of its own before the start
     } cases[] = {
-        {"absent.ab", "Failed to load AssetBundle: "},
-        {"no-document.ab", "The game cannot start: the package has no Assets/AssetBundleResources/game.json"},
-        {"not-json.ab", "The game cannot start: Assets/AssetBundleResources/game.json: "},
+        {"absent.ab", "Failed to load AssetBundle: ", false},
+        {"no-document.ab", "The game cannot start: the package has no Assets/AssetBundleResources/game.json", false},
+        {"not-json.ab", "The game cannot start: Assets/AssetBundleResources/game.json: ", false},
+        {"absent.ab", "Failed to load AssetBundle: ", true},
+        {"no-document.ab", "The game cannot start: the package has no Assets/AssetBundleResources/game.json", true},
+        {"not-json.ab", "The game cannot start: Assets/AssetBundleResources/game.json: ", true},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(row.file);
+        SCOPED_TRACE(std::string(row.file) + (row.ahead ? ", opened ahead" : ""));
         quitStatus_.reset();
         CatchQuit();
         Testing::LogCapture log;
+        if (row.ahead) Render::OpenPackageAhead(folder_ / row.file);
         Render::PlayPackageStandalone(folder_ / row.file);
         Frames(3);
         EXPECT_FALSE(RenderScene::Playing());
