@@ -183,8 +183,10 @@ int main(int argc, char** argv) {
     // request for 5 ms to gather more changes. The scene graph gathers the changes of a pass
     // of the event loop anyway, so the frame of a click's next picture starts at once.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    // The pay page's web view shares the window's graphics context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The launcher's pay page is a web view, which shares the window's graphics context. That
+    // context is made with the application object; a game played stand-alone has no launcher
+    // and shows no web view, so it does without and starts sooner.
+    if (options.packages.isEmpty()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName("Quillo");
 
