@@ -24,8 +24,9 @@ struct Loaded {
 std::once_flag loadOnce;
 AvFiles files = DefaultAvFiles();
 
+// Never destroyed: decoder threads may still log, and a load may still run, while the program exits.
 Loaded& State() {
-    static Loaded loaded;
+    static Loaded& loaded = *new Loaded;
     return loaded;
 }
 
