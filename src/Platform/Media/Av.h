@@ -21,7 +21,7 @@ extern "C" {
 
 namespace Platform::Media::detail {
 
-/// FFmpeg's libraries, in the order they are opened (each needs only those before it).
+/// FFmpeg's libraries, in the order they are opened: each after those it depends on.
 enum AvLibrary { kAvUtil, kSwResample, kSwScale, kAvCodec, kAvFormat, kAvLibraries };
 
 // Every FFmpeg function the media layer calls, with the library that holds it.
