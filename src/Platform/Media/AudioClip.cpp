@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Core/Log.h"
+#include "Platform/Media/Av.h"
 #include "Platform/Media/Converter.h"
 #include "Platform/Media/MediaError.h"
 
@@ -27,7 +28,7 @@ public:
         : own_{clip.SampleRate(), clip.Channels()}, out_(out), pull_(std::move(pull)), jump_(std::move(jump)) {
         if (own_ != out_) {
             AVChannelLayout layout{};
-            av_channel_layout_default(&layout, own_.channels);
+            detail::Av().av_channel_layout_default(&layout, own_.channels);
             converter_.emplace(layout, AV_SAMPLE_FMT_FLT, own_.sampleRate, out_);
         }
     }

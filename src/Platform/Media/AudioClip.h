@@ -53,7 +53,8 @@ public:
     /// Sound encoded in one of the containers above, decoded as it plays. The content
     /// decides, never the name. None, and one error line, for bytes it cannot play.
     static std::shared_ptr<const AudioClip> Decode(std::shared_ptr<const std::string> bytes, std::string name);
-    /// True when the bytes are in an audio container this layer decodes (they may still be damaged).
+    /// True when the bytes are in an audio container this layer decodes (they may still be
+    /// damaged); false for all bytes when the media libraries cannot be loaded.
     static bool IsEncodedAudio(const std::string& bytes);
 
     virtual ~AudioClip() = default;

@@ -13,6 +13,7 @@ namespace Platform::Media {
 
 namespace {
 
+using detail::Av;
 using detail::Bytes;
 
 // Damaged packets are skipped; this many in a row end the clip instead.
@@ -81,7 +82,7 @@ public:
         seconds = std::max(0.0, seconds);
         const AVStream* stream = input_->Format()->streams[stream_];
         const auto stamp = int64_t(seconds / av_q2d(stream->time_base));
-        if (av_seek_frame(input_->Format(), stream_, stamp, AVSEEK_FLAG_BACKWARD) < 0) {
+        if (Av().av_seek_frame(input_->Format(), stream_, stamp, AVSEEK_FLAG_BACKWARD) < 0) {
             // Some streams cannot seek (raw AAC); start them over and decode up to the place.
             try {
                 Open();
@@ -93,8 +94,8 @@ public:
                 return;
             }
         } else {
-            avcodec_flush_buffers(codec_.get());
-            av_packet_unref(packet_.get());
+            Av().avcodec_flush_buffers(codec_.get());
+            Av().av_packet_unref(packet_.get());
         }
         holding_ = false;
         if (converter_) converter_->Reset();
@@ -110,11 +111,11 @@ private:
         codec_.reset();
         input_.emplace(bytes_, detail::kAudioContainers, name_);
         AVFormatContext* format = input_->Format();
-        stream_ = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        stream_ = Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (stream_ < 0) throw MediaError(name_ + ": no sound in it");
         const AVCodecParameters* parameters = format->streams[stream_]->codecpar;
         if (!IsAllowedCodec(parameters->codec_id)) {
-            throw MediaError(name_ + ": unsupported sound format " + avcodec_get_name(parameters->codec_id));
+            throw MediaError(name_ + ": unsupported sound format " + Av().avcodec_get_name(parameters->codec_id));
         }
         if (parameters->ch_layout.nb_channels < 1 || parameters->ch_layout.nb_channels > detail::kMaxChannels ||
             parameters->sample_rate < 1 || parameters->sample_rate > detail::kMaxSampleRate) {
@@ -124,8 +125,8 @@ private:
             if (int(i) != stream_) format->streams[i]->discard = AVDISCARD_ALL;
         }
         codec_ = detail::OpenDecoder(format->streams[stream_], 1);
-        if (!frame_) frame_.reset(av_frame_alloc());
-        if (!packet_) packet_.reset(av_packet_alloc());
+        if (!frame_) frame_.reset(Av().av_frame_alloc());
+        if (!packet_) packet_.reset(Av().av_packet_alloc());
         if (!frame_ || !packet_) throw MediaError(name_ + ": out of memory");
     }
 
@@ -135,10 +136,10 @@ private:
     }
 
     void DecodeMore() {
-        const int received = avcodec_receive_frame(codec_.get(), frame_.get());
+        const int received = Av().avcodec_receive_frame(codec_.get(), frame_.get());
         if (received == 0) {
             Take(*frame_);
-            av_frame_unref(frame_.get());
+            Av().av_frame_unref(frame_.get());
             return;
         }
         if (received == AVERROR_EOF) return End();
@@ -148,26 +149,26 @@ private:
         }
         // The decoder wants input: the next packet of the stream, or the end.
         if (!holding_) {
-            if (av_read_frame(input_->Format(), packet_.get()) < 0) {
+            if (Av().av_read_frame(input_->Format(), packet_.get()) < 0) {
                 // A decoder that neither takes the end nor gives sound is stuck.
-                const int drained = avcodec_send_packet(codec_.get(), nullptr);
+                const int drained = Av().avcodec_send_packet(codec_.get(), nullptr);
                 if (drained < 0 && (drained != AVERROR(EAGAIN) || ++errors_ > kMaxErrorsInARow)) End();
                 return;
             }
             if (packet_->stream_index != stream_) {
-                av_packet_unref(packet_.get());
+                Av().av_packet_unref(packet_.get());
                 return;
             }
             holding_ = true;
         }
-        const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+        const int sent = Av().avcodec_send_packet(codec_.get(), packet_.get());
         // Full: the packet is sent again once its frames have been taken out.
         if (sent == AVERROR(EAGAIN)) {
             if (++errors_ > kMaxErrorsInARow) End();
             return;
         }
         holding_ = false;
-        av_packet_unref(packet_.get());
+        Av().av_packet_unref(packet_.get());
         if (sent < 0 && ++errors_ > kMaxErrorsInARow) End();
     }
 
@@ -197,8 +198,8 @@ private:
             converter_.emplace(frame.ch_layout, format, frame.sample_rate, out_);
         }
         const uint8_t* planes[detail::kMaxChannels] = {};
-        const int bytesPerSample = av_get_bytes_per_sample(format);
-        const bool planar = av_sample_fmt_is_planar(format);
+        const int bytesPerSample = Av().av_get_bytes_per_sample(format);
+        const bool planar = Av().av_sample_fmt_is_planar(format);
         const int channels = frame.ch_layout.nb_channels;
         for (int c = 0; c < (planar ? channels : 1); ++c) {
             planes[c] = frame.extended_data[c] + ptrdiff_t(skip) * bytesPerSample * (planar ? 1 : channels);
@@ -250,7 +251,11 @@ private:
 }  // namespace
 
 bool AudioClip::IsEncodedAudio(const std::string& bytes) {
-    return detail::ProbeContainer(bytes, detail::kAudioContainers) != nullptr;
+    try {
+        return detail::ProbeContainer(bytes, detail::kAudioContainers) != nullptr;
+    } catch (const MediaError&) {
+        return false;  // without the media libraries nothing is (the load has said why)
+    }
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::shared_ptr<const std::string> bytes, std::string name) {

@@ -1,18 +1,8 @@
 #include "Platform/Media/Input.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
-#include <mutex>
 #include <vector>
-
-extern "C" {
-#include <libavutil/avstring.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-}
-
-#include "Core/Log.h"
 
 #include "Platform/Media/MediaError.h"
 
@@ -24,17 +14,6 @@ constexpr int kIoBufferBytes = 32 * 1024;
 constexpr size_t kProbeBytes = size_t{1} << 20;
 constexpr int kMaxStreams = 32;
 
-// FFmpeg's own messages are details under our one line of what failed.
-void ForwardLibraryLog(void* context, int level, const char* format, va_list arguments) {
-    if (level > AV_LOG_WARNING) return;
-    char line[1024];
-    int prefix = 1;
-    av_log_format_line2(context, level, format, arguments, line, sizeof line, &prefix);
-    std::string_view text(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    if (!text.empty()) Core::Log::Debug(text);
-}
-
 // A container may name other files or URLs (references, playlists). Nothing of
 // that is opened: a clip is the bytes it was given and no more.
 int RefuseOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
@@ -43,12 +22,13 @@ int RefuseOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**
 
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Av().av_strerror(code, text, sizeof text);
     return text;
 }
 
 const AVInputFormat* ProbeContainer(const std::string& bytes, const char* containers) {
     if (bytes.empty()) return nullptr;
+    const AvFunctions& av = Av();
     // As FFmpeg does: a little first, more only while the guess is weak, since some
     // probes read all they are given.
     for (size_t size = 2048;; size *= 4) {
@@ -61,39 +41,34 @@ const AVInputFormat* ProbeContainer(const std::string& bytes, const char* contai
         probe.buf_size = int(size);
         // The same bar FFmpeg sets before it stops probing: below it a guess is noise.
         int score = AVPROBE_SCORE_RETRY;
-        const AVInputFormat* format = av_probe_input_format2(&probe, 1, &score);
-        if (format) return av_match_list(format->name, containers, ',') > 0 ? format : nullptr;
+        const AVInputFormat* format = av.av_probe_input_format2(&probe, 1, &score);
+        if (format) return av.av_match_list(format->name, containers, ',') > 0 ? format : nullptr;
         if (size == bytes.size() || size == kProbeBytes) return nullptr;
     }
 }
 
-void RouteLibraryLog() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_callback(&ForwardLibraryLog); });
-}
-
 Input::Input(Bytes bytes, const char* containers, std::string_view name) : bytes_(std::move(bytes)) {
-    RouteLibraryLog();
+    const AvFunctions& av = Av(name);
     const AVInputFormat* container = bytes_ ? ProbeContainer(*bytes_, containers) : nullptr;
     if (!container) throw MediaError(std::string(name) + ": not a recognised media format");
 
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
-    io_ = avio_alloc_context(buffer, kIoBufferBytes, 0, this, &Input::Read, nullptr, &Input::Seek);
-    format_ = avformat_alloc_context();
+    auto* buffer = static_cast<unsigned char*>(av.av_malloc(kIoBufferBytes));
+    io_ = av.avio_alloc_context(buffer, kIoBufferBytes, 0, this, &Input::Read, nullptr, &Input::Seek);
+    format_ = av.avformat_alloc_context();
     if (!buffer || !io_ || !format_) {
-        if (!io_) av_free(buffer);
+        if (!io_) av.av_free(buffer);
         Close();
         throw MediaError(std::string(name) + ": out of memory");
     }
     format_->pb = io_;
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    format_->format_whitelist = av_strdup(containers);
-    format_->protocol_whitelist = av_strdup("none");
+    format_->format_whitelist = av.av_strdup(containers);
+    format_->protocol_whitelist = av.av_strdup("none");
     format_->io_open = RefuseOpen;
     format_->max_streams = kMaxStreams;
 
-    int result = avformat_open_input(&format_, "", container, nullptr);
-    if (result >= 0) result = avformat_find_stream_info(format_, nullptr);
+    int result = av.avformat_open_input(&format_, "", container, nullptr);
+    if (result >= 0) result = av.avformat_find_stream_info(format_, nullptr);
     if (result < 0) {
         Close();
         throw MediaError(std::string(name) + ": " + ErrorText(result));
@@ -103,10 +78,12 @@ Input::Input(Bytes bytes, const char* containers, std::string_view name) : bytes
 Input::~Input() { Close(); }
 
 void Input::Close() {
-    if (format_) avformat_close_input(&format_);
+    // Anything to close was opened through the table, which is loaded then.
+    const AvFunctions& av = Av();
+    if (format_) av.avformat_close_input(&format_);
     if (io_) {
-        av_freep(&io_->buffer);
-        avio_context_free(&io_);
+        av.av_freep(&io_->buffer);
+        av.avio_context_free(&io_);
     }
 }
 
@@ -145,16 +122,17 @@ int64_t Input::Seek(void* opaque, int64_t offset, int whence) {
 }
 
 Codec OpenDecoder(const AVStream* stream, int threads) {
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!decoder) throw MediaError(std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
-    Codec codec(avcodec_alloc_context3(decoder));
+    const AvFunctions& av = Av();
+    const AVCodec* decoder = av.avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!decoder) throw MediaError(std::string("no decoder for ") + av.avcodec_get_name(stream->codecpar->codec_id));
+    Codec codec(av.avcodec_alloc_context3(decoder));
     if (!codec) throw MediaError("out of memory");
-    int result = avcodec_parameters_to_context(codec.get(), stream->codecpar);
+    int result = av.avcodec_parameters_to_context(codec.get(), stream->codecpar);
     if (result < 0) throw MediaError(ErrorText(result));
     codec->thread_count = threads;
     codec->max_pixels = int64_t(kMaxVideoSide) * kMaxVideoSide;
     codec->pkt_timebase = stream->time_base;
-    result = avcodec_open2(codec.get(), decoder, nullptr);
+    result = av.avcodec_open2(codec.get(), decoder, nullptr);
     if (result < 0) throw MediaError(ErrorText(result));
     return codec;
 }

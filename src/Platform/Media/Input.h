@@ -7,10 +7,7 @@
 #include <string>
 #include <string_view>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "Platform/Media/Av.h"
 
 namespace Platform::Media::detail {
 
@@ -48,26 +45,24 @@ private:
 };
 
 /// The container format the bytes are in, when it is one of `containers`; none otherwise.
+/// Fails with MediaError when the media libraries cannot be loaded.
 const AVInputFormat* ProbeContainer(const std::string& bytes, const char* containers);
 
 /// An opened decoder of one stream. Fails by throwing MediaError.
 struct CodecDeleter {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const { Av().avcodec_free_context(&context); }
 };
 using Codec = std::unique_ptr<AVCodecContext, CodecDeleter>;
 Codec OpenDecoder(const AVStream* stream, int threads);
 
 struct FrameDeleter {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const { Av().av_frame_free(&frame); }
 };
 using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
 struct PacketDeleter {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { Av().av_packet_free(&packet); }
 };
 using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
-
-/// Sends FFmpeg's warnings and errors to the debug log; done before the first use.
-void RouteLibraryLog();
 
 /// FFmpeg's text for an error code.
 std::string ErrorText(int code);

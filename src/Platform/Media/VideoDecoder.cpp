@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 #include "Core/Log.h"
 #include "Platform/Media/Input.h"
 #include "Platform/Media/MediaError.h"
@@ -32,25 +28,25 @@ public:
     VideoStream(const std::shared_ptr<const std::string>& bytes, std::string_view name)
         : input_(bytes, kVideoContainers, name) {
         AVFormatContext* format = input_.Format();
-        index_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        index_ = Av().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (index_ < 0) throw MediaError(std::string(name) + ": no picture in it");
         stream_ = format->streams[index_];
         const AVCodecParameters* parameters = stream_->codecpar;
         if (!IsAllowedCodec(parameters->codec_id)) {
             throw MediaError(std::string(name) + ": unsupported picture format " +
-                             avcodec_get_name(parameters->codec_id));
+                             Av().avcodec_get_name(parameters->codec_id));
         }
         if (parameters->width < 1 || parameters->height < 1 || parameters->width > kMaxVideoSide ||
             parameters->height > kMaxVideoSide) {
             throw MediaError(std::string(name) + ": unsupported picture size");
         }
-        hasSound_ = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+        hasSound_ = Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
         for (unsigned i = 0; i < format->nb_streams; ++i) {
             if (int(i) != index_) format->streams[i]->discard = AVDISCARD_ALL;
         }
         codec_ = OpenDecoder(stream_, int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
-        frame_.reset(av_frame_alloc());
-        packet_.reset(av_packet_alloc());
+        frame_.reset(Av().av_frame_alloc());
+        packet_.reset(Av().av_packet_alloc());
         if (!frame_ || !packet_) throw MediaError(std::string(name) + ": out of memory");
         const AVRational rate = stream_->avg_frame_rate.num > 0 ? stream_->avg_frame_rate : stream_->r_frame_rate;
         frameRate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
@@ -59,7 +55,7 @@ public:
         length_ = Length();
         start_ = stream_->start_time != AV_NOPTS_VALUE ? double(stream_->start_time) * av_q2d(stream_->time_base) : 0;
     }
-    ~VideoStream() { sws_freeContext(scaler_); }
+    ~VideoStream() { Av().sws_freeContext(scaler_); }
 
     int Width() const { return stream_->codecpar->width; }
     int Height() const { return stream_->codecpar->height; }
@@ -74,10 +70,10 @@ public:
     /// The next picture that is still on show at `from`; none at the end.
     std::optional<DecodedPicture> Next(double from) {
         while (!ended_) {
-            const int received = avcodec_receive_frame(codec_.get(), frame_.get());
+            const int received = Av().avcodec_receive_frame(codec_.get(), frame_.get());
             if (received == 0) {
                 auto picture = Take(from);
-                av_frame_unref(frame_.get());
+                Av().av_frame_unref(frame_.get());
                 if (picture) return picture;
                 continue;
             }
@@ -91,26 +87,26 @@ public:
             }
             // The decoder wants input: the next packet of the stream, or the end.
             if (!holding_) {
-                if (av_read_frame(input_.Format(), packet_.get()) < 0) {
+                if (Av().av_read_frame(input_.Format(), packet_.get()) < 0) {
                     // A decoder that neither takes the end nor gives a picture is stuck.
-                    const int drained = avcodec_send_packet(codec_.get(), nullptr);
+                    const int drained = Av().avcodec_send_packet(codec_.get(), nullptr);
                     if (drained < 0 && (drained != AVERROR(EAGAIN) || ++errors_ > kMaxErrorsInARow)) ended_ = true;
                     continue;
                 }
                 if (packet_->stream_index != index_) {
-                    av_packet_unref(packet_.get());
+                    Av().av_packet_unref(packet_.get());
                     continue;
                 }
                 holding_ = true;
             }
-            const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+            const int sent = Av().avcodec_send_packet(codec_.get(), packet_.get());
             // Full: the packet is sent again once a picture has been taken out.
             if (sent == AVERROR(EAGAIN)) {
                 if (++errors_ > kMaxErrorsInARow) ended_ = true;
                 continue;
             }
             holding_ = false;
-            av_packet_unref(packet_.get());
+            Av().av_packet_unref(packet_.get());
             if (sent < 0 && ++errors_ > kMaxErrorsInARow) ended_ = true;
         }
         return std::nullopt;
@@ -118,9 +114,9 @@ public:
 
     void Seek(double seconds) {
         const auto stamp = int64_t((std::max(0.0, seconds) + start_) / av_q2d(stream_->time_base));
-        av_seek_frame(input_.Format(), index_, stamp, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(codec_.get());
-        av_packet_unref(packet_.get());
+        Av().av_seek_frame(input_.Format(), index_, stamp, AVSEEK_FLAG_BACKWARD);
+        Av().avcodec_flush_buffers(codec_.get());
+        Av().av_packet_unref(packet_.get());
         holding_ = false;
         ended_ = false;
         errors_ = 0;
@@ -145,14 +141,15 @@ private:
             return std::nullopt;
         }
         if (picture.time + picture.duration <= from + 1e-6) return std::nullopt;
-        scaler_ = sws_getCachedContext(scaler_, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                                       frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler_ =
+            Av().sws_getCachedContext(scaler_, frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
+                                      frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler_) return std::nullopt;
         picture.image = QImage(frame.width, frame.height, QImage::Format_RGB32);
         if (picture.image.isNull()) return std::nullopt;
         uint8_t* planes[4] = {picture.image.bits(), nullptr, nullptr, nullptr};
         const int strides[4] = {int(picture.image.bytesPerLine()), 0, 0, 0};
-        sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes, strides);
+        Av().sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes, strides);
         return picture;
     }
 

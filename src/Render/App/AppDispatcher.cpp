@@ -4,6 +4,7 @@
 // media objects by key, plays exit transitions and recycles older canvases;
 // plugins open over the scenes and close again.
 #include "Render/App/App.h"
+#include "Platform/Media/Preload.h"
 #include "Render/Assets/Prediction.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Components/LumPictures.h"
@@ -249,6 +250,9 @@ void App::OnMountedOf(const std::shared_ptr<Scenes::LumScene>& next, const std::
         Retire(scene);
     }
     if (model && next->GetLumType() == "scene" && next == currentLumScene) PredictPictures(*model, currentScene, *next);
+    // With a scene up, the media libraries load beside it rather than when the story first
+    // wants a sound or video (a first scene with sound of its own has loaded them already).
+    Platform::Media::PreloadLibraries();
 }
 
 void App::Cg(const Structs::Text& key) {
