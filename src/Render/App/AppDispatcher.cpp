@@ -28,22 +28,21 @@ Structs::Game::Scene Landing(const Models::Game& model, const Structs::Game::Sce
     return target;
 }
 
-/// Adds the pictures that `scene` shows, at the sizes it shows them.
-void AddPictures(const Structs::Game::Scene& scene, std::vector<Assets::Prediction::Picture>& pictures) {
-    for (const auto& element : Structs::Items(scene.elements)) {
-        if ((element.type == "bg" || element.type == "img") && element.url.HasValue()) {
-            pictures.emplace_back(element.url.Str(), Components::GameObjects::PictureShownSize(element));
-        }
-    }
-}
-
 /// Has the pictures of the scenes that can follow the one on stage decoded while it waits
 /// for its click: the target of its armed request, and the next scene in story order.
 void PredictPictures(const Models::Game& model, const Structs::Game::Scene& current, const Scenes::LumScene& scene) {
-    std::vector<Assets::Prediction::Picture> pictures;
+    std::vector<Structs::Game::Scene> following;
     const Structs::Text armed = scene.PreparedTarget();
-    if (!Blank(armed) && armed != "stay") AddPictures(Landing(model, current, armed), pictures);
-    AddPictures(Landing(model, current, {}), pictures);
+    if (!Blank(armed) && armed != "stay") following.push_back(Landing(model, current, armed));
+    following.push_back(Landing(model, current, {}));
+    std::vector<Assets::Prediction::Picture> pictures;
+    for (const auto& next : following) {
+        for (const auto& element : Structs::Items(next.elements)) {
+            if ((element.type == "bg" || element.type == "img") && element.url.HasValue()) {
+                pictures.emplace_back(element.url.Str(), Components::GameObjects::PictureShownSize(element));
+            }
+        }
+    }
     Assets::Prediction::Predict(pictures);
 }
 
@@ -97,15 +96,11 @@ void App::Dispatcher(DispatchArgs args) {
             sceneCanvas.reset();
             currentScene = {};
             StopAll("");
+            InstallDb();
             Structs::Game::Scene start;
             start.seq = -1;
             auto first = model->NextScene(start, true);
             while (!first.uuid.IsEmpty() && first.type == "folder") first = model->NextScene(first, true);
-            // The first scene's pictures are decoded, off this thread, while the databases open.
-            std::vector<Assets::Prediction::Picture> pictures;
-            AddPictures(first, pictures);
-            Assets::Prediction::Predict(pictures);
-            InstallDb();
             if (first.uuid.IsEmpty()) {
                 dispatching = false;
                 LogLog::Debug("GAME OVER");
