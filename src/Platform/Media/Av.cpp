@@ -2,11 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <mutex>
 #include <thread>
 
 #include "Core/Log.h"
+#include "Core/Strings.h"
 #include "Platform/Media/MediaError.h"
 #include "Platform/Media/Preload.h"
 
@@ -97,6 +99,15 @@ const AvFunctions& Av(std::string_view clip) {
 }
 
 }  // namespace detail
+
+bool NamesMedia(std::string_view fileName) {
+    static constexpr std::string_view kExtensions[] = {".mp3", ".ogg", ".oga", ".opus", ".wav", ".aac", ".flac",
+                                                       ".m4a", ".mp4", ".m4v", ".mov",  ".mkv", ".webm"};
+    const size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string extension = Core::Lower(fileName.substr(dot));
+    return std::find(std::begin(kExtensions), std::end(kExtensions), extension) != std::end(kExtensions);
+}
 
 void PreloadLibraries() {
     // Joined when the program ends, so the exit never runs under a half-done load.

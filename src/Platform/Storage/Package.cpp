@@ -100,6 +100,16 @@ bool Package::Contains(std::string_view path) const {
     return archive_ && zip_name_locate(archive_, std::string(path).c_str(), 0) >= 0;
 }
 
+bool Package::AnyEntry(const std::function<bool(std::string_view)>& test) const {
+    if (!archive_) return false;
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0);
+        if (name && test(name)) return true;
+    }
+    return false;
+}
+
 std::string Package::ReadEntry(std::string_view path, uint64_t index) const {
     zip_stat_t stat;
     zip_stat_init(&stat);

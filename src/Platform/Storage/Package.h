@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -56,6 +57,8 @@ public:
     const std::string& Name() const { return name_; }
     bool Loaded() const { return archive_ != nullptr; }
     bool Contains(std::string_view path) const;
+    /// Whether the name of any entry passes `test`.
+    bool AnyEntry(const std::function<bool(std::string_view)>& test) const;
 
     /// The asset of `kind` at `path`, decoded once and shared; none when the
     /// package has no such entry. Fails with PackageError, also for a kind that

@@ -134,6 +134,8 @@ private:
     /// What components ask of the scene runtime, theirs while this instance lives; it goes last.
     Components::ComponentServices::Installation services_;
     std::shared_ptr<Platform::Storage::Package> bundle_;
+    /// The package was looked through for sound and video, to have the media libraries loaded.
+    bool mediaLooked_ = false;
     std::unique_ptr<Models::Game> model;
     std::vector<std::shared_ptr<Scenes::LumPlugin>> plugins;
     std::vector<std::shared_ptr<Scenes::LumScene>> scenes;

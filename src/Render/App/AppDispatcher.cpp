@@ -5,6 +5,7 @@
 // plugins open over the scenes and close again.
 #include "Render/App/App.h"
 #include "Platform/Media/Preload.h"
+#include "Platform/Storage/Package.h"
 #include "Render/Assets/Prediction.h"
 #include "Render/Components/LumGameObject.h"
 #include "Render/Components/LumPictures.h"
@@ -246,8 +247,11 @@ void App::OnMountedOf(const std::shared_ptr<Scenes::LumScene>& next, const std::
     }
     if (model && next->GetLumType() == "scene" && next == currentLumScene) PredictPictures(*model, currentScene, *next);
     // With a scene up, the media libraries load beside it rather than when the story first
-    // wants a sound or video (a first scene with sound of its own has loaded them already).
-    Platform::Media::PreloadLibraries();
+    // wants a sound or video (a first scene with sound of its own has loaded them already);
+    // a package without sound or video never needs them.
+    if (!std::exchange(mediaLooked_, true) && bundle_ && bundle_->AnyEntry(Platform::Media::NamesMedia)) {
+        Platform::Media::PreloadLibraries();
+    }
 }
 
 void App::Cg(const Structs::Text& key) {

@@ -8,11 +8,21 @@
 #include "Platform/Media/AudioClip.h"
 #include "Platform/Media/Av.h"
 #include "Platform/Media/MediaFiles.h"
+#include "Platform/Media/Preload.h"
 #include "Platform/Media/VideoClip.h"
 #include "Support/LogCapture.h"
 
 namespace Platform::Media {
 namespace {
+
+TEST(MediaLibraries, APackageNeedsThemForFilesOfTheKindsClipsComeIn) {
+    for (const char* name : {"audio/theme.ogg", "a/b/BELL.WAV", "voice.m4a", "intro.webm", "clip.mp4", "x.opus"}) {
+        EXPECT_TRUE(NamesMedia(name)) << name;
+    }
+    for (const char* name : {"bg/harbour.png", "game.json", "ogg", "a.ogg/readme.txt", "font.ttf", ""}) {
+        EXPECT_FALSE(NamesMedia(name)) << name;
+    }
+}
 
 // The libraries load once per process, so the missing one is named in a fresh process.
 TEST(MediaLibraries, AMissingLibraryFailsEveryClipAndIsNamedOnce) {
