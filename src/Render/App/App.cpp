@@ -223,9 +223,14 @@ void App::CheckIfPopupSignAd() {
     RunPluginJob("advertisement", job, nullptr);
     if (currentLumScene->GetId() != _homeSceneUuid && currentScene.layout != "main") return;
     const std::string language = SelectedLanguage();
-    if (auto* popup = View::Popup::PopupSigninSignup::Singleton()) {
+    const bool signIn = IfPopupSigninSignup();
+    auto* popup = View::Popup::PopupSigninSignup::Singleton();
+    // The sign-in popup is built the first time it is wanted; most games never show it.
+    if (!popup && signIn && View::Popup::PopupSigninSignup::Build())
+        popup = View::Popup::PopupSigninSignup::Singleton();
+    if (popup) {
         popup->currentLumScene = currentLumScene;
-        popup->Display(IfPopupSigninSignup(), language);
+        popup->Display(signIn, language);
     }
     job.action = "open";
     if (IfPopupAdvertisement()) RunPluginJob("advertisement", job, nullptr);

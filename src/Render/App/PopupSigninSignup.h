@@ -4,10 +4,10 @@
 // A sign-in or sign-up reports the start of play time to the storefront; a sign-up
 // and a sent mail are confirmed through the game's "message" plugin.
 //
-// It is built with the engine scene (Build) and found there (Singleton); its object
-// owns it, and its requests belong to it and are cancelled with it. The engine
-// instance decides when it shows (Display) and blocks fast-forward and key clicks
-// while `isActive`. Failures never close it: they show in its error line. It talks
+// It is built on the engine scene when a home scene first wants it (Build) and found
+// there (Singleton); its object owns it, and its requests belong to it and are cancelled
+// with it. The engine instance decides when it shows (Display) and blocks fast-forward
+// and key clicks while `isActive`. Failures never close it: they show in its error line. It talks
 // to the server only through the engine's client. Main thread only.
 #include <QPointer>
 #include <QQuickItem>

@@ -60,8 +60,8 @@ std::optional<Ahead>& Opened() {
 }  // namespace
 
 RenderScene* RenderScene::BuildHost() {
-    // The two popups are hidden by the host when it wakes.
-    Render::View::Popup::PopupSigninSignup::Build();
+    // The loading popup is hidden by the host when it wakes; the sign-in popup is built when a
+    // scene first wants it.
     Render::View::Popup::PopupLoading::Build();
     auto* scene = Platform::Scene::Object::Create("RenderScene").AddComponent<RenderScene>();
     scene->platform = Render::Apis::EnginePlatform::platform;

@@ -52,7 +52,7 @@ public:
     /// Stand-alone only: the package to download and play at start; empty: the local file.
     std::string AssetBundleUrl;
 
-    /// The engine scene's parts on the current scene: its two popups and the host object with
+    /// The engine scene's parts on the current scene: its loading popup and the host object with
     /// this component, which belongs to that scene and goes with it.
     static RenderScene* BuildHost();
     /// Called by the launcher before it activates the engine scene; ignored while a game plays.
