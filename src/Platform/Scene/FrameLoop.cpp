@@ -91,12 +91,7 @@ void FrameLoop::Wake() {
         } else {
             lastTickNs_ = NowNs();
         }
-        // The first frame comes at once, unless the last one was less than a frame ago:
-        // work that an event begins after a rest (the first scene, a click) waits for no
-        // interval, and events that keep asking for frames still get the frame rate.
-        const int64_t intervalNs = 1'000'000'000 / targetFrameRate_;
-        const int64_t waitNs = std::max<int64_t>(0, lastFrameNs_ + intervalNs - NowNs());
-        timer_->start(int(waitNs / 1'000'000));
+        timer_->start(1000 / targetFrameRate_);
         return;
     }
     const double due = Core::Clock::Main().UntilNextDue();
@@ -140,7 +135,6 @@ void FrameLoop::OnTimer() {
         seconds = std::clamp(double(now - lastTickNs_) / 1e9, sleepSeconds_, sleepSeconds_ + kLongestFrame);
     }
     lastTickNs_ = now;
-    lastFrameNs_ = now;
     Tick(seconds);
     if (!timer_) return;
     if (NeedsFrameNow()) {

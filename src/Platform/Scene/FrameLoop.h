@@ -91,8 +91,6 @@ private:
     uint64_t frames_ = 0;
     QPointer<QTimer> timer_;
     int64_t lastTickNs_ = 0;
-    /// When the timer last drew a frame: a frame after a rest comes no sooner than one interval after it.
-    int64_t lastFrameNs_ = 0;
     /// The timer sleeps until the clock's next due callback, sleepSeconds_ after the last frame.
     bool sleeping_ = false;
     double sleepSeconds_ = 0;

@@ -197,24 +197,5 @@ TEST_F(StageTest, WorkThatAnEventBeginsDuringASleepCountsFromTheEvent) {
     EXPECT_LT(firstStep, 0.3) << "the first frame after the event stepped over the sleep";
 }
 
-TEST_F(StageTest, WorkAfterARestGetsItsFrameAtOnceAndLaterFramesKeepTheRate) {
-    auto& loop = FrameLoop::Main();
-    const RunningLoop running;
-    ASSERT_TRUE(running.AtRest());
-    // One frame a second: a frame that waited for the interval would take a second to come.
-    loop.SetTargetFrameRate(1);
-    const uint64_t rested = loop.FrameCount();
-    QTimer::singleShot(0, [&] { loop.RequestFrame(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loop.FrameCount() > rested; }, 500))
-        << "the first frame after a rest waited for the frame interval";
-
-    // Asked again at once, the next frame still comes an interval after the last.
-    const uint64_t first = loop.FrameCount();
-    QTimer::singleShot(0, [&] { loop.RequestFrame(); });
-    QTest::qWait(300);
-    EXPECT_EQ(loop.FrameCount(), first) << "frames asked for in a row came faster than the frame rate";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loop.FrameCount() > first; }, 5000));
-}
-
 }  // namespace
 }  // namespace Testing
