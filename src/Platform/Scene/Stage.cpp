@@ -13,6 +13,7 @@
 #include "Platform/Scene/FrameLoop.h"
 #include "Platform/Scene/Node.h"
 #include "Platform/Scene/SceneManager.h"
+#include "Platform/Scene/WarmUp.h"
 
 namespace Platform::Scene {
 
@@ -35,7 +36,10 @@ Stage::Stage(QQuickWindow& window)
     QObject::connect(root, &QQuickItem::widthChanged, root, [root] { LayOutRoots(*root); });
     QObject::connect(root, &QQuickItem::heightChanged, root, [root] { LayOutRoots(*root); });
     auto& loop = FrameLoop::Main();
-    frameStarted_ = loop.FrameStarted().Connect([this] { scenes_->ProcessLoads(); });
+    frameStarted_ = loop.FrameStarted().Connect([this] {
+        if (!warmedUp_ && scenes_->LoadDue()) warmedUp_ = WarmUpDrawing(window_);
+        scenes_->ProcessLoads();
+    });
     loadCheck_ = loop.AddWorkCheck([this] { return scenes_->LoadDue(); });
 }
 

@@ -2,7 +2,8 @@
 // The stage: the scene layer's hold on one Qt Quick window. It owns the scenes
 // (and so every scene object), routes the window's input through its event
 // system, lays root objects out over the window, and captures the window.
-// Scene loads run at the start of each frame of the FrameLoop.
+// Scene loads run at the start of each frame of the FrameLoop; the first one
+// that finds the window shown warms its drawing up first (WarmUp.h).
 //
 // The program makes one, after the window and before any object; Current()
 // finds it. Main thread only.
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     Core::Connection frameStarted_;
     Core::Connection loadCheck_;
+    bool warmedUp_ = false;  // the window's drawing, before the first scene is built
 };
 
 }  // namespace Platform::Scene
