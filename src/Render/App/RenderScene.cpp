@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "Platform/Device/Folders.h"
 #include "Platform/Device/Notices.h"
@@ -23,7 +25,9 @@
 #include "Render/App/PopupSigninSignup.h"
 #include "Render/Apis/Services.h"
 #include "Render/App/UIManager.h"
+#include "Render/Assets/Prediction.h"
 #include "Render/Assets/Request.h"
+#include "Render/Components/LumPictures.h"
 #include "Render/Database/LocalDb.h"
 #include "Render/Utils/LogLog.h"
 
@@ -36,19 +40,95 @@ Platform::Storage::Preferences* Preferences() {
     return stores ? &stores->preferences : nullptr;
 }
 
-/// A package file opened, and its game document read, on a thread of its own before the start.
+/// A picture of the story's first scene, decoded at its own size while the window comes up.
+struct OpeningPicture {
+    std::string url;
+    Render::Structs::Game::Element element;
+    std::shared_ptr<const Platform::Storage::BytesAsset> entry;
+    std::shared_future<QImage> picture;  // a null image when the entry is no picture
+};
+
+/// A package file opened, its game document read, and its first scene's pictures read, on a
+/// thread of its own before the start; the pictures are decoded on it after the hand-over.
 struct Ahead {
     std::filesystem::path path;
     std::shared_ptr<Platform::Storage::Package> package;
     std::exception_ptr openFailure;
     std::optional<Render::Structs::Game::LazyRoot> document;
     std::exception_ptr documentFailure;
+    std::vector<OpeningPicture> pictures;
 };
 
-/// The opening under way; its destructor waits for the thread, so none outlives the program.
+/// The scene a story opens with, when its first scene comes first in the story order or first in
+/// folders that come first (as the dispatcher's start finds it then); none for any other start.
+std::optional<size_t> OpeningScene(const Render::Structs::Game::SceneList& scenes) {
+    std::optional<std::string_view> parent;  // none: the story's top level
+    for (size_t depth = 0; depth < scenes.Size(); ++depth) {
+        std::optional<size_t> first;
+        for (size_t index = 0; index < scenes.Size() && !first; ++index) {
+            const auto& head = scenes.HeadAt(index);
+            const bool under = parent ? head.parent_uuid.View() == *parent : Render::Structs::IsBlank(head.parent_uuid);
+            if (under && head.seq == 0 && !Render::Structs::IsBlank(head.uuid)) first = index;
+        }
+        if (!first || scenes.HeadAt(*first).type != "folder") return first;
+        parent = scenes.HeadAt(*first).uuid.View();
+    }
+    return std::nullopt;
+}
+
+/// The package entries of the pictures of its first scene, to be decoded while the window comes
+/// up so that the engine's start finds them decoded. A guess: a failure here only leaves them to
+/// the loader, which reads them again and reports what is wrong.
+std::vector<OpeningPicture> OpeningPictures(Platform::Storage::Package& package,
+                                            const Render::Structs::Game::SceneList& scenes) {
+    namespace Assets = Render::Assets;
+    std::vector<OpeningPicture> pictures;
+    try {
+        const auto opening = OpeningScene(scenes);
+        if (!opening) return pictures;
+        const auto scene = scenes.Read(*opening);
+        for (const auto& element : Render::Structs::Items(scene.elements)) {
+            if ((element.type != "bg" && element.type != "img") || !element.url.HasValue()) continue;
+            const std::string url = element.url.Str();
+            if (Assets::IsBlankUrl(url) || Assets::IsBase64String(url) || Assets::IsAbsoluteUrl(url) ||
+                Assets::IsUnresolvedTemplate(url)) {
+                continue;
+            }
+            if (auto entry = package.LoadOnce<Platform::Storage::BytesAsset>(Assets::ArchivePath(url))) {
+                pictures.push_back({url, element, std::move(entry), {}});
+            }
+        }
+    } catch (const std::exception&) {
+        pictures.clear();
+    }
+    return pictures;
+}
+
+/// Hands the pictures decoded ahead, or still decoding, to the prediction, now that the engine
+/// instance has set the stage's size, which a background is shown at.
+void AdoptOpeningPictures(std::vector<OpeningPicture> pictures) {
+    std::vector<Render::Assets::Prediction::EarlyPicture> decoded;
+    for (auto& [url, element, entry, picture] : pictures) {
+        try {
+            decoded.push_back({std::move(url), Render::Components::GameObjects::PictureShownSize(element),
+                               Render::Assets::Prediction::DeclaredSize(*entry), std::move(picture)});
+        } catch (const std::exception&) {
+            // An element whose size does not read is reported when its scene shows it.
+        }
+    }
+    Render::Assets::Prediction::Adopt(std::move(decoded));
+}
+
+/// The opening under way, handed over by the thread once the package and its document are read.
 std::future<Ahead>& Opening() {
     static std::future<Ahead> opening;
     return opening;
+}
+
+/// The thread of the opening; the destructor waits for it, so none outlives the program.
+std::future<void>& OpeningThread() {
+    static std::future<void> thread;
+    return thread;
 }
 
 /// The package held was opened ahead, and this is its document, until the engine instance takes it.
@@ -203,14 +283,17 @@ void RenderScene::RunApp() {
     playing = true;
     inLauncher = isPlatform;
     try {
-        // The document read ahead with this package, or read now.
-        auto readDocument = [](Platform::Storage::Package& package) {
+        // The document read ahead with this package, and its first scene's pictures, or read now.
+        std::vector<OpeningPicture> opening;
+        auto readDocument = [&opening](Platform::Storage::Package& package) {
             auto ahead = std::exchange(Opened(), std::nullopt);
             if (!ahead || ahead->package.get() != &package) return Render::ReadGameDocument(package);
             if (ahead->documentFailure) std::rethrow_exception(ahead->documentFailure);
+            opening = std::move(ahead->pictures);
             return std::move(*ahead->document);
         };
         app = std::make_unique<Render::App>(Render::Structs::App::Config(1920, 1080, ""), bundle, readDocument);
+        AdoptOpeningPictures(std::move(opening));
         app->BeforeInit = [] {};
         app->AfterInit = [this] { SetLoadingProgress(1); };
         app->Mounted = [this] {
@@ -335,20 +418,42 @@ void EmptyScene::Update() {
 namespace Render {
 
 void OpenPackageAhead(const std::filesystem::path& package) {
-    Opening() = std::async(std::launch::async, [package] {
-        Ahead ahead{package, {}, {}, {}, {}};
+    auto handed = std::make_shared<std::promise<Ahead>>();
+    Opening() = handed->get_future();
+    OpeningThread() = std::async(std::launch::async, [package, handed] {
+        Ahead ahead{package, {}, {}, {}, {}, {}};
         try {
             ahead.package = Platform::Storage::Package::OpenFile(package);
         } catch (...) {
             ahead.openFailure = std::current_exception();
-            return ahead;
+            handed->set_value(std::move(ahead));
+            return;
         }
         try {
             ahead.document = ReadGameDocument(*ahead.package);
         } catch (...) {
             ahead.documentFailure = std::current_exception();
+            handed->set_value(std::move(ahead));
+            return;
         }
-        return ahead;
+        // The entries are read while the package and document are this thread's; the pictures
+        // are decoded after they are handed over, and the start waits only for those it shows.
+        ahead.pictures = OpeningPictures(*ahead.package, ahead.document->scenes);
+        std::vector<std::pair<std::shared_ptr<const Platform::Storage::BytesAsset>, std::promise<QImage>>> decodings;
+        for (auto& picture : ahead.pictures) {
+            auto& decoding = decodings.emplace_back(picture.entry, std::promise<QImage>());
+            picture.picture = decoding.second.get_future().share();
+        }
+        handed->set_value(std::move(ahead));
+        for (auto& [entry, decoded] : decodings) {
+            QImage picture;
+            try {
+                picture = Render::Assets::Prediction::DecodeWhole(*entry);
+            } catch (const std::exception&) {
+                // Left to the loader, which decodes it again and reports what is wrong.
+            }
+            decoded.set_value(std::move(picture));
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -45,14 +46,6 @@ bool IsPackagePicture(std::string_view url) {
            !IsAbsoluteUrl(url) && !IsUnresolvedTemplate(url);
 }
 
-/// The size the picture's header declares; invalid when it has none.
-QSize DeclaredSize(const std::shared_ptr<const Platform::Storage::BytesAsset>& entry) {
-    QByteArray bytes = QByteArray::fromRawData(entry->data.data(), qsizetype(entry->data.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
-}
-
 /// What a `full`-sized picture is decoded at when shown at `shown`, as the loader decodes it.
 QSize SizeFor(QSize full, QSize shown) {
     const QSize scaled = DecodedSize(full, shown);
@@ -88,37 +81,51 @@ void Decoded(const std::string& url, uint64_t ticket) {
     }
 }
 
+/// The picture in `entry`, decoded at `size` (invalid: its own) in the format the scene graph
+/// uploads as it is; any other format it converts on the render thread, at the click. A picture
+/// uploaded ahead keeps to RGBX when it has no alpha, so that it is drawn opaque. Any thread.
+QImage Decode(const Platform::Storage::BytesAsset& entry, QSize size, bool uploadAhead) {
+    QByteArray bytes = QByteArray::fromRawData(entry.data.data(), qsizetype(entry.data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (size.isValid() && size != reader.size()) reader.setScaledSize(size);
+    QImage picture = reader.read();
+    if (!picture.isNull()) {
+        const bool opaque = uploadAhead && !picture.hasAlphaChannel();
+        picture.convertTo(opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied);
+    }
+    return picture;
+}
+
 std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry, std::string url,
                                        QSize size, uint64_t ticket, bool uploadAhead) {
     auto promise = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> picture = promise->get_future().share();
     Decoders().start([entry = std::move(entry), promise, url = std::move(url), size, ticket, uploadAhead] {
-        QByteArray bytes = QByteArray::fromRawData(entry->data.data(), qsizetype(entry->data.size()));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        if (size != reader.size()) reader.setScaledSize(size);
-        QImage picture = reader.read();
-        // The scene graph uploads RGBA as it is; any other format it converts on the render
-        // thread, at the click. A picture uploaded ahead keeps to RGBX when it has no alpha,
-        // so that it is drawn opaque.
-        if (!picture.isNull()) {
-            const bool opaque = uploadAhead && !picture.hasAlphaChannel();
-            picture.convertTo(opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied);
-        }
-        promise->set_value(std::move(picture));
+        promise->set_value(Decode(*entry, size, uploadAhead));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [url, ticket] { Decoded(url, ticket); }, Qt::QueuedConnection);
     });
     return picture;
 }
 
+/// The decoded bytes a picture of `size` is held with, its texture's included when it is uploaded ahead.
+size_t HeldBytesOf(QSize size, bool uploadAhead) {
+    return size.isEmpty() ? 0 : size_t(size.width()) * size_t(size.height()) * 4 * (uploadAhead ? 2 : 1);
+}
+
+/// Makes the held pictures those of the package in use, dropping any of another.
+void UsePackage(State& state) {
+    if (state.package.lock() != Request::assetBundle) Prediction::Clear();
+    state.package = Request::assetBundle;
+}
+
 }  // namespace
 
 void Prediction::Predict(const std::vector<Picture>& pictures) {
     State& state = TheState();
-    if (state.package.lock() != Request::assetBundle) Clear();
-    state.package = Request::assetBundle;
+    UsePackage(state);
     for (auto it = state.held.begin(); it != state.held.end();) {
         const Held& held = it->second;
         const auto named = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& picture) {
@@ -144,14 +151,44 @@ void Prediction::Predict(const std::vector<Picture>& pictures) {
         if (!entry) continue;
         // A picture that will be uploaded ahead takes as much again for its texture.
         const bool uploadAhead = UploadWindow() != nullptr;
-        const QSize full = DeclaredSize(entry);
+        const QSize full = DeclaredSize(*entry);
         const QSize size = SizeFor(full, shown);
-        const size_t bytes =
-            size.isEmpty() ? 0 : size_t(size.width()) * size_t(size.height()) * 4 * (uploadAhead ? 2 : 1);
+        const size_t bytes = HeldBytesOf(size, uploadAhead);
         if (bytes == 0 || state.bytes + bytes > budget) continue;
         const uint64_t ticket = ++state.tickets;
         state.held.emplace(
             url, Held{DecodeLater(std::move(entry), url, size, ticket, uploadAhead), full, size, bytes, ticket, {}});
+        state.bytes += bytes;
+    }
+}
+
+QSize Prediction::DeclaredSize(const Platform::Storage::BytesAsset& entry) {
+    QByteArray bytes = QByteArray::fromRawData(entry.data.data(), qsizetype(entry.data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+QImage Prediction::DecodeWhole(const Platform::Storage::BytesAsset& entry) {
+    if (HeldBytesOf(DeclaredSize(entry), true) > budget) return {};
+    return Decode(entry, {}, true);
+}
+
+void Prediction::Adopt(std::vector<EarlyPicture> pictures) {
+    State& state = TheState();
+    UsePackage(state);
+    QQuickWindow* window = UploadWindow();
+    for (auto& [url, shown, full, picture] : pictures) {
+        if (!picture.valid() || full.isEmpty() || !IsPackagePicture(url) || state.held.contains(url)) continue;
+        if (SizeFor(full, shown) != full) continue;  // shown smaller: the loader decodes it at that size
+        const size_t bytes = HeldBytesOf(full, window != nullptr);
+        if (state.bytes + bytes > budget) continue;
+        Held held{picture, full, full, bytes, ++state.tickets, {}};
+        // One still decoding is uploaded by the frame that first shows it.
+        if (window && picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            held.texture = Platform::Ui::PrepareTexture(*window, picture.get());
+        }
+        state.held.emplace(url, std::move(held));
         state.bytes += bytes;
     }
 }

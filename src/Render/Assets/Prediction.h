@@ -13,10 +13,15 @@
 #include <QImage>
 #include <QSize>
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Platform::Storage {
+class BytesAsset;
+}
 
 namespace Render::Assets {
 
@@ -39,6 +44,29 @@ public:
     /// budget allows; drops the held ones that `pictures` does not name. URLs that do not
     /// name a package picture are passed over.
     static void Predict(const std::vector<Picture>& pictures);
+
+    /// A picture of the package decoded (or being decoded) before the package was in use: the
+    /// size it is shown at, its own size, and the picture at that size.
+    struct EarlyPicture {
+        std::string url;
+        QSize shown;
+        QSize full;
+        std::shared_future<QImage> picture;
+    };
+
+    /// The size a package entry's picture declares in its header; invalid when it has none.
+    static QSize DeclaredSize(const Platform::Storage::BytesAsset& entry);
+
+    /// The picture in a package entry decoded at its own size, as predicted pictures are held;
+    /// a null image when it is no picture or would take more than the budget. Any thread: it
+    /// touches nothing of the prediction, so it may run while the package is in use.
+    static QImage DecodeWhole(const Platform::Storage::BytesAsset& entry);
+
+    /// Holds pictures decoded ahead (DecodeWhole) for the package in use as predicted ones, and
+    /// uploads those decoded already ahead where the window can. One shown smaller than it is
+    /// (the loader decodes it at the size shown), one already held, and one past the budget are
+    /// passed over.
+    static void Adopt(std::vector<EarlyPicture> pictures);
 
     /// The predicted picture at `url` from the package in use, decoded for `shown` as the
     /// loader decodes it, waiting for its decoding when that is still under way; none when it

@@ -4,6 +4,10 @@
 #include "Render/Assets/Prediction.h"
 #include "Support/LogCapture.h"
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace AssetTests {
 namespace {
 
@@ -88,6 +92,45 @@ TEST_F(Predictions, TheBudgetKeepsOutWhatDoesNotFit) {
     EXPECT_TRUE(Prediction::Find("small.png"));
     EXPECT_EQ(Prediction::HeldBytes(), Prediction::budget);
     EXPECT_EQ(ColorOf(Load("next.png")->sprite), QColor(Qt::green));
+}
+
+TEST_F(Predictions, PicturesDecodedBeforeThePackageWasInUseAreServedOnceAdopted) {
+    using Platform::Storage::BytesAsset;
+    const BytesAsset red(Png(Qt::red, 8, 4)), blue(Png(Qt::blue, 40, 20)), green(Png(Qt::green, 4, 2));
+    const auto ready = [](QImage picture) {
+        std::promise<QImage> decoded;
+        decoded.set_value(std::move(picture));
+        return decoded.get_future().share();
+    };
+    const QImage first = Prediction::DecodeWhole(red);
+    ASSERT_EQ(first.size(), QSize(8, 4));
+    std::promise<QImage> later;  // still decoding when adopted
+    OpenPackage({{"bg/a.png", Png(Qt::red, 8, 4)}, {"bg/big.png", Png(Qt::blue, 40, 20)}});
+    Prediction::budget = 8 * 4 * 4 + 4 * 2 * 4;
+    Prediction::Adopt({{"bg/a.png", {}, Prediction::DeclaredSize(red), ready(first)},
+                       {"bg/big.png", {10, 4}, {40, 20}, ready(Prediction::DecodeWhole(blue))},  // shown smaller
+                       {"bg/c.png", {}, {4, 2}, later.get_future().share()},
+                       {"bg/d.png", {}, {4, 2}, ready(Prediction::DecodeWhole(green))}});  // past the budget
+    EXPECT_EQ(Prediction::Count(), 2u);
+    EXPECT_EQ(Prediction::HeldBytes(), Prediction::budget);
+
+    EXPECT_EQ(Load("bg/a.png")->sprite.Image().cacheKey(), first.cacheKey());
+    EXPECT_FALSE(Prediction::Find("bg/big.png", {10, 4}));
+    EXPECT_EQ(Load("bg/big.png", {10, 4})->sprite.Size(), QSizeF(10, 5));  // decoded by the loader
+    EXPECT_FALSE(Prediction::Find("bg/d.png"));
+    // One still decoding is waited for.
+    std::thread decoder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        later.set_value(Prediction::DecodeWhole(green));
+    });
+    const auto waited = Prediction::Find("bg/c.png");
+    decoder.join();
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->size(), QSize(4, 2));
+
+    // What the budget cannot hold is not decoded either.
+    Prediction::budget = 16;
+    EXPECT_TRUE(Prediction::DecodeWhole(blue).isNull());
 }
 
 }  // namespace
