@@ -37,6 +37,23 @@ QSGGeometry* Pixel(bool textured) {
     return geometry;
 }
 
+/// One pixel drawn with `material`, which it owns.
+QSGGeometryNode* PixelWith(QSGMaterial* material, bool textured) {
+    auto* pixel = new QSGGeometryNode;
+    pixel->setGeometry(Pixel(textured));
+    pixel->setMaterial(material);
+    pixel->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    return pixel;
+}
+
+/// `child` at half opacity, which blends it.
+QSGNode* Faded(QSGNode* child) {
+    auto* faded = new QSGOpacityNode;
+    faded->setOpacity(0.5);
+    faded->appendChildNode(child);
+    return faded;
+}
+
 /// The pixels, and the textures they are drawn with; made and deleted on the render thread.
 class WarmUpNode : public QSGNode {
 public:
@@ -45,45 +62,29 @@ public:
         QImage ground(1, 1, QImage::Format_RGBX8888);
         ground.fill(background);
         opaque_.reset(window.createTextureFromImage(ground));
-        auto* picture = new QSGGeometryNode;
         auto* blended = new QSGTextureMaterial;
         blended->setTexture(opaque_.get());
         blended->setFiltering(QSGTexture::Linear);
         auto* solid = new QSGOpaqueTextureMaterial;
         solid->setTexture(opaque_.get());
         solid->setFiltering(QSGTexture::Linear);
-        picture->setGeometry(Pixel(true));
-        picture->setMaterial(blended);
+        QSGGeometryNode* picture = PixelWith(blended, true);
         picture->setOpaqueMaterial(solid);
-        picture->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial | QSGNode::OwnsOpaqueMaterial);
+        picture->setFlag(QSGNode::OwnsOpaqueMaterial);
         appendChildNode(picture);
 
         // A picture with alpha, and a faded flat colour: both blended.
         QImage clear(1, 1, QImage::Format_RGBA8888_Premultiplied);
         clear.fill(Qt::transparent);
         alpha_.reset(window.createTextureFromImage(clear, QQuickWindow::TextureHasAlphaChannel));
-        auto* figure = new QSGGeometryNode;
-        auto* material = new QSGTextureMaterial;
-        material->setTexture(alpha_.get());
-        material->setFiltering(QSGTexture::Linear);
-        figure->setGeometry(Pixel(true));
-        figure->setMaterial(material);
-        figure->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-        auto* fadedFigure = new QSGOpacityNode;
-        fadedFigure->setOpacity(0.5);
-        fadedFigure->appendChildNode(figure);
-        appendChildNode(fadedFigure);
+        auto* figure = new QSGTextureMaterial;
+        figure->setTexture(alpha_.get());
+        figure->setFiltering(QSGTexture::Linear);
+        appendChildNode(Faded(PixelWith(figure, true)));
 
-        auto* colour = new QSGGeometryNode;
         auto* flat = new QSGFlatColorMaterial;
         flat->setColor(background);
-        colour->setGeometry(Pixel(false));
-        colour->setMaterial(flat);
-        colour->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-        auto* fadedColour = new QSGOpacityNode;
-        fadedColour->setOpacity(0.5);
-        fadedColour->appendChildNode(colour);
-        appendChildNode(fadedColour);
+        appendChildNode(Faded(PixelWith(flat, false)));
     }
     ~WarmUpNode() override {
         // The pixels go before the textures they draw.
