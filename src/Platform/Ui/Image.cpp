@@ -2,9 +2,16 @@
 
 #include "Platform/Ui/ImageNode.h"
 
+#include <utility>
+
 namespace Platform::Ui {
 
 Image::Image(QQuickItem* parent) : Control(parent, true) { setFlag(ItemHasContents); }
+
+Image::~Image() {
+    DropAside(std::move(sprite_));
+    DropAside(std::move(overrideSprite_));
+}
 
 void Image::Changed() {
     update();
@@ -13,13 +20,13 @@ void Image::Changed() {
 
 void Image::SetSprite(const Sprite& sprite) {
     if (sprite == sprite_) return;
-    sprite_ = sprite;
+    DropAside(std::exchange(sprite_, sprite));
     Changed();
 }
 
 void Image::SetOverrideSprite(const Sprite& sprite) {
     if (sprite == overrideSprite_) return;
-    overrideSprite_ = sprite;
+    DropAside(std::exchange(overrideSprite_, sprite));
     Changed();
 }
 
@@ -97,9 +104,11 @@ QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 RawImage::RawImage(QQuickItem* parent) : Control(parent, true) { setFlag(ItemHasContents); }
 
+RawImage::~RawImage() { DropAside(std::move(image_)); }
+
 void RawImage::SetImage(const QImage& image) {
     if (image.cacheKey() == image_.cacheKey() && image.isNull() == image_.isNull()) return;
-    image_ = image;
+    DropAside(std::exchange(image_, image));
     update();
     emit changed();
 }

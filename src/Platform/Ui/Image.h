@@ -26,6 +26,7 @@ class Image : public Control {
 
 public:
     explicit Image(QQuickItem* parent = nullptr);
+    ~Image() override;
 
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(const Sprite& sprite);
@@ -82,6 +83,7 @@ class RawImage : public Control {
 
 public:
     explicit RawImage(QQuickItem* parent = nullptr);
+    ~RawImage() override;
 
     /// A null image draws the colour alone.
     QImage GetImage() const { return image_; }

@@ -8,10 +8,15 @@
 #include <qsgtexture_platform.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace Platform::Ui {
 
@@ -35,16 +40,127 @@ QRectF Sprite::NormalizedRect() const {
 
 namespace {
 
+/// Frees the big images let go of, each a little after it was let go of. By then the frame that
+/// stopped showing it has been drawn: handing a picture's pages back to the system holds up every
+/// thread of the program that touches memory meanwhile, the render thread's too.
+class Freeing {
+public:
+    static Freeing& Main() {
+        static Freeing* const freeing = new Freeing;  // its thread outlives the exit handlers
+        return *freeing;
+    }
+
+    void Add(QImage image) {
+        {
+            std::lock_guard lock(mutex_);
+            waiting_.push_back({Clock::now() + kDelay, std::move(image)});
+        }
+        wake_.notify_one();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    /// Three frames at the stage's 30 a second.
+    static constexpr auto kDelay = std::chrono::milliseconds(100);
+
+    struct Waiting {
+        Clock::time_point due;
+        QImage image;
+    };
+
+    Freeing() {
+        std::thread([this] { Run(); }).detach();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (waiting_.empty()) {
+                wake_.wait(lock);
+            } else if (Clock::now() < waiting_.front().due) {
+                wake_.wait_until(lock, waiting_.front().due);
+            } else {
+                QImage image = std::move(waiting_.front().image);
+                waiting_.pop_front();
+                lock.unlock();
+                image = QImage();
+                lock.lock();
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Waiting> waiting_;
+};
+
+}  // namespace
+
+void DropAside(QImage image) {
+    // Below this the C library keeps a freed block in its heap, which costs next to nothing.
+    constexpr qsizetype kBig = 256 * 1024;
+    if (image.isNull() || !image.isDetached() || image.sizeInBytes() < kBig) return;
+    Freeing::Main().Add(std::move(image));
+}
+
+void DropAside(Sprite sprite) { DropAside(std::move(sprite.image_)); }
+
+namespace {
+
 using Key = std::tuple<QQuickWindow*, qint64, QRgb>;
+
+/// What a window's frames do with the textures let go of while they are drawn.
+struct Frames {
+    bool drawing = false;  // from a frame's start to its end, its swap included
+    /// Let go of in the frame being drawn; freed once it has ended, so that a click's frame
+    /// does not wait for the pages of the pictures it no longer shows to go back to the system.
+    std::vector<std::function<void()>> retired;
+};
 
 struct Registry {
     std::mutex mutex;
     std::map<Key, std::weak_ptr<QSGTexture>> textures;
+    std::map<QQuickWindow*, Frames> frames;
 };
 
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
+}
+
+/// Frees what `window`'s frame let go of; on the render thread, with the context current.
+void FreeRetired(QQuickWindow* window, bool drawing) {
+    std::vector<std::function<void()>> retired;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.mutex);
+        auto found = registry.frames.find(window);
+        if (found == registry.frames.end()) return;
+        found->second.drawing = drawing;
+        retired.swap(found->second.retired);
+    }
+    for (auto& free : retired) free();
+}
+
+/// Follows `window`'s frames from its first texture on. Render thread.
+void Follow(QQuickWindow* window) {
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.mutex);
+        if (!registry.frames.try_emplace(window).second) return;
+    }
+    const auto direct = Qt::DirectConnection;
+    QObject::connect(
+        window, &QQuickWindow::beforeFrameBegin, window, [window] { FreeRetired(window, true); }, direct);
+    QObject::connect(
+        window, &QQuickWindow::afterFrameEnd, window, [window] { FreeRetired(window, false); }, direct);
+    QObject::connect(
+        window, &QQuickWindow::sceneGraphInvalidated, window, [window] { FreeRetired(window, false); }, direct);
+    QObject::connect(window, &QObject::destroyed, [window] {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.mutex);
+        registry.frames.erase(window);
+    });
 }
 
 QImage Tinted(const QImage& image, QRgb tint) {
@@ -71,15 +187,25 @@ std::shared_ptr<QSGTexture> Find(const Key& key) {
 /// Shares `raw` under `key` until its last holder goes; `release` then runs after it is deleted.
 std::shared_ptr<QSGTexture> Register(const Key& key, QSGTexture* raw, std::function<void()> release = {}) {
     raw->setFiltering(QSGTexture::Linear);
-    std::shared_ptr<QSGTexture> texture(raw, [key, release = std::move(release)](QSGTexture* dead) {
+    QQuickWindow* window = std::get<0>(key);
+    Follow(window);
+    std::shared_ptr<QSGTexture> texture(raw, [key, window, release = std::move(release)](QSGTexture* dead) {
+        auto free = [dead, release] {
+            delete dead;
+            if (release) release();
+        };
         Registry& registry = TheRegistry();
         {
             std::lock_guard lock(registry.mutex);
             auto found = registry.textures.find(key);
             if (found != registry.textures.end() && found->second.expired()) registry.textures.erase(found);
+            auto frames = registry.frames.find(window);
+            if (frames != registry.frames.end() && frames->second.drawing) {
+                frames->second.retired.push_back(std::move(free));
+                return;
+            }
         }
-        delete dead;
-        if (release) release();
+        free();
     });
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
@@ -142,6 +268,13 @@ size_t SharedTextureCount(QQuickWindow* window) {
         if (std::get<0>(key) == window && !texture.expired()) ++count;
     }
     return count;
+}
+
+size_t RetiredTextureCount(QQuickWindow* window) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    auto found = registry.frames.find(window);
+    return found != registry.frames.end() ? found->second.retired.size() : 0;
 }
 
 struct PreparedTexture::Slot {

@@ -34,19 +34,32 @@ public:
     }
 
 private:
+    friend void DropAside(Sprite sprite);
+
     QImage image_;
     QRectF rect_;
     QMarginsF border_;
 };
 
+/// Lets go of `image`. When nothing else holds a big image, its pixels are freed a little later
+/// on a thread of their own: handing a full-window picture's pages back to the system takes a
+/// thread a millisecond or two and holds up the others, which a click's frame cannot spare.
+/// Any thread.
+void DropAside(QImage image);
+/// Lets go of `sprite`'s image the same way.
+void DropAside(Sprite sprite);
+
 /// The texture of `image` for `window`, tinted by `tint` (its red, green and blue
 /// multiply the image's; white leaves it as it is). One texture per image and tint
-/// is made and shared; it is freed with its last holder. Call on the render thread
-/// (from updatePaintNode), and drop the holders there too.
+/// is made and shared; it is freed with its last holder, or, when that goes while the
+/// window draws a frame, once the frame has ended. Call on the render thread (from
+/// updatePaintNode), and drop the holders there too.
 std::shared_ptr<QSGTexture> SharedTexture(QQuickWindow* window, const QImage& image, QRgb tint = 0xffffffff);
 
 /// How many shared textures `window` holds now.
 size_t SharedTextureCount(QQuickWindow* window);
+/// How many textures let go of in the frame `window` is drawing wait for the frame's end.
+size_t RetiredTextureCount(QQuickWindow* window);
 
 /// Holds a texture of an image that was uploaded before its first draw (PrepareTexture), so
 /// that SharedTexture finds it made. Dropping the holder, on the main thread, hands the

@@ -2,6 +2,11 @@
 // override, a tint, a fill and nine-slice borders produce.
 #include <QPainter>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "Platform/Ui/Image.h"
 #include "Stage.h"
 
@@ -25,6 +30,25 @@ QImage Solid(QSize size, QColor color) {
     return image;
 }
 
+// An image whose pixels note the thread that frees them.
+struct Freeing {
+    std::vector<uchar> pixels;
+    std::atomic<bool> freed = false;
+    std::thread::id by;
+};
+
+QImage Noted(int side, Freeing& freeing) {
+    freeing.pixels.assign(size_t(side) * side * 4, 0xff);
+    return QImage(
+        freeing.pixels.data(), side, side, side * 4, QImage::Format_ARGB32,
+        [](void* info) {
+            auto* noted = static_cast<Freeing*>(info);
+            noted->by = std::this_thread::get_id();
+            noted->freed = true;
+        },
+        &freeing);
+}
+
 class ImageTest : public Testing::Stage {
 protected:
     // The image covers window pixels 100..199 both ways.
@@ -45,6 +69,22 @@ TEST_F(ImageTest, SubRectangleAndOverrideSpriteDrawTheirPixels) {
     EXPECT_TRUE(Near(Grab(), 150, 150, Qt::blue));
     image->SetOverrideSprite(Sprite());
     EXPECT_TRUE(Near(Grab(), 150, 150, Qt::green));
+}
+
+TEST_F(ImageTest, ABigPictureLetGoIsFreedOffTheMainThread) {
+    Freeing big, small;
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(Noted(1024, big)));
+    Grab();
+    image->SetSprite(Sprite(Noted(16, small)));
+    Grab();
+    image->SetSprite(Sprite());
+    // A small one costs nothing to free where it is let go.
+    EXPECT_TRUE(small.freed);
+    EXPECT_EQ(small.by, std::this_thread::get_id());
+    for (int i = 0; i < 500 && !big.freed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(big.freed);
+    EXPECT_NE(big.by, std::this_thread::get_id());
 }
 
 TEST_F(ImageTest, FollowsTheSizeOfItsObject) {
@@ -75,6 +115,28 @@ TEST_F(ImageTest, SpritesOfOneImageShareOneTexture) {
     delete second->parentItem();
     Grab();
     EXPECT_EQ(SharedTextureCount(Window()), 0u);
+}
+
+// Freeing a picture's texture takes the render thread a millisecond or two, which a click's frame
+// should not wait for.
+TEST_F(ImageTest, ATextureLetGoOfInAFrameIsFreedOnceTheFrameHasEnded) {
+    Image* image = MakeImage();
+    image->SetSprite(Sprite(Solid({64, 64}, Qt::red)));
+    DrawFrames(1);
+    std::atomic<size_t> waiting = 0;
+    QObject::connect(
+        Window(), &QQuickWindow::afterRendering, Window(), [&] { waiting = RetiredTextureCount(Window()); },
+        Qt::DirectConnection);
+    image->SetSprite(Sprite(Solid({64, 64}, Qt::blue)));
+    DrawFrames(1);
+    EXPECT_EQ(waiting, 1u);
+    for (int i = 0; i < 500 && RetiredTextureCount(Window()) > 0; ++i) QTest::qWait(2);
+    EXPECT_EQ(RetiredTextureCount(Window()), 0u);
+    EXPECT_EQ(SharedTextureCount(Window()), 1u);
+    // A grab draws outside the frame loop, and leaves nothing waiting either.
+    image->SetSprite(Sprite(Solid({64, 64}, Qt::green)));
+    EXPECT_TRUE(Near(Grab(), 150, 150, Qt::green));
+    EXPECT_EQ(RetiredTextureCount(Window()), 0u);
 }
 
 // A texture uploaded ahead of the first draw is the one the image then draws from; it goes
