@@ -1,6 +1,7 @@
 // Starts the real program with bad command lines and settings files: each gives one
 // clear line and a non-zero exit, before any window opens.
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,28 +27,35 @@ Outcome RunProgram(const QStringList& arguments) {
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
 }
 
-std::string WriteTemp(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / ("quillo-cli-" + std::to_string(::getpid()) + name);
-    std::ofstream(path) << text;
-    return path.string();
-}
+/// Settings files written for one test, removed with it.
+class TempFiles {
+public:
+    QString Write(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = std::filesystem::path(dir_.path().toStdString()) / name;
+        std::ofstream(path) << text;
+        return QString::fromStdString(path.string());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
 
 TEST(CommandLine, MistakesGiveOneClearLine) {
     struct Row {
         QStringList arguments;
         const char* says;
     };
+    TempFiles files;
     const std::vector<Row> rows = {
         {{"--bogus"}, "Unknown option 'bogus'"},
         {{"--launcher", "grid"}, "--launcher takes panel or vel"},
         {{"--size", "12"}, "--size takes WIDTHxHEIGHT"},
         {{"--settings", "/nonexistent/settings.json"}, "cannot read the settings file"},
-        {{"--settings", QString::fromStdString(WriteTemp("bad.json", "[1"))}, "is not JSON"},
-        {{"--settings", QString::fromStdString(WriteTemp("list.json", "[1]"))}, "must be a JSON object"},
-        {{"--settings", QString::fromStdString(WriteTemp("http.json", R"({"urls":["http://shop.example/graphql"]})"))},
+        {{"--settings", files.Write("bad.json", "[1")}, "is not JSON"},
+        {{"--settings", files.Write("list.json", "[1]")}, "must be a JSON object"},
+        {{"--settings", files.Write("http.json", R"({"urls":["http://shop.example/graphql"]})")},
          "must be an https:// address unless it is on loopback"},
-        {{"--settings", QString::fromStdString(WriteTemp("type.json", R"({"platform":3})"))},
-         "\"platform\" must be a text"},
+        {{"--settings", files.Write("type.json", R"({"platform":3})")}, "\"platform\" must be a text"},
     };
     for (const Row& row : rows) {
         const Outcome outcome = RunProgram(row.arguments);
