@@ -101,18 +101,12 @@ public:
 
     /// Starts the program and waits until its window shows the first screen; false when it never does.
     bool Start(const QString& settings) {
-        output_.clear();
-        auto environment = keyring_.Environment();
-        environment.insert("QUILLO_INSPECT", socket_.filePath("inspect"));
-        program_.setProcessChannelMode(QProcess::MergedChannels);
-        program_.setProcessEnvironment(environment);
-        program_.start(QUILLO_PROGRAM,
-                       {"--settings", settings, "--launcher", family_, "--data-dir", data_, "--size", "585x1040"});
-        if (!program_.waitForStarted(10000)) return false;
-        window_ = WaitForWindow(program_);
-        if (window_.isEmpty()) return false;
-        Xdotool({"windowmove", window_, "0", "0"});
-        return WaitFor([](const Shown& shown) { return !shown.empty(); }, 30000);
+        return Launch({"--settings", settings, "--launcher", family_, "--data-dir", data_, "--size", "585x1040"});
+    }
+    /// Starts the program on a game package of its own, without a launcher; false when its
+    /// window never shows anything.
+    bool StartPackage(const QString& package) {
+        return Launch({"--package", package, "--data-dir", data_, "--size", "1280x720"});
     }
 
     bool Running() const { return program_.state() == QProcess::Running; }
@@ -120,7 +114,11 @@ public:
     /// Asks the program to leave, as the desktop does; true when it left with status 0.
     bool Quit() {
         program_.terminate();
-        if (!program_.waitForFinished(30000)) return false;
+        return WaitForExit();
+    }
+    /// Waits for the program to end; true when it left with status 0 in time.
+    bool WaitForExit(int milliseconds = 30000) {
+        if (Running() && !program_.waitForFinished(milliseconds)) return false;
         return program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
     }
 
@@ -336,6 +334,20 @@ public:
     }
 
 private:
+    bool Launch(const QStringList& arguments) {
+        output_.clear();
+        auto environment = keyring_.Environment();
+        environment.insert("QUILLO_INSPECT", socket_.filePath("inspect"));
+        program_.setProcessChannelMode(QProcess::MergedChannels);
+        program_.setProcessEnvironment(environment);
+        program_.start(QUILLO_PROGRAM, arguments);
+        if (!program_.waitForStarted(10000)) return false;
+        window_ = WaitForWindow(program_);
+        if (window_.isEmpty()) return false;
+        Xdotool({"windowmove", window_, "0", "0"});
+        return WaitFor([](const Shown& shown) { return !shown.empty(); }, 30000);
+    }
+
     QString family_;
     QString data_;
     const PrivateKeyring& keyring_;
