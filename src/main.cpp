@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <malloc.h>
 
@@ -174,7 +175,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const Options options = ReadOptions(arguments);
     // A long story's package takes a while to open and its document to check; that happens
-    // while the window comes up.
+    // while the window comes up, on a thread of its own. Qt takes the first thread that uses it
+    // for its main thread, so this one claims that first: else a slow start would find the GUI
+    // made on a thread that Qt calls foreign.
+    QThread::currentThread();
     if (!options.packages.isEmpty() && options.settings.standaloneUrl.empty()) {
         Render::OpenPackageAhead(options.packages.first().toStdString());
     }

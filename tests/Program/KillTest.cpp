@@ -51,7 +51,7 @@ TEST_F(KillWhileSaving, EveryStartFindsTheOldOrTheNewSaveWhole) {
 
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_TRUE(Start()) << program_.readAll().toStdString();
+        ASSERT_TRUE(Start()) << "exit status " << program_.exitCode() << ": " << program_.readAll().toStdString();
         program_.waitForFinished(1500);  // the title fades in
         const bool saved = SystemFile().find("snapshot") != std::string::npos;
         ClickAt(960, 466, 900);  // English on the first start, else the next line
@@ -64,6 +64,9 @@ TEST_F(KillWhileSaving, EveryStartFindsTheOldOrTheNewSaveWhole) {
         program_.waitForFinished(5000);
         const std::string output = program_.readAll().toStdString();
         EXPECT_EQ(output.find("unreadable"), std::string::npos) << output;
+        // The package is opened on a thread of its own while the window comes up; the GUI
+        // still belongs to the program's main thread.
+        EXPECT_EQ(output.find("not created in the main() thread"), std::string::npos) << output;
         EXPECT_TRUE(BrokenFiles(folder).empty()) << BrokenFiles(folder).front();
         if (saved) {
             EXPECT_NE(SystemFile().find("snapshot"), std::string::npos) << "an earlier save was lost";
