@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "Core/File.h"
 #include "Core/Json.h"
@@ -114,10 +115,16 @@ Options ReadOptions(const QStringList& arguments) {
 /// Points both storefront clients at the endpoints of the settings. Without endpoints
 /// the launcher cannot reach a store; a game still plays.
 void InstallClients(const Settings& settings, Platform::Storage::Stores& stores) {
-    const Render::Apis::Services services{
-        &Platform::Net::Client::Main(), &stores.preferences, &Core::Clock::Main(), {}};
     try {
         auto storefront = Render::Apis::StorefrontSettings::FromSettingsFile(settings.raw);
+        // The network client, and with it the TLS library, is made for a store to talk to, or
+        // else once a game asks for it: a story played stand-alone starts sooner without.
+        if (storefront.endpoints.main.empty() && storefront.endpoints.fallbacks.empty()) {
+            Core::Log::Warning("no storefront: the settings name no GraphQL endpoint");
+            return;
+        }
+        const Render::Apis::Services services{
+            &Platform::Net::Client::Main(), &stores.preferences, &Core::Clock::Main(), {}};
         Render::Apis::Request::Install(storefront.endpoints, services);
         Render::Apis::MobileRequest::Install(std::move(storefront), services);
     } catch (const std::exception& e) {
@@ -255,7 +262,8 @@ int main(int argc, char** argv) {
     auto sounding = frames.AddWorkCheck([] { return Platform::Media::Mixer::Main().Busy(); });
     frames.Start();
 
-    QQmlEngine qml;
+    // The launcher's screens are QML; a game played stand-alone has none.
+    std::optional<QQmlEngine> qml;
     std::unique_ptr<Launcher::Shared::LauncherView> launcher;
     if (!options.packages.isEmpty()) {
         // Stand-alone: the package takes the place of the built-in "android.ab".
@@ -266,8 +274,9 @@ int main(int argc, char** argv) {
         Render::View::LauncherLanguages::AppendLanguageOptions();
         Launcher::Shared::SetWebRoot(options.settings.webRoot);
         try {
-            launcher = options.launcher == "vel" ? Launcher::Vel::ShowVelLauncher(qml, window)
-                                                 : Launcher::Panel::ShowPanelLauncher(qml, window);
+            qml.emplace();
+            launcher = options.launcher == "vel" ? Launcher::Vel::ShowVelLauncher(*qml, window)
+                                                 : Launcher::Panel::ShowPanelLauncher(*qml, window);
         } catch (const std::runtime_error& e) {
             Fail(QString("the launcher cannot be shown: ") + e.what());
         }
