@@ -12,6 +12,7 @@
 
 #include "Core/Json.h"
 #include "Core/Text.h"
+#include "Support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,8 +21,7 @@ namespace {
 class TempDir : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quillo-core-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = Testing::TestFolder("quillo-core-");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

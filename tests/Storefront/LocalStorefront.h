@@ -23,6 +23,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Render/Apis/Request.h"
 #include "Storefront/MobileRequest.h"
+#include "Support/TestFolder.h"
 
 namespace StorefrontTests {
 
@@ -119,8 +120,7 @@ protected:
 
     void SetUp() override {
         server_->ClearFaults();
-        dir_ = fs::temp_directory_path() / ("quillo-storefront-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = Testing::TestFolder("quillo-storefront-");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         keyring_ = std::make_unique<Platform::Storage::Keyring>("quillo-test." + dir_.filename().string());

@@ -25,6 +25,7 @@
 #include "Storefront/CommonUtilities.h"
 #include "Storefront/LanguageTerms.h"
 #include "Storefront/LocalStorefront.h"
+#include "Support/TestFolder.h"
 
 namespace LauncherSupport {
 
@@ -52,8 +53,7 @@ protected:
 
     void SetUp() override {
         server_->ClearFaults();
-        dir_ = std::filesystem::temp_directory_path() / (folderPrefix_ + std::to_string(::getpid()) + "-" +
-                                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = Testing::TestFolder(folderPrefix_);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         stores_ = std::make_unique<Platform::Storage::Stores>(dir_, "quillo-test." + dir_.filename().string());

@@ -163,6 +163,7 @@ TEST_F(PackageTest, APackageKeptByAStaticLeavesCleanlyAtExit) {
         {
             static std::shared_ptr<Package> kept;
             kept = Package::OpenBytes(ZipArchive({{kGame, "{}"}}), "kept.ab");
+            std::filesystem::remove_all(dir_);  // the child's own folder: it leaves without a TearDown
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");

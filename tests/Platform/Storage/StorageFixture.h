@@ -14,6 +14,7 @@
 
 #include "Core/File.h"
 #include "Core/Task.h"
+#include "Support/TestFolder.h"
 
 namespace StorageTests {
 
@@ -34,8 +35,7 @@ decltype(auto) Await(Core::Task<T>&& task) {
 class DataFolder : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quillo-storage-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = Testing::TestFolder("quillo-storage-");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         // Tests run side by side in one keyring; each keeps to its own service.

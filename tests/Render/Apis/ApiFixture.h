@@ -16,6 +16,7 @@
 #include "Platform/Storage/Keyring.h"
 #include "Platform/Storage/Preferences.h"
 #include "Render/Apis/Services.h"
+#include "Support/TestFolder.h"
 
 namespace ApiTests {
 
@@ -24,8 +25,7 @@ namespace fs = std::filesystem;
 class ApiFixture : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quillo-apis-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = Testing::TestFolder("quillo-apis-");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         keyring_ = std::make_unique<Platform::Storage::Keyring>("quillo-test." + dir_.filename().string());

@@ -17,6 +17,7 @@
 #include "Platform/Device/Folders.h"
 #include "Platform/Storage/Package.h"
 #include "Render/Assets/Request.h"
+#include "Support/TestFolder.h"
 
 namespace AssetTests {
 
@@ -29,8 +30,7 @@ using Testing::Png;
 class AssetFixture : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quillo-assets-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = Testing::TestFolder("quillo-assets-");
         fs::remove_all(dir_);
         Platform::Device::SetDataFolder(dir_);
         Request::resourceBaseUrl = server_.Url("/");

@@ -9,15 +9,14 @@
 
 #include "Core/File.h"
 #include "Render/Database/LocalDb.h"
+#include "Support/TestFolder.h"
 
 namespace Testing {
 
 class StoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() / ("quillo-db-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = Testing::TestFolder("quillo-db-");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         Render::Database::LocalDb::SetDataFolder(folder_);

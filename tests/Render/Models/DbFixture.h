@@ -12,15 +12,14 @@
 #include "Render/Models/Game.h"
 #include "Render/Models/I18n.h"
 #include "Render/Structs/GameRoot.h"
+#include "Support/TestFolder.h"
 
 namespace Testing {
 
 class GameTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() / ("quillo-models-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = Testing::TestFolder("quillo-models-");
         std::filesystem::remove_all(folder_);
         Render::Database::LocalDb::SetDataFolder(folder_);
         Render::Models::I18n::SetLocale("");
