@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Core/File.h"
 #include "Core/Task.h"
