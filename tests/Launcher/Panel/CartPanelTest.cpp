@@ -226,8 +226,10 @@ TEST_F(Lists, ASearchRowOffersPlayOnlyOnceThePackageIsThere) {
     ASSERT_NE(owned, nullptr);
     ASSERT_NE(inCart, nullptr);
     EXPECT_EQ(inCart->Action(), "gotoCart");
-    // Owned, but not on the device: its button downloads.
+    // Owned, but not on the device: its button downloads, once the row has the package's
+    // address (until then the button is disabled).
     EXPECT_EQ(owned->Action(), "save");
+    ASSERT_TRUE(RunUntil([&] { return owned->CanDownload(); }));
     owned->SaveGame();
     EXPECT_TRUE(owned->Downloading());
     ASSERT_TRUE(RunUntil([&] { return !owned->Downloading(); }));
@@ -267,6 +269,7 @@ TEST_F(Lists, AFailedDownloadSaysWhyOnTheRowUntilTheNextOneGoesThrough) {
     SearchContent* owned = RowOf(Search().Rows(), 6);
     ASSERT_NE(owned, nullptr);
     ASSERT_EQ(owned->Action(), "save");
+    ASSERT_TRUE(RunUntil([&] { return owned->CanDownload(); }));  // the button is enabled
     server_->Fault({{"mode", "status"}, {"status", 503}, {"count", 1000}, {"path", "/cdn/packages"}});
     owned->SaveGame();
     ASSERT_TRUE(RunUntil([&] { return !owned->Failure().isEmpty(); }));
