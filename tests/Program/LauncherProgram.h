@@ -335,14 +335,20 @@ public:
 
 private:
     bool Launch(const QStringList& arguments) {
-        output_.clear();
-        auto environment = keyring_.Environment();
-        environment.insert("QUILLO_INSPECT", socket_.filePath("inspect"));
-        program_.setProcessChannelMode(QProcess::MergedChannels);
-        program_.setProcessEnvironment(environment);
-        program_.start(QUILLO_PROGRAM, arguments);
-        if (!program_.waitForStarted(10000)) return false;
-        window_ = WaitForWindow(program_);
+        for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+            output_.clear();
+            auto environment = keyring_.Environment();
+            environment.insert("QUILLO_INSPECT", socket_.filePath("inspect"));
+            program_.setProcessChannelMode(QProcess::MergedChannels);
+            program_.setProcessEnvironment(environment);
+            program_.start(QUILLO_PROGRAM, arguments);
+            if (!program_.waitForStarted(10000)) return false;
+            window_ = WaitForWindow(program_);
+            if (!window_.isEmpty()) break;
+            program_.waitForFinished(5000);
+            DrainOutput();
+            if (!RefusedByTheDisplay(output_)) return false;
+        }
         if (window_.isEmpty()) return false;
         Xdotool({"windowmove", window_, "0", "0"});
         return WaitFor([](const Shown& shown) { return !shown.empty(); }, 30000);

@@ -33,6 +33,11 @@ inline QString WaitForWindow(QProcess& program) {
     return {};
 }
 
+/// The test's X server now and then refuses a connection while many programs start on it at
+/// once; a start that it refused is tried again, up to this many times in all.
+constexpr int kStartAttempts = 3;
+inline bool RefusedByTheDisplay(const QByteArray& output) { return output.contains("could not connect to display"); }
+
 /// The environment of a program started by a test: in a sanitized build the graphics
 /// driver's exit-time allocations would be reported as leaks and turn the exit status.
 inline QProcessEnvironment ProgramEnvironment() {
@@ -60,11 +65,16 @@ protected:
     /// Starts the program on the sample (or another package) and waits for its window; false
     /// when it never shows.
     bool Start(const QString& package = QUILLO_SAMPLE_HARBOUR) {
-        program_.setProcessChannelMode(QProcess::MergedChannels);
-        program_.setProcessEnvironment(ProgramEnvironment());
-        program_.start(QUILLO_PROGRAM, {"--package", package, "--data-dir", data_.path(), "--size", "1280x720"});
-        if (!program_.waitForStarted(10000)) return false;
-        window_ = WaitForWindow(program_);
+        for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+            program_.setProcessChannelMode(QProcess::MergedChannels);
+            program_.setProcessEnvironment(ProgramEnvironment());
+            program_.start(QUILLO_PROGRAM, {"--package", package, "--data-dir", data_.path(), "--size", "1280x720"});
+            if (!program_.waitForStarted(10000)) return false;
+            window_ = WaitForWindow(program_);
+            if (!window_.isEmpty()) break;
+            program_.waitForFinished(5000);
+            if (!RefusedByTheDisplay(program_.peek(program_.bytesAvailable()))) return false;
+        }
         if (window_.isEmpty()) return false;
         Xdotool({"windowmove", window_, "0", "0"});
         return true;
