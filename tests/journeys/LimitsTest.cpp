@@ -75,7 +75,8 @@ TEST_F(Story, BigPicturesDrawnSmallAreDecodedAtTheSizeShown) {
         auto object = std::dynamic_pointer_cast<Render::Components::GameObjects::LumSprite>(
             app_->PlayingScene()->GetElements().GetElement("pic" + std::to_string(i)));
         ASSERT_TRUE(object && object->GetUIImage());
-        EXPECT_EQ(object->GetUIImage()->ActiveSprite().Image().size(), QSize(160, 160));
+        // At the window's pixels: it shows the design at a quarter.
+        EXPECT_EQ(object->GetUIImage()->ActiveSprite().Image().size(), QSize(40, 40));
     }
     EXPECT_EQ(Pixel(100, 180), QColor(30, 120, 220));
 }

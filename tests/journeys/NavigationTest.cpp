@@ -1,5 +1,6 @@
 #include "journeys/StoryFixture.h"
 #include "Render/Assets/Prediction.h"
+#include "Render/Assets/Request.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST_F(Story, ThePicturesThatCanComeNextAreReadyBeforeTheClick) {
     EXPECT_EQ(Prediction::Count(), 0u);  // nothing follows the last scene
 }
 
-// A picture shown smaller than it is was predicted at the size shown, as the scene loads it.
+// A picture shown smaller than it is was predicted at the size shown, as the scene loads it: at
+// the window's pixels, a quarter of the design's.
 TEST_F(Story, APictureShownSmallerIsPredictedAtTheSizeShown) {
     using Render::Assets::Prediction;
     Play(Document({
@@ -143,9 +145,10 @@ TEST_F(Story, APictureShownSmallerIsPredictedAtTheSizeShown) {
          {{"Assets/AssetBundleResources/badge.png", Testing::Png(QColor(20, 90, 200), 960, 540)}});
     Frames(5);
     ASSERT_EQ(SceneNow(), "s1");
-    const auto predicted = Prediction::Find("badge.png", QSize(480, 270));
+    const auto predicted = Prediction::Find("badge.png", QSize(120, 68));
     ASSERT_TRUE(predicted);
-    EXPECT_EQ(predicted->size(), QSize(480, 270));
+    EXPECT_EQ(predicted->size(), Render::Assets::DecodedSize({960, 540}, {120, 68}));
+    EXPECT_FALSE(Prediction::Find("badge.png", QSize(480, 270)));
     ClickStage();
     Frames(3);
     EXPECT_EQ(SceneNow(), "s2");

@@ -2,6 +2,9 @@
 
 #include "Platform/Ui/ImageNode.h"
 
+#include <QQuickWindow>
+
+#include <cmath>
 #include <utility>
 
 namespace Platform::Ui {
@@ -21,12 +24,16 @@ void Image::Changed() {
 void Image::SetSprite(const Sprite& sprite) {
     if (sprite == sprite_) return;
     DropAside(std::exchange(sprite_, sprite));
+    sharperSent_ = false;
+    WatchFrames();
     Changed();
 }
 
 void Image::SetOverrideSprite(const Sprite& sprite) {
     if (sprite == overrideSprite_) return;
     DropAside(std::exchange(overrideSprite_, sprite));
+    sharperSent_ = false;
+    WatchFrames();
     Changed();
 }
 
@@ -86,6 +93,60 @@ void Image::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
     if (newGeometry.size() != oldGeometry.size()) update();
 }
 
+void Image::itemChange(ItemChange change, const ItemChangeData& data) {
+    Control::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        disconnect(frames_);
+        watching_ = false;
+        WatchFrames();
+    }
+}
+
+void Image::WatchFrames() {
+    const bool wanted = window() && ActiveSprite().IsFitted();
+    if (wanted == watching_) return;
+    watching_ = wanted;
+    if (wanted) {
+        frames_ = connect(window(), &QQuickWindow::afterAnimating, this, &Image::CheckScale);
+    } else {
+        disconnect(frames_);
+    }
+}
+
+void Image::CheckScale() {
+    const Sprite& sprite = ActiveSprite();
+    if (!sprite.IsFitted() || !isVisible()) return;
+    // Moved off whole pixels or scaled since it was drawn: filtered again from the next frame.
+    if (PixelExact(sprite) != drawnExact_) update();
+    constexpr qreal kSharperAbove = 1.1;
+    if (!sharperSent_ && Magnification(sprite) > kSharperAbove) {
+        sharperSent_ = true;
+        emit sharperWanted();
+    }
+}
+
+bool Image::PixelExact(const Sprite& sprite) const {
+    if (!sprite.IsFitted() || shape_.type != ImageType::Simple || shape_.preserveAspect || !window()) return false;
+    bool ok = false;
+    const QTransform toScene = itemTransform(nullptr, &ok);
+    if (!ok || toScene.type() > QTransform::TxScale) return false;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QRectF box = toScene.mapRect(boundingRect());
+    constexpr qreal kSlack = 0.01;
+    const auto near = [](qreal a, qreal b) { return std::abs(a - b) < kSlack; };
+    return near(box.width() * ratio, sprite.Size().width()) && near(box.height() * ratio, sprite.Size().height()) &&
+           near(box.x() * ratio, std::round(box.x() * ratio)) && near(box.y() * ratio, std::round(box.y() * ratio));
+}
+
+qreal Image::Magnification(const Sprite& sprite) const {
+    bool ok = false;
+    const QTransform toScene = itemTransform(nullptr, &ok);
+    if (!ok || !window() || sprite.Size().isEmpty()) return 1;
+    const qreal across = std::hypot(toScene.m11(), toScene.m12()) * width() / sprite.Size().width();
+    const qreal down = std::hypot(toScene.m21(), toScene.m22()) * height() / sprite.Size().height();
+    return std::max(across, down) * window()->effectiveDevicePixelRatio();
+}
+
 QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF box = boundingRect();
     const Sprite& sprite = ActiveSprite();
@@ -97,8 +158,9 @@ QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
+    drawnExact_ = hasSprite && PixelExact(sprite);
     auto* node = old ? static_cast<ImageNode*>(old) : new ImageNode;
-    node->Update(window(), hasSprite ? &sprite.Image() : nullptr, color_, triangles);
+    node->Update(window(), hasSprite ? &sprite.Image() : nullptr, color_, triangles, drawnExact_);
     return node;
 }
 

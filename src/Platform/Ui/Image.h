@@ -5,6 +5,8 @@
 // sprite comes back when it is cleared. `RawImage` shows a whole image (a video
 // frame, a downloaded picture) through a rectangle of texture coordinates.
 // Both draw real scene-graph geometry; sprites of one image share one texture.
+// A fitted sprite (Sprite::Fitted) shown at its own size on the window is sampled
+// pixel for pixel, which software rendering draws markedly faster than a filtered one.
 #include <QColor>
 #include <QImage>
 
@@ -54,15 +56,29 @@ public:
     void SetFillAmount(qreal amount);
     bool FillClockwise() const { return shape_.clockwise; }
     void SetFillClockwise(bool clockwise);
+    /// True when the last frame drew the sprite pixel for pixel, unfiltered.
+    bool DrawnPixelForPixel() const { return drawnExact_; }
 
 signals:
     void changed();
+    /// The fitted sprite shown is drawn clearly larger than its pixels: the window grew, or the
+    /// image is zoomed. Sent once for each sprite set.
+    void sharperWanted();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
+    /// True when `sprite` is fitted and lands on the window pixel for pixel: shown whole at its
+    /// own size, only moved (by whole pixels) and scaled on the way.
+    bool PixelExact(const Sprite& sprite) const;
+    /// How many window pixels one of `sprite`'s pixels covers, along its longer stretch.
+    qreal Magnification(const Sprite& sprite) const;
+    /// Looks at the scale a fitted sprite is shown at once a frame, while there is one.
+    void WatchFrames();
+    void CheckScale();
     int TypeValue() const { return int(shape_.type); }
     void SetTypeValue(int value) { SetType(ImageType(std::clamp(value, 0, 2))); }
     int FillMethodValue() const { return int(shape_.fillMethod); }
@@ -73,6 +89,10 @@ private:
     Sprite overrideSprite_;
     QColor color_ = Qt::white;
     ImageShape shape_;
+    QMetaObject::Connection frames_;
+    bool watching_ = false;
+    bool drawnExact_ = false;  // as the last frame drew it; written while the main thread waits for the frame
+    bool sharperSent_ = false;
 };
 
 class RawImage : public Control {

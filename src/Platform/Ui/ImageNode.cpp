@@ -14,7 +14,7 @@ ImageNode::ImageNode() : geometryNode_(new QSGGeometryNode) {
 }
 
 void ImageNode::Update(QQuickWindow* window, const QImage* image, const QColor& color,
-                       const std::vector<ImageVertex>& triangles) {
+                       const std::vector<ImageVertex>& triangles, bool pixelExact) {
     setOpacity(color.alphaF());
     const bool textured = image && !image->isNull();
     QSGGeometry* geometry = nullptr;
@@ -29,21 +29,24 @@ void ImageNode::Update(QQuickWindow* window, const QImage* image, const QColor& 
         }
         if (!textured_) {
             textured_ = new QSGTextureMaterial;
-            textured_->setFiltering(QSGTexture::Linear);
             flat_ = nullptr;
             geometryNode_->setMaterial(textured_);
         }
+        const auto filtering = pixelExact ? QSGTexture::Nearest : QSGTexture::Linear;
+        textured_->setFiltering(filtering);
         textured_->setTexture(texture_.get());
         const bool opaque = texture_ && !texture_->hasAlphaChannel();
         if (opaque && !opaque_) {
             opaque_ = new QSGOpaqueTextureMaterial;
-            opaque_->setFiltering(QSGTexture::Linear);
             geometryNode_->setOpaqueMaterial(opaque_);
         } else if (!opaque && opaque_) {
             geometryNode_->setOpaqueMaterial(nullptr);
             opaque_ = nullptr;
         }
-        if (opaque_) opaque_->setTexture(texture_.get());
+        if (opaque_) {
+            opaque_->setFiltering(filtering);
+            opaque_->setTexture(texture_.get());
+        }
     } else {
         geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), int(triangles.size()));
         auto* points = geometry->vertexDataAsPoint2D();

@@ -25,9 +25,10 @@ class ImageNode : public QSGOpacityNode {
 public:
     ImageNode();
 
-    /// Draws `triangles` with `image` tinted by `color` (none: a flat `color`).
+    /// Draws `triangles` with `image` tinted by `color` (none: a flat `color`). `pixelExact` when
+    /// the image's pixels land one to one on the window's: they are then sampled unfiltered.
     void Update(QQuickWindow* window, const QImage* image, const QColor& color,
-                const std::vector<ImageVertex>& triangles);
+                const std::vector<ImageVertex>& triangles, bool pixelExact = false);
 
 private:
     QSGGeometryNode* geometryNode_;

@@ -38,6 +38,12 @@ QRectF Sprite::NormalizedRect() const {
     return {rect_.x() / w, rect_.y() / h, rect_.width() / w, rect_.height() / h};
 }
 
+Sprite Sprite::Fitted() const {
+    Sprite fitted = *this;
+    fitted.fitted_ = !image_.isNull();
+    return fitted;
+}
+
 namespace {
 
 /// Frees the big images let go of, each a little after it was let go of. By then the frame that

@@ -29,8 +29,15 @@ public:
     /// The rect in 0..1 image coordinates.
     QRectF NormalizedRect() const;
 
+    /// This sprite marked as fitted: its picture was decoded at the size the window shows it,
+    /// smaller than the picture is. An Image draws a fitted sprite pixel for pixel while it is
+    /// shown at that size, and asks for a sharper one once it is shown larger (Image::sharperWanted).
+    Sprite Fitted() const;
+    bool IsFitted() const { return fitted_; }
+
     friend bool operator==(const Sprite& a, const Sprite& b) {
-        return a.image_.cacheKey() == b.image_.cacheKey() && a.rect_ == b.rect_ && a.border_ == b.border_;
+        return a.image_.cacheKey() == b.image_.cacheKey() && a.rect_ == b.rect_ && a.border_ == b.border_ &&
+               a.fitted_ == b.fitted_;
     }
 
 private:
@@ -39,6 +46,7 @@ private:
     QImage image_;
     QRectF rect_;
     QMarginsF border_;
+    bool fitted_ = false;
 };
 
 /// Lets go of `image`. When nothing else holds a big image, its pixels are freed a little later

@@ -40,7 +40,7 @@ void PredictPictures(const Models::Game& model, const Structs::Game::Scene& curr
     for (const auto& next : following) {
         for (const auto& element : Structs::Items(next.elements)) {
             if ((element.type == "bg" || element.type == "img") && element.url.HasValue()) {
-                pictures.emplace_back(element.url.Str(), Components::GameObjects::PictureShownSize(element));
+                pictures.emplace_back(element.url.Str(), Components::GameObjects::PictureFittedSize(element));
             }
         }
     }

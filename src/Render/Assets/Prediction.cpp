@@ -199,7 +199,8 @@ std::optional<QImage> Prediction::Find(std::string_view url, QSize shown) {
     const auto found = state.held.find(url);
     if (found == state.held.end()) return std::nullopt;
     const Held& held = found->second;
-    if (SizeFor(held.full, shown) != held.size) return std::nullopt;  // decoded for another size
+    // One held at its own size serves any size it is shown at; else it was decoded for one.
+    if (held.size != held.full && SizeFor(held.full, shown) != held.size) return std::nullopt;
     QImage picture = held.picture.get();
     if (picture.isNull()) return std::nullopt;
     return picture;

@@ -69,8 +69,8 @@ public:
     static void Adopt(std::vector<EarlyPicture> pictures);
 
     /// The predicted picture at `url` from the package in use, decoded for `shown` as the
-    /// loader decodes it, waiting for its decoding when that is still under way; none when it
-    /// was not predicted for that size or could not be decoded.
+    /// loader decodes it, or held at its own size, waiting for its decoding when that is still
+    /// under way; none when it was predicted for another size or could not be decoded.
     static std::optional<QImage> Find(std::string_view url, QSize shown = {});
 
     /// Drops every held picture (a game exits).

@@ -1,5 +1,7 @@
 #include "Render/Components/LumPictures.h"
 
+#include <QPointer>
+
 #include <charconv>
 #include <cmath>
 
@@ -56,16 +58,30 @@ QSize ShownSize(const LumElementConfig& config) {
     return {int(std::ceil(std::min(config.width, kLargest))), int(std::ceil(std::min(config.height, kLargest)))};
 }
 
-}  // namespace
+// The window pixels a picture shown at `shown` design units covers, when that is fewer; else `shown`.
+QSize FittedSize(QSize shown) {
+    const double scale = View::ViewObjects::LumSceneViewObject::PixelsPerUnit();
+    if (shown.isEmpty() || !(scale < 1)) return shown;
+    // Slack for the scale's rounding: 1920 units at two thirds are 1280 pixels, not 1281.
+    constexpr double kSlack = 1e-6;
+    return {std::max(1, int(std::ceil(shown.width() * scale - kSlack))),
+            std::max(1, int(std::ceil(shown.height() * scale - kSlack)))};
+}
 
-QSize PictureShownSize(const Structs::Game::Element& element) {
+LumElementConfig PictureConfig(const Structs::Game::Element& element) {
     LumElementConfig config(element);
     if (element.type == "bg") {
         if (config.width <= 0) config.width = EngineConfig::StageWidth();
         if (config.height <= 0) config.height = EngineConfig::StageHeight();
     }
-    return ShownSize(config);
+    return config;
 }
+
+}  // namespace
+
+QSize PictureShownSize(const Structs::Game::Element& element) { return ShownSize(PictureConfig(element)); }
+
+QSize PictureFittedSize(const Structs::Game::Element& element) { return FittedSize(PictureShownSize(element)); }
 
 // One picture ----------------------------------------------------------------------------------
 
@@ -80,8 +96,55 @@ void LumPictureObject<V>::Prepare() {
 }
 
 template <class V>
+void LumPictureObject<V>::LoadPicture(std::function<void(const Sprite&)> apply) {
+    const QSize shown = ShownSize(elementConfig);
+    const QSize fitted = FittedSize(shown);
+    const std::string url = elementConfig.textureSource;
+    QObject::disconnect(_sharper);
+    Request::LoadSpriteCallback(
+        url,
+        WhileAlive(AliveToken(),
+                   [this, apply, url, shown, fitted](const Sprite& sprite) {
+                       // Decoded at the window's pixels, not as large as the design shows it: drawn pixel for
+                       // pixel, and again from a sharper decoding should it come to be shown larger.
+                       const QSizeF size = sprite.Size();
+                       const bool reduced = fitted != shown && size.width() < shown.width() &&
+                                            size.height() < shown.height() && size.width() >= fitted.width() - 1 &&
+                                            size.height() >= fitted.height() - 1;
+                       apply(reduced ? sprite.Fitted() : sprite);
+                       auto* image = GetUIImage();
+                       if (!reduced || !image) return;
+                       QObject::disconnect(_sharper);
+                       _sharper = QObject::connect(image, &Platform::Ui::Image::sharperWanted, image,
+                                                   [this, alive = AliveToken(), image = QPointer(image), url, shown] {
+                                                       if (alive.lock() && image) LoadSharper(*image, url, shown);
+                                                   });
+                   }),
+        _loads, fitted);
+}
+
+template <class V>
+void LumPictureObject<V>::LoadSharper(Platform::Ui::Image& image, const std::string& url, QSize shown) {
+    QObject::disconnect(_sharper);
+    const Sprite fitted = image.ActiveSprite();
+    Request::LoadSpriteCallback(url,
+                                WhileAlive(AliveToken(),
+                                           [image = QPointer(&image), fitted](const Sprite& sharper) {
+                                               // Into whichever place the fitted one still holds.
+                                               if (!image || sharper.IsNull()) return;
+                                               if (image->OverrideSprite() == fitted) {
+                                                   image->SetOverrideSprite(sharper);
+                                               } else if (image->GetSprite() == fitted) {
+                                                   image->SetSprite(sharper);
+                                               }
+                                           }),
+                                _loads, shown);
+}
+
+template <class V>
 void LumPictureObject<V>::OnDestroyed() {
     LumGameObject::OnDestroyed();
+    QObject::disconnect(_sharper);
     ReturnView(_view);
 }
 
@@ -113,9 +176,7 @@ void LumBackgroundImage::Render(const Structs::JsonMap&, bool, bool) {
     _rectTransform.SetSizeDelta({elementConfig.width, elementConfig.height});
     _rectTransform.SetAnchoredPosition(CalcAnchoredPosition(elementConfig.x, elementConfig.y));
     if (!elementConfig.textureSource.empty()) {
-        Request::LoadSpriteCallback(elementConfig.textureSource,
-                                    WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }),
-                                    _loads, ShownSize(elementConfig));
+        LoadPicture([this](const Sprite& sprite) { OnSprite(sprite); });
     }
     ApplyPlacement();
     if (_view && _container) _view->SetVisible(elementConfig.visible);
@@ -146,9 +207,7 @@ LumSprite::~LumSprite() { Destroy(); }
 void LumSprite::Render(const Structs::JsonMap&, bool, bool) {
     // Unseen until the sprite arrives.
     _rectTransform.SetSizeDelta({0, 0});
-    Request::LoadSpriteCallback(elementConfig.textureSource,
-                                WhileAlive(AliveToken(), [this](const Sprite& sprite) { OnSprite(sprite); }), _loads,
-                                ShownSize(elementConfig));
+    LoadPicture([this](const Sprite& sprite) { OnSprite(sprite); });
     ApplyPlacement();
     if (_view && _container) _view->SetVisible(elementConfig.visible);
     PostRender();
@@ -179,10 +238,7 @@ void LumButton::Render(const Structs::JsonMap&, bool, bool) {
     _container.SetActive(elementConfig.visible);
     _container.SetAlpha(elementConfig.alpha);
     SetAngle(elementConfig.angle);
-    Request::LoadSpriteCallback(
-        elementConfig.textureSource,
-        WhileAlive(AliveToken(), [this](const Sprite& sprite) { SetImage(GetUIImage(), sprite); }), _loads,
-        ShownSize(elementConfig));
+    LoadPicture([this](const Sprite& sprite) { SetImage(GetUIImage(), sprite); });
     // Only a sprite that is here already (from the package) sizes the button.
     if (auto* image = GetUIImage(); image && !image->ActiveSprite().IsNull()) {
         const QSizeF size = image->ActiveSprite().Size();

@@ -9,7 +9,9 @@
 // Sprites come from the asset loader: at once from the package, later from the
 // network (a later render may ask again). A missing asset leaves the image
 // without a sprite. Destroying the object gives its view back to its pool.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Render/Components/LumGameObject.h"
 #include "Render/View/ViewObjects.h"
@@ -18,9 +20,12 @@ namespace Render::Components::GameObjects {
 
 class LumText;
 
-/// The size a background or an image element shows its picture at, as it asks the loader for
-/// it; none while it takes its size from the picture.
+/// The size a background or an image element shows its picture at in design units; none while
+/// it takes its size from the picture.
 QSize PictureShownSize(const Structs::Game::Element& element);
+/// The size it first asks the loader for its picture at: the window pixels it covers, when
+/// the window shows the design smaller than it is; else the size it is shown at.
+QSize PictureFittedSize(const Structs::Game::Element& element);
 
 /// What the three kinds share: a view of class V, borrowed from its pool as the object is
 /// prepared and given back as it is destroyed, and the view's UI image.
@@ -35,7 +40,18 @@ public:
 protected:
     using LumGameObject::LumGameObject;
 
+    /// Loads the element's picture and hands it to `apply`. A picture that the window shows
+    /// smaller than the design does comes decoded at the window's pixels, marked fitted; should
+    /// it be shown larger later (a zoom, a bigger window), it is loaded again at the design's
+    /// size into the place it holds on the image.
+    void LoadPicture(std::function<void(const Platform::Ui::Sprite&)> apply);
+
     V* _view = nullptr;
+
+private:
+    void LoadSharper(Platform::Ui::Image& image, const std::string& url, QSize shown);
+
+    QMetaObject::Connection _sharper;
 };
 
 extern template class LumPictureObject<View::ViewObjects::LumBackgroundViewObject>;

@@ -1,5 +1,7 @@
 #include "Render/View/ViewObjects.h"
 
+#include <QQuickWindow>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -144,6 +146,14 @@ void LumTextViewObject::ResetView() {
 // Scene -----------------------------------------------------------------------------------------
 
 Object LumSceneViewObject::GetParentCanvas() { return _singleCanvas; }
+
+double LumSceneViewObject::PixelsPerUnit() {
+    auto* stage = Platform::Scene::Stage::Current();
+    const auto canvas = stage ? stage->Scenes().Active().Find("SceneCanvas") : Object();
+    const auto scaler = canvas ? canvas.GetCanvasScaler() : std::nullopt;
+    if (!scaler) return 1;
+    return scaler->ScaleFactor(stage->Size()) * stage->Window().effectiveDevicePixelRatio();
+}
 
 void LumSceneViewObject::OnPrepare() {
     Object self = GetObject();

@@ -138,6 +138,9 @@ public:
     static std::optional<Platform::Scene::CanvasScaler> GetParentCanvasScaler() {
         return _singleCanvas.GetCanvasScaler();
     }
+    /// The window's device pixels that one design unit of the shared canvas covers; 1 while
+    /// the stage's active scene has no shared canvas.
+    static double PixelsPerUnit();
 
     /// Sorts the view among the scene views: the smaller of `order` and 32767.
     void SetSortingOrder(int order);

@@ -24,6 +24,15 @@ QImage Quadrants() {
     return image;
 }
 
+// 100 by 100 in columns a pixel wide, black and white by turns.
+QImage Stripes() {
+    QImage image(100, 100, QImage::Format_RGB32);
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 100; ++y) image.setPixel(x, y, x % 2 ? 0xffffffff : 0xff000000);
+    }
+    return image;
+}
+
 QImage Solid(QSize size, QColor color) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
@@ -115,6 +124,81 @@ TEST_F(ImageTest, SpritesOfOneImageShareOneTexture) {
     delete second->parentItem();
     Grab();
     EXPECT_EQ(SharedTextureCount(Window()), 0u);
+}
+
+// Software rendering draws an unfiltered picture markedly faster; it is only drawn so where that
+// changes no pixel.
+TEST_F(ImageTest, AFittedSpriteIsDrawnPixelForPixelOnlyWhereItLandsOnWholePixelsAtItsSize) {
+    struct Case {
+        const char* what;
+        bool fitted;
+        QPointF at;
+        qreal scale;
+        qreal rotation;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"fitted, at its size on whole pixels", true, {100, 100}, 1, 0, true},
+        {"not fitted", false, {100, 100}, 1, 0, false},
+        {"between pixels", true, {100.5, 100}, 1, 0, false},
+        {"scaled", true, {100, 100}, 0.5, 0, false},
+        {"turned", true, {100, 100}, 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        QQuickItem* object = Object({c.at, QSizeF(100, 100)});
+        object->setTransformOrigin(QQuickItem::TopLeft);
+        object->setScale(c.scale);
+        object->setRotation(c.rotation);
+        auto* image = new Image(object);
+        const Sprite sprite(Stripes());
+        image->SetSprite(c.fitted ? sprite.Fitted() : sprite);
+        const QImage frame = Grab();
+        DrawFrames(1);
+        EXPECT_EQ(image->DrawnPixelForPixel(), c.exact) << c.what;
+        if (c.exact) {
+            for (int x : {100, 101, 150, 151, 198, 199}) {
+                EXPECT_TRUE(Near(frame, x, 150, x % 2 ? Qt::white : Qt::black, 0)) << x;
+            }
+        }
+        delete object;
+    }
+}
+
+// Moving or zooming a scene object changes no image under it, so each image checks its
+// scale at every frame while its sprite is fitted.
+TEST_F(ImageTest, AFittedSpriteMovedOrZoomedIsFilteredAgainAndAsksOnceForASharperOne) {
+    QQuickItem* object = Object({100, 100, 100, 100});
+    auto* image = new Image(object);
+    QSignalSpy sharper(image, &Image::sharperWanted);
+    image->SetSprite(Sprite(Stripes()).Fitted());
+    DrawFrames(1);
+    ASSERT_TRUE(image->DrawnPixelForPixel());
+    object->setX(100.5);
+    DrawFrames(2);
+    EXPECT_FALSE(image->DrawnPixelForPixel());
+    object->setX(100);
+    DrawFrames(2);
+    EXPECT_TRUE(image->DrawnPixelForPixel());
+
+    object->setScale(1.05);
+    DrawFrames(2);
+    EXPECT_EQ(sharper.count(), 0);  // a little larger is not worth another decoding
+    object->setScale(1.5);
+    DrawFrames(2);
+    EXPECT_EQ(sharper.count(), 1);
+    EXPECT_FALSE(image->DrawnPixelForPixel());
+    object->setScale(1.6);
+    DrawFrames(2);
+    EXPECT_EQ(sharper.count(), 1);
+
+    // The next fitted sprite may ask again; one that is not fitted never does.
+    image->SetSprite(Sprite(Stripes()).Fitted());
+    DrawFrames(2);
+    EXPECT_EQ(sharper.count(), 2);
+    image->SetSprite(Sprite(Stripes()));
+    object->setScale(3);
+    DrawFrames(2);
+    EXPECT_EQ(sharper.count(), 2);
 }
 
 // Freeing a picture's texture takes the render thread a millisecond or two, which a click's frame

@@ -83,6 +83,17 @@ TEST_F(Predictions, APictureShownSmallerIsPredictedAtTheSizeShown) {
     EXPECT_EQ(Prediction::Find("bg/big.png")->size(), QSize(40, 20));
 }
 
+TEST_F(Predictions, OneHeldAtItsOwnSizeServesAnySizeItIsShownAt) {
+    OpenPackage({{"bg/big.png", Png(Qt::red, 40, 20)}});
+    Prediction::Predict({"bg/big.png"});
+    const auto whole = Prediction::Find("bg/big.png");
+    ASSERT_TRUE(whole);
+    const auto smaller = Prediction::Find("bg/big.png", QSize(10, 4));
+    ASSERT_TRUE(smaller);
+    EXPECT_EQ(smaller->cacheKey(), whole->cacheKey());
+    EXPECT_EQ(Load("bg/big.png", QSize(10, 4))->sprite.Image().cacheKey(), whole->cacheKey());
+}
+
 TEST_F(Predictions, TheBudgetKeepsOutWhatDoesNotFit) {
     OpenPackage({{"big.png", Png(Qt::red, 8, 4)}, {"small.png", Png(Qt::blue, 2, 2)}, {"next.png", Png(Qt::green)}});
     Prediction::budget = 8 * 4 * 4 + 2 * 2 * 4;

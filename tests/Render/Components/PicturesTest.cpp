@@ -1,6 +1,9 @@
 // Backgrounds, images and buttons as a player sees them: sizes, colours, the
 // sprite from the package, and the button's label.
 #include "Render/Components/LumPictures.h"
+
+#include <QTest>
+
 #include "Render/Components/LumText.h"
 #include "Render/View/ViewObjectManager.h"
 #include "StageObjects.h"
@@ -122,6 +125,35 @@ TEST_F(PicturesTest, ARenderedAgainButtonKeepsOneLabelAndDestroyingItReturnsBoth
     EXPECT_EQ(label->CurrentLifecycle(), "destroyed");
     EXPECT_EQ(buttons.UsableCount(), buttonsBefore);
     EXPECT_EQ(texts.UsableCount(), textsBefore);
+}
+
+// The window shows the design at a quarter: a background of the design's size covers 480 x 270
+// of its pixels, and an image of 400 x 200 units 100 x 50.
+TEST_F(PicturesTest, APictureTheWindowShowsSmallerIsDecodedAtItsPixelsUntilItIsShownLarger) {
+    Render::Request::assetBundle = Platform::Storage::Package::OpenBytes(
+        Testing::ZipArchive({{"Assets/AssetBundleResources/big.png", Testing::Png(Qt::green, 960, 540)},
+                             {"Assets/AssetBundleResources/small.png", Testing::Png(Qt::red, 60, 30)}}),
+        "pictures.ab");
+    EXPECT_EQ(PictureFittedSize(Record("bg", {{"texture", "big.png"}})), QSize(480, 270));
+    auto bg = Make<LumBackgroundImage>(Record("bg", {{"_cid", "bg"}, {"texture", "big.png"}}));
+    auto* image = bg->GetUIImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->ActiveSprite().Size(), QSizeF(480, 270));
+    EXPECT_TRUE(image->ActiveSprite().IsFitted());
+    EXPECT_EQ(Pixel(240, 135), QColor(Qt::green));
+
+    // One smaller than the pixels it covers is decoded whole, as before, and not fitted.
+    auto small = Make<LumSprite>(
+        Record("img", {{"_cid", "small"}, {"texture", "small.png"}, {"style", {{"width", "400"}, {"height", "200"}}}}));
+    EXPECT_EQ(small->GetUIImage()->ActiveSprite().Size(), QSizeF(60, 30));
+    EXPECT_FALSE(small->GetUIImage()->ActiveSprite().IsFitted());
+
+    // Zoomed, the background is decoded again at the design's size, into the place it held.
+    bg->GetGameObject().SetScale({1.5, 1.5});
+    QTRY_COMPARE_WITH_TIMEOUT(image->ActiveSprite().Size(), QSizeF(960, 540), 5000);
+    EXPECT_FALSE(image->ActiveSprite().IsFitted());
+    EXPECT_TRUE(image->OverrideSprite().IsNull());
+    EXPECT_EQ(Pixel(240, 135), QColor(Qt::green));
 }
 
 TEST_F(PicturesTest, AnObjectWhoseViewIsGoneDestroysItsContainerInstead) {
