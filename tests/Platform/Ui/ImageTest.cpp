@@ -2,6 +2,7 @@
 // override, a tint, a fill and nine-slice borders produce.
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -207,10 +208,11 @@ TEST_F(ImageTest, ATextureLetGoOfInAFrameIsFreedOnceTheFrameHasEnded) {
     Image* image = MakeImage();
     image->SetSprite(Sprite(Solid({64, 64}, Qt::red)));
     DrawFrames(1);
+    // The most that any frame from here on held back: a frame with nothing to drop may follow.
     std::atomic<size_t> waiting = 0;
     QObject::connect(
-        Window(), &QQuickWindow::afterRendering, Window(), [&] { waiting = RetiredTextureCount(Window()); },
-        Qt::DirectConnection);
+        Window(), &QQuickWindow::afterRendering, Window(),
+        [&] { waiting = std::max<size_t>(waiting, RetiredTextureCount(Window())); }, Qt::DirectConnection);
     image->SetSprite(Sprite(Solid({64, 64}, Qt::blue)));
     DrawFrames(1);
     EXPECT_EQ(waiting, 1u);
