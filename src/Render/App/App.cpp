@@ -160,10 +160,11 @@ void App::Init() {
     Models::I18n::SetConfig(document.app.meta.t);
     storeId = document.store.id;
     storeGamePackType = document.store.game_pack_type;
-    if (Platform::Device::IsOnline() && !storeConfig.count(storeId)) {
-        // Asked at most once per store and engine instance; the empty entry stays on failure.
+    // Asked at most once per store and engine instance; the empty entry stays on failure. Without
+    // a platform nothing is asked, and nothing loads the network's status either.
+    if (!Structs::IsBlank(platform) && !storeConfig.count(storeId) && Platform::Device::IsOnline()) {
         storeConfig[storeId] = {};
-        if (!Structs::IsBlank(platform)) requests_.Spawn(RequestStoreConfig(storeId));
+        requests_.Spawn(RequestStoreConfig(storeId));
     }
     Dispatcher(DispatchArgs(DispatchAction::Init));
     if (Utils::Number::FromString(Models::Db::Get("sys.env.resolutionType.1").value_or("").dump()) == 2) Screen(2);
@@ -195,12 +196,11 @@ Core::Task<void> App::RequestStoreConfig(int store) {
 
 bool App::IfPopupSigninSignup() const {
     const std::string language = SelectedLanguage();
-    if (language.empty() || !Platform::Device::IsOnline()) return false;
+    if (language.empty() || platform.empty()) return false;
     auto* stores = Platform::Storage::Stores::Current();
     if (stores && !stores->preferences.GetString("user").empty()) return false;
-    if (platform.empty()) return false;
     auto entry = storeConfig.find(storeId);
-    if (entry == storeConfig.end() || !entry->second.sign) return false;
+    if (entry == storeConfig.end() || !entry->second.sign || !Platform::Device::IsOnline()) return false;
     auto found = entry->second.sign->find(platform);
     if (found == entry->second.sign->end()) return false;
     return Supports(found->second.supportLanguages, language);
@@ -208,9 +208,9 @@ bool App::IfPopupSigninSignup() const {
 
 bool App::IfPopupAdvertisement() const {
     const std::string language = SelectedLanguage();
-    if (language.empty() || !Platform::Device::IsOnline() || platform.empty()) return false;
+    if (language.empty() || platform.empty()) return false;
     auto entry = storeConfig.find(storeId);
-    if (entry == storeConfig.end() || !entry->second.advertisement) return false;
+    if (entry == storeConfig.end() || !entry->second.advertisement || !Platform::Device::IsOnline()) return false;
     auto found = entry->second.advertisement->find(platform);
     if (found == entry->second.advertisement->end()) return false;
     return Supports(found->second.supportLanguages, language);
