@@ -29,6 +29,8 @@
 #include "Render/Assets/Request.h"
 #include "Render/Components/LumPictures.h"
 #include "Render/Database/LocalDb.h"
+#include "Render/Models/AppStatics.h"
+#include "Render/Scenes/SceneCanvas.h"
 #include "Render/Utils/LogLog.h"
 
 std::filesystem::path RenderScene::assetBundleLocalPath;
@@ -107,10 +109,14 @@ std::vector<OpeningPicture> OpeningPictures(Platform::Storage::Package& package,
 /// Hands the pictures decoded ahead, or still decoding, to the prediction, now that the engine
 /// instance has set the stage's size, which a background is shown at.
 void AdoptOpeningPictures(std::vector<OpeningPicture> pictures) {
+    // The canvas is fitted to the window as the first scene is built; its pictures are held at
+    // the window pixels they will cover then, as the scene's loader asks for them.
+    const double scale = Render::Scenes::SceneCanvas::PixelsPerUnit(int(Render::EngineConfig::StageWidth()),
+                                                                    int(Render::EngineConfig::StageHeight()));
     std::vector<Render::Assets::Prediction::EarlyPicture> decoded;
     for (auto& [url, element, entry, picture] : pictures) {
         try {
-            decoded.push_back({std::move(url), Render::Components::GameObjects::PictureShownSize(element),
+            decoded.push_back({std::move(url), Render::Components::GameObjects::PictureFittedSize(element, scale),
                                Render::Assets::Prediction::DeclaredSize(*entry), std::move(picture)});
         } catch (const std::exception&) {
             // An element whose size does not read is reported when its scene shows it.

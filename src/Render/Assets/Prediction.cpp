@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -81,16 +82,10 @@ void Decoded(const std::string& url, uint64_t ticket) {
     }
 }
 
-/// The picture in `entry`, decoded at `size` (invalid: its own) in the format the scene graph
-/// uploads as it is; any other format it converts on the render thread, at the click. A picture
-/// uploaded ahead keeps to RGBX when it has no alpha, so that it is drawn opaque. Any thread.
-QImage Decode(const Platform::Storage::BytesAsset& entry, QSize size, bool uploadAhead) {
-    QByteArray bytes = QByteArray::fromRawData(entry.data.data(), qsizetype(entry.data.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (size.isValid() && size != reader.size()) reader.setScaledSize(size);
-    QImage picture = reader.read();
+/// `picture` in the format the scene graph uploads as it is; any other format it converts on the
+/// render thread, at the click. A picture uploaded ahead keeps to RGBX when it has no alpha, so
+/// that it is drawn opaque.
+QImage InUploadFormat(QImage picture, bool uploadAhead) {
     if (!picture.isNull()) {
         const bool opaque = uploadAhead && !picture.hasAlphaChannel();
         picture.convertTo(opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied);
@@ -98,12 +93,23 @@ QImage Decode(const Platform::Storage::BytesAsset& entry, QSize size, bool uploa
     return picture;
 }
 
-std::shared_future<QImage> DecodeLater(std::shared_ptr<const Platform::Storage::BytesAsset> entry, std::string url,
-                                       QSize size, uint64_t ticket, bool uploadAhead) {
+/// The picture in `entry`, decoded at `size` (invalid: its own), in the format uploaded. Any thread.
+QImage Decode(const Platform::Storage::BytesAsset& entry, QSize size, bool uploadAhead) {
+    QByteArray bytes = QByteArray::fromRawData(entry.data.data(), qsizetype(entry.data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (size.isValid() && size != reader.size()) reader.setScaledSize(size);
+    return InUploadFormat(reader.read(), uploadAhead);
+}
+
+/// Runs `work` on the decoders' threads; the held picture of `url` under `ticket` is uploaded
+/// once it is done.
+std::shared_future<QImage> DecodeLater(std::function<QImage()> work, std::string url, uint64_t ticket) {
     auto promise = std::make_shared<std::promise<QImage>>();
     std::shared_future<QImage> picture = promise->get_future().share();
-    Decoders().start([entry = std::move(entry), promise, url = std::move(url), size, ticket, uploadAhead] {
-        promise->set_value(Decode(*entry, size, uploadAhead));
+    Decoders().start([work = std::move(work), promise, url = std::move(url), ticket] {
+        promise->set_value(work());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [url, ticket] { Decoded(url, ticket); }, Qt::QueuedConnection);
     });
@@ -156,8 +162,8 @@ void Prediction::Predict(const std::vector<Picture>& pictures) {
         const size_t bytes = HeldBytesOf(size, uploadAhead);
         if (bytes == 0 || state.bytes + bytes > budget) continue;
         const uint64_t ticket = ++state.tickets;
-        state.held.emplace(
-            url, Held{DecodeLater(std::move(entry), url, size, ticket, uploadAhead), full, size, bytes, ticket, {}});
+        auto decode = [entry = std::move(entry), size, uploadAhead] { return Decode(*entry, size, uploadAhead); };
+        state.held.emplace(url, Held{DecodeLater(std::move(decode), url, ticket), full, size, bytes, ticket, {}});
         state.bytes += bytes;
     }
 }
@@ -180,15 +186,27 @@ void Prediction::Adopt(std::vector<EarlyPicture> pictures) {
     QQuickWindow* window = UploadWindow();
     for (auto& [url, shown, full, picture] : pictures) {
         if (!picture.valid() || full.isEmpty() || !IsPackagePicture(url) || state.held.contains(url)) continue;
-        if (SizeFor(full, shown) != full) continue;  // shown smaller: the loader decodes it at that size
-        const size_t bytes = HeldBytesOf(full, window != nullptr);
+        const QSize size = SizeFor(full, shown);
+        const size_t bytes = HeldBytesOf(size, window != nullptr);
         if (state.bytes + bytes > budget) continue;
-        Held held{picture, full, full, bytes, ++state.tickets, {}};
-        // One still decoding is uploaded by the frame that first shows it.
-        if (window && picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            held.texture = Platform::Ui::PrepareTexture(*window, picture.get());
+        const uint64_t ticket = ++state.tickets;
+        if (size != full) {
+            // Shown smaller: scaled on the decoders' threads from the whole picture, as the loader
+            // would decode it, and uploaded once scaled.
+            auto scale = [whole = std::move(picture), size, upload = window != nullptr] {
+                const QImage& picture = whole.get();
+                if (picture.isNull()) return picture;
+                return InUploadFormat(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), upload);
+            };
+            state.held.emplace(url, Held{DecodeLater(std::move(scale), url, ticket), full, size, bytes, ticket, {}});
+        } else {
+            Held held{picture, full, full, bytes, ticket, {}};
+            // One still decoding is uploaded by the frame that first shows it.
+            if (window && picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+                held.texture = Platform::Ui::PrepareTexture(*window, picture.get());
+            }
+            state.held.emplace(url, std::move(held));
         }
-        state.held.emplace(url, std::move(held));
         state.bytes += bytes;
     }
 }

@@ -58,9 +58,9 @@ QSize ShownSize(const LumElementConfig& config) {
     return {int(std::ceil(std::min(config.width, kLargest))), int(std::ceil(std::min(config.height, kLargest)))};
 }
 
-// The window pixels a picture shown at `shown` design units covers, when that is fewer; else `shown`.
-QSize FittedSize(QSize shown) {
-    const double scale = View::ViewObjects::LumSceneViewObject::PixelsPerUnit();
+// The window pixels a picture shown at `shown` design units covers at `scale` pixels a unit, when
+// that is fewer; else `shown`.
+QSize FittedSize(QSize shown, double scale = View::ViewObjects::LumSceneViewObject::PixelsPerUnit()) {
     if (shown.isEmpty() || !(scale < 1)) return shown;
     // Slack for the scale's rounding: 1920 units at two thirds are 1280 pixels, not 1281.
     constexpr double kSlack = 1e-6;
@@ -82,6 +82,10 @@ LumElementConfig PictureConfig(const Structs::Game::Element& element) {
 QSize PictureShownSize(const Structs::Game::Element& element) { return ShownSize(PictureConfig(element)); }
 
 QSize PictureFittedSize(const Structs::Game::Element& element) { return FittedSize(PictureShownSize(element)); }
+
+QSize PictureFittedSize(const Structs::Game::Element& element, double pixelsPerUnit) {
+    return FittedSize(PictureShownSize(element), pixelsPerUnit);
+}
 
 // One picture ----------------------------------------------------------------------------------
 

@@ -26,6 +26,8 @@ QSize PictureShownSize(const Structs::Game::Element& element);
 /// The size it first asks the loader for its picture at: the window pixels it covers, when
 /// the window shows the design smaller than it is; else the size it is shown at.
 QSize PictureFittedSize(const Structs::Game::Element& element);
+/// The same, for a window that shows a design unit at `pixelsPerUnit` pixels.
+QSize PictureFittedSize(const Structs::Game::Element& element, double pixelsPerUnit);
 
 /// What the three kinds share: a view of class V, borrowed from its pool as the object is
 /// prepared and given back as it is destroyed, and the view's UI image.

@@ -3,6 +3,8 @@
 #include "Platform/Scene/SceneManager.h"
 #include "Platform/Scene/Stage.h"
 
+#include <QQuickWindow>
+
 namespace Render::Scenes {
 
 Platform::Scene::Object SceneCanvas::Shared() {
@@ -14,12 +16,24 @@ Platform::Scene::Object SceneCanvas::Shared() {
     return canvas;
 }
 
+namespace {
+Platform::Scene::CanvasScaler Scaler(int width, int height, Platform::Scene::Vec2 screen) {
+    return {{double(width), double(height)}, SceneCanvas::MatchFactor(width, height, int(screen.x), int(screen.y))};
+}
+}  // namespace
+
 void SceneCanvas::Fit(int width, int height) {
     auto* stage = Platform::Scene::Stage::Current();
     auto canvas = Shared();
     if (!stage || !canvas) return;
-    const auto screen = stage->Size();
-    canvas.SetCanvasScaler({{double(width), double(height)}, MatchFactor(width, height, int(screen.x), int(screen.y))});
+    canvas.SetCanvasScaler(Scaler(width, height, stage->Size()));
+}
+
+double SceneCanvas::PixelsPerUnit(int width, int height) {
+    auto* stage = Platform::Scene::Stage::Current();
+    if (!stage) return 1;
+    return Scaler(width, height, stage->Size()).ScaleFactor(stage->Size()) *
+           stage->Window().effectiveDevicePixelRatio();
 }
 
 double SceneCanvas::MatchFactor(int width, int height, int screenWidth, int screenHeight) {

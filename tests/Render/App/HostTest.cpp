@@ -12,10 +12,13 @@
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Package.h"
 #include "Platform/Storage/Stores.h"
+#include "Platform/Ui/Image.h"
 #include "Render/App/RenderScene.h"
 #include "Render/App/UIManager.h"
+#include "Render/Assets/Request.h"
 #include "Render/Database/LocalDb.h"
 #include "Support/LogCapture.h"
+#include "Support/Png.h"
 #include "Support/Zip.h"
 
 namespace {
@@ -152,6 +155,48 @@ TEST_F(Host, AStandAlonePackageOpenedAheadPlaysAsOneOpenedAtTheStart) {
     ClickStage();
     Frames(4);
     EXPECT_EQ(Render::App::currentSceneUuid, "last");
+    EXPECT_EQ(quitStatus_, 0);
+}
+
+/// The image items of `root` that show a picture.
+std::vector<const Platform::Ui::Image*> ShownImages(QQuickItem* root) {
+    std::vector<const Platform::Ui::Image*> shown;
+    for (auto* image : root->findChildren<Platform::Ui::Image*>()) {
+        if (image->isVisible() && !image->ActiveSprite().IsNull()) shown.push_back(image);
+    }
+    return shown;
+}
+
+// The first scene's pictures are decoded while the window comes up. One that the window shows
+// smaller than the design is held at the window pixels it covers, as the scene asks for it, and
+// drawn from them.
+TEST_F(Host, AnOpeningPictureTheWindowShowsSmallerIsHeldAtTheWindowsPixels) {
+    CatchQuit();
+    const char* story = R"({"app":{"uuid":"host-sky","name":"Sky","default_lang":"en"},"scenes":[
+      {"uuid":"first","type":"to","seq":0,"elements":[{"_cid":"sky","type":"bg","url":"sky.png"}],
+       "mounted":[{"type":"scene","for":"to","event":"click","to":"last"}]},
+      {"uuid":"last","type":"stay","seq":1,"mounted":[{"type":"sys","command":"exit"}]}]})";
+    Core::WriteFileAtomic(
+        folder_ / "sky.ab",
+        Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", story},
+                             {"Assets/AssetBundleResources/sky.png", Testing::Png(Qt::red, 960, 540)}}));
+    const auto package = std::filesystem::canonical(folder_ / "sky.ab");
+    Render::OpenPackageAhead(package);
+    // Played from what was opened ahead, pictures included: the file is gone by the start.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HeldOpen(package); }, 10000));
+    std::filesystem::remove(package);
+    ASSERT_TRUE(Render::PlayPackageStandalone(package));
+    Frames(4);
+    ASSERT_EQ(Render::App::currentSceneUuid, "first");
+    const auto shown = ShownImages(window_->contentItem());
+    ASSERT_EQ(shown.size(), 1u);
+    const Platform::Ui::Sprite& sky = shown.front()->ActiveSprite();
+    // 480 x 320 fits the design's height: 1080 units to 320 pixels.
+    EXPECT_TRUE(sky.IsFitted());
+    EXPECT_EQ(sky.Size(), QSizeF(Render::Assets::DecodedSize({960, 540}, {569, 320})));
+    EXPECT_EQ(sky.Image().pixelColor(10, 10), QColor(Qt::red));
+    ClickStage();
+    Frames(4);
     EXPECT_EQ(quitStatus_, 0);
 }
 

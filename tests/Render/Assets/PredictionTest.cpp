@@ -115,19 +115,26 @@ TEST_F(Predictions, PicturesDecodedBeforeThePackageWasInUseAreServedOnceAdopted)
     };
     const QImage first = Prediction::DecodeWhole(red);
     ASSERT_EQ(first.size(), QSize(8, 4));
+    const QImage whole = Prediction::DecodeWhole(blue);
     std::promise<QImage> later;  // still decoding when adopted
     OpenPackage({{"bg/a.png", Png(Qt::red, 8, 4)}, {"bg/big.png", Png(Qt::blue, 40, 20)}});
-    Prediction::budget = 8 * 4 * 4 + 4 * 2 * 4;
+    Prediction::budget = 8 * 4 * 4 + 10 * 5 * 4 + 4 * 2 * 4;
     Prediction::Adopt({{"bg/a.png", {}, Prediction::DeclaredSize(red), ready(first)},
-                       {"bg/big.png", {10, 4}, {40, 20}, ready(Prediction::DecodeWhole(blue))},  // shown smaller
+                       {"bg/big.png", {10, 4}, {40, 20}, ready(whole)},  // shown smaller
                        {"bg/c.png", {}, {4, 2}, later.get_future().share()},
                        {"bg/d.png", {}, {4, 2}, ready(Prediction::DecodeWhole(green))}});  // past the budget
-    EXPECT_EQ(Prediction::Count(), 2u);
+    EXPECT_EQ(Prediction::Count(), 3u);
     EXPECT_EQ(Prediction::HeldBytes(), Prediction::budget);
 
     EXPECT_EQ(Load("bg/a.png")->sprite.Image().cacheKey(), first.cacheKey());
-    EXPECT_FALSE(Prediction::Find("bg/big.png", {10, 4}));
-    EXPECT_EQ(Load("bg/big.png", {10, 4})->sprite.Size(), QSizeF(10, 5));  // decoded by the loader
+    // One shown smaller is held at the size the loader decodes it for, scaled from the whole.
+    const auto small = Prediction::Find("bg/big.png", {10, 4});
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), QSize(10, 5));
+    const auto shown = Load("bg/big.png", {10, 4});
+    EXPECT_EQ(shown->sprite.Image().cacheKey(), small->cacheKey());
+    EXPECT_EQ(ColorOf(shown->sprite), QColor(Qt::blue));
+    EXPECT_FALSE(Prediction::Find("bg/big.png"));  // not held at its own size
     EXPECT_FALSE(Prediction::Find("bg/d.png"));
     // One still decoding is waited for.
     std::thread decoder([&] {
