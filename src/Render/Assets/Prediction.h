@@ -63,9 +63,9 @@ public:
     static QImage DecodeWhole(const Platform::Storage::BytesAsset& entry);
 
     /// Holds pictures decoded ahead (DecodeWhole) for the package in use as predicted ones, and
-    /// uploads those decoded already ahead where the window can. One shown smaller than it is
-    /// (the loader decodes it at the size shown), one already held, and one past the budget are
-    /// passed over.
+    /// uploads those decoded already ahead where the window can. One shown smaller than it is is
+    /// held at the size the loader decodes it for, scaled from the whole on the decoding threads
+    /// and uploaded once scaled. One already held, and one past the budget, are passed over.
     static void Adopt(std::vector<EarlyPicture> pictures);
 
     /// The predicted picture at `url` from the package in use, decoded for `shown` as the
