@@ -140,13 +140,20 @@ bool HeldOpen(const std::filesystem::path& path) {
     return false;
 }
 
+/// Opens the package `file` ahead and removes the file once the package is open: what a start
+/// then plays can only be what was opened ahead. Its path, for the start.
+std::filesystem::path OpenAheadThenRemove(const std::filesystem::path& file) {
+    const auto package = std::filesystem::canonical(file);
+    Render::OpenPackageAhead(package);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HeldOpen(package); }, 10000));
+    std::filesystem::remove(package);
+    return package;
+}
+
 TEST_F(Host, AStandAlonePackageOpenedAheadPlaysAsOneOpenedAtTheStart) {
     CatchQuit();
-    const auto package = std::filesystem::canonical(folder_ / "story.ab");
-    Render::OpenPackageAhead(package);
     // What the start plays is what was opened ahead: the file itself may be gone by then.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HeldOpen(package); }, 10000));
-    std::filesystem::remove(package);
+    const auto package = OpenAheadThenRemove(folder_ / "story.ab");
     ASSERT_TRUE(Render::PlayPackageStandalone(package));
     Frames(4);
     EXPECT_TRUE(RenderScene::Playing());
@@ -180,12 +187,8 @@ TEST_F(Host, AnOpeningPictureTheWindowShowsSmallerIsHeldAtTheWindowsPixels) {
         folder_ / "sky.ab",
         Testing::ZipArchive({{"Assets/AssetBundleResources/game.json", story},
                              {"Assets/AssetBundleResources/sky.png", Testing::Png(Qt::red, 960, 540)}}));
-    const auto package = std::filesystem::canonical(folder_ / "sky.ab");
-    Render::OpenPackageAhead(package);
-    // Played from what was opened ahead, pictures included: the file is gone by the start.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HeldOpen(package); }, 10000));
-    std::filesystem::remove(package);
-    ASSERT_TRUE(Render::PlayPackageStandalone(package));
+    // Played from what was opened ahead, pictures included.
+    ASSERT_TRUE(Render::PlayPackageStandalone(OpenAheadThenRemove(folder_ / "sky.ab")));
     Frames(4);
     ASSERT_EQ(Render::App::currentSceneUuid, "first");
     const auto shown = ShownImages(window_->contentItem());
