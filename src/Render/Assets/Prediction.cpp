@@ -59,6 +59,13 @@ QThreadPool& Decoders() {
     static QThreadPool* pool = [] {
         auto* threads = new QThreadPool;
         threads->setMaxThreadCount(2);
+        // A decoding still under way at the end would run on while the image libraries and the
+        // rest of the program's statics are torn down. As with Qt's own pool, the application
+        // object waits for it as it goes; what has not started yet never does.
+        qAddPostRoutine([] {
+            pool->clear();
+            pool->waitForDone();
+        });
         return threads;
     }();
     return *pool;
